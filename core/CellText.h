@@ -1,0 +1,20 @@
+#pragma once
+#include <string>
+
+#include "core/GameState.h"
+
+// Texts of the score-sheet cells, shared by the grids and the printed pages.
+// p is a slot of the turn-order table, c a column (0 = labels, 1..6 = games).
+std::string EntryText(const GameState& s, int p, int g, int line, bool noPossible);
+std::string UpperCellText(const GameState& s, int p, int c, int r, bool noPossible);
+std::string LowerCellText(const GameState& s, int p, int c, int r, bool noPossible);
+std::string TotalCellText(const GameState& s, int p, int c, int r);
+
+// Italic and highlight of a grid cell, for the shown player.
+struct CellLook {
+    bool Italic = false;
+    bool Highlight = false;
+};
+CellLook UpperCellLook(const GameState& s, int c, int r);
+CellLook LowerCellLook(const GameState& s, int c, int r);
+CellLook TotalCellLook(const GameState& s, int c, int r);

@@ -1,0 +1,232 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/ComputerPlayer.h"
+#include "core/GameOptions.h"
+#include "core/PlayerData.h"
+#include "core/Rules.h"
+
+constexpr int16 NoDie = -10;
+constexpr int MaxPlayers = 6;
+constexpr int MaxGames = 6;
+
+struct PlayerEntry {
+    TPlayerData* Player = nullptr;   // owned by the roster
+    int16 Total = 0;
+};
+
+struct DieSlot {
+    int16 Face = NoDie;      // 1..6 at rest, -1..-6 rolling, NoDie: no die shown
+    bool Changed = false;
+    bool Selected = false;   // the die's Select frame is shown
+    int16 Shown = 0;         // face the picture shows; 0 = picture hidden
+};
+
+struct UndoRecord {
+    int16 Player = 0;
+    int16 Game = 0;
+    std::uint8_t Line = 0;
+    bool Valid = false;
+    bool UpperBonusReached = false;
+    bool QuinrolBonusAdded = false;
+};
+
+// Enabled state of every command; the windows only mirror it.
+struct CommandState {
+    bool Roll = false;
+    bool Score = false;
+    bool Possible = false;
+    bool Undo = false;
+    bool SaveGame = false;
+    bool PrintSheets = false;
+    bool PlayerStats = false;
+};
+
+// The timed steps of the game; at most one is pending on the one timer.
+enum class TimedOp { None, RollNext, EndRoll, NextTurn, StartRoll, AutoStartGame };
+
+// ---- What the game needs from the layers above ----
+
+// The one-shot timer behind DelayedCall. Start replaces a pending call.
+class DelayTimer {
+public:
+    virtual ~DelayTimer() = default;
+    virtual void Start(int ms) = 0;
+    virtual void Stop() = 0;
+};
+
+class SoundOutput {
+public:
+    virtual ~SoundOutput() = default;
+    // Plays a file without waiting; a new sound replaces one still playing.
+    virtual void Play(const std::string& path) = 0;
+};
+
+// The roster's record-and-save of a finished game.
+class GameRecorder {
+public:
+    virtual ~GameRecorder() = default;
+    virtual void RecordGame(TPlayerData& player, int16 game) = 0;
+};
+
+// The Start New Game dialog's choice as it was left (number of games, active players).
+class NewGameSource {
+public:
+    virtual ~NewGameSource() = default;
+    virtual int16 DialogNumberOfGames() const = 0;
+    virtual std::vector<TPlayerData*> DialogActivePlayers() const = 0;
+};
+
+// The main window and the windows that follow the game.
+class GameView {
+public:
+    virtual ~GameView() = default;
+    virtual void ControlsChanged() {}            // buttons, menu items, labels, player box
+    virtual void DiceChanged(bool paintNow) { (void)paintNow; }
+    virtual void GridsChanged() {}               // RefreshGrids
+    virtual void SummaryChanged() {}             // snapshot taken or table re-sorted
+    virtual void ShowSummaryModal() {}           // blocks until the user closes it
+    virtual void GameRecorded() {}               // a game ended: refresh the statistics window if open
+    virtual void RatingsChanged() {}             // the twelve rating texts were rewritten
+};
+
+// The series in play and the turn cycle. Operations keep the names the game gives them.
+class GameState : public RatingSink, private ComputerActions {
+public:
+    GameState();
+
+    // Wiring (none of these is owned).
+    GameView* View = nullptr;
+    DelayTimer* Timer = nullptr;
+    SoundOutput* Sound = nullptr;
+    GameRecorder* Recorder = nullptr;
+    NewGameSource* NewGame = nullptr;
+    const GameOptions* Options = nullptr;
+    const HiddenFlags* Flags = nullptr;
+
+    // ---- State ----
+    std::array<PlayerEntry, 7> Players{};
+    int16 NumberOfPlayers = 0;
+    int16 NumberOfGames = 6;
+    int16 Game = 0;
+    int16 Turn = 1;
+    int16 CurrentPlayer = 1;
+    int16 RollCount = 0;
+    std::array<DieSlot, 6> Dice{};      // 1..5
+    int16 SelectedDice = 0;
+    int16 FramesLeft = 0;
+    int16 RollSpeed = 6;
+    DiceTally Tally{};
+    bool ShowPossible = false;
+    std::array<std::uint8_t, 13> ScoreChoices{};
+    int16 ScoreChoiceCount = 0;
+    UndoRecord Undo{};
+    std::string ProgramDir;   // ends in '/'
+    CommandState Commands{};
+
+    // The Player box: names of slots 1..n and the selected entry (-1 = none).
+    std::vector<std::string> PlayerListItems;
+    int PlayerListIndex = -1;
+    std::string PlayerMessage;
+    std::string RollText;
+
+    // The series summary's copy of the turn-order table, and its caption.
+    std::array<PlayerEntry, 7> SummarySnapshot{};
+    std::string SummaryCaption = "Series Summary";
+
+    // The last ratings of lines 0..11 as "0.0000" texts; empty before the first roll.
+    std::array<std::string, 12> RatingTexts{};
+
+    // ---- Random numbers ----
+    void Seed(std::uint32_t seed) { Rng.seed(seed); }
+    int Random(int n);   // 0 .. n-1
+
+    // ---- Timer ----
+    void DelayedCall(int ms, TimedOp op);
+    void CancelDelayedCall();
+    TimedOp PendingCall() const { return Pending; }
+    int PendingDelay() const { return PendingMs; }
+    void TimerFired();   // the timer's handler: runs the pending operation once
+
+    // ---- Turn cycle ----
+    void ReadNewGameDialog();                 // from NewGame
+    void ReadNewGameDialog(int16 games, const std::vector<TPlayerData*>& active);
+    void StartSeries();
+    void AutoStartGame();
+    void StartRoll();
+    void NextTurn();
+    void SortPlayers();
+    void FillPlayerList();
+    void ShowPlayerMessage();
+    void TakeSummarySnapshot();
+    // Abandons the series in play: no players, board emptied.
+    void ClearSeries();
+    // "&New Game..." before its dialog: cancel, empty the board, disable printing.
+    void PrepareNewGame();
+
+    // ---- Player box ----
+    int16 ShownPlayer() const { return static_cast<int16>(PlayerListIndex + 1); }
+    void PlayerListChange(int index);
+
+    // ---- Dice ----
+    void RollButtonClick();     // the button and the R key: acts only while enabled
+    void BeginRoll();
+    void RollNext();
+    void EndRoll();
+    void DiceClick(int die);
+    void ShowDice(bool paintNow = false);
+    void ClearDice();
+    void UpdateRollButton();
+    void PlaySound(const std::string& name);
+
+    // ---- Scoring and undo ----
+    bool ScoreLine(int line) override;
+    // Fills ScoreChoices with the empty lines; returns their labels in list order.
+    std::vector<std::string> ScoreDialogEntries();
+    void ScoreDialogChoose(int index);   // the Score dialog's Score with entry `index` (-1 = none)
+    bool ScoreButtonEnabled() const { return Commands.Score; }
+    void UpperScoresDblClick(int col, int row);
+    void LowerScoresDblClick(int col, int row);
+    void UndoButtonClick();
+
+    // ---- Possible scores ----
+    void SetShowPossible(bool on);
+    void RefreshGrids();
+    void PossibleButtonClick();
+
+    // ---- Computer player ----
+    void SelectAndReRoll(DiceSet dice) override;
+    void ComputerPlay();
+
+    // ---- Saved games ----
+    // Puts a loaded series in place and begins the turn of CurrentPlayer.
+    void ResumeSeries(int16 players, int16 games, int16 current, int16 game, int16 turn,
+                      const std::vector<TPlayerData*>& table);
+    void SetPlayerStatsEnabled(bool on);
+
+    // ---- Helpers ----
+    bool HasSeries() const { return NumberOfPlayers > 0; }
+    TPlayerData* PlayerToMove() const;
+    bool ComputerToMove() const;
+    // Sheet of the player to move in the game in play; nullptr outside a game.
+    ScoreSheet* CurrentSheet();
+    bool TestMode() const { return Flags && Flags->TestMode; }
+    bool AutoRestart() const { return Flags && Flags->AutoRestart; }
+    bool SelectReRoll() const { return !Options || Options->SelectReRollDice; }
+
+    void ShowRating(int line, double rating) override;
+
+private:
+    void RunRoll();   // RollButtonClick without the enabled check (computer players)
+    void Changed();
+    int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
+
+    std::mt19937 Rng;
+    TimedOp Pending = TimedOp::None;
+    int PendingMs = 0;
+    ScoreSheet OrderSheet;   // the empty sheet the roll for order is analysed against
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+
+#include "core/GameOptions.h"
+#include "core/GameState.h"
+
+class PlayerRoster;
+class TQuinrolForm;
+class TPlayersForm;
+class TNewGameForm;
+class TScoreForm;
+class TSummaryForm;
+class TScoreReportForm;
+class TPreviewForm;
+class TProbTestForm;
+class TStatsForm;
+class TOptionsForm;
+class TAboutBox;
+class THelpForm;
+
+// The program's windows, all created once at start-up in this order and kept to the
+// end, and the objects they share. Like the windows themselves these are globals of
+// the program; tests create them the same way.
+struct QuinrolForms {
+    QString ProgramDir;                 // ends in '/'
+    TQuinrolForm* QuinrolForm = nullptr;        // owns the GameState
+    TPlayersForm* PlayersForm = nullptr;        // loads Players.dat into the roster
+    TNewGameForm* NewGameForm = nullptr;
+    TScoreForm* ScoreForm = nullptr;
+    TSummaryForm* SummaryForm = nullptr;
+    TScoreReportForm* ScoreReportForm = nullptr;
+    TPreviewForm* PreviewForm = nullptr;
+    TProbTestForm* ProbTestForm = nullptr;
+    TStatsForm* StatsForm = nullptr;
+    TOptionsForm* OptionsForm = nullptr;        // loads Options.dat, owns GameOptions
+    TAboutBox* AboutBox = nullptr;              // holds the hidden flags
+    THelpForm* HelpForm = nullptr;
+
+    PlayerRoster* Roster = nullptr;             // owned by PlayersForm
+    GameState* State = nullptr;                 // owned by QuinrolForm
+    GameOptions* Options = nullptr;             // owned by OptionsForm
+    HiddenFlags* Flags = nullptr;               // owned by AboutBox
+};
+
+QuinrolForms& Forms();
+
+// Creates the eleven windows in order (and the help window). programDir ends in '/'.
+void CreateForms(const QString& programDir);
+void DestroyForms();
+
+// Opens the help window at a context number (1 = contents).
+void ShowHelp(int context);
