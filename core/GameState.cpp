@@ -1,0 +1,625 @@
+#include "core/GameState.h"
+
+#include "core/Error.h"
+
+GameState::GameState() : Rng(0x51A7u) {}
+
+int GameState::Random(int n)
+{
+    // Unbiased 0..n-1 from the 32-bit generator, the same on every platform.
+    const std::uint32_t range = static_cast<std::uint32_t>(n);
+    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % range;
+    std::uint32_t r;
+    do
+        r = Rng();
+    while (r >= limit);
+    return static_cast<int>(r % range);
+}
+
+void GameState::Changed()
+{
+    if (View)
+        View->ControlsChanged();
+}
+
+// ---------------------------------------------------------------- timer
+
+void GameState::DelayedCall(int ms, TimedOp op)
+{
+    Pending = op;
+    PendingMs = ms;
+    if (Timer)
+        Timer->Start(ms);
+}
+
+void GameState::CancelDelayedCall()
+{
+    Pending = TimedOp::None;
+    if (Timer)
+        Timer->Stop();
+}
+
+void GameState::TimerFired()
+{
+    const TimedOp op = Pending;
+    switch (op) {
+    case TimedOp::None: CancelDelayedCall(); break;
+    case TimedOp::RollNext: RollNext(); break;
+    case TimedOp::EndRoll: EndRoll(); break;
+    case TimedOp::NextTurn: NextTurn(); break;
+    case TimedOp::StartRoll: StartRoll(); break;
+    case TimedOp::AutoStartGame: AutoStartGame(); break;
+    }
+}
+
+// ---------------------------------------------------------------- helpers
+
+TPlayerData* GameState::PlayerToMove() const
+{
+    if (CurrentPlayer < 1 || CurrentPlayer > NumberOfPlayers)
+        return nullptr;
+    return Players[CurrentPlayer].Player;
+}
+
+bool GameState::ComputerToMove() const
+{
+    const TPlayerData* p = PlayerToMove();
+    return p && p->Computer;
+}
+
+ScoreSheet* GameState::CurrentSheet()
+{
+    TPlayerData* p = PlayerToMove();
+    if (!p || Game < 1 || Game > NumberOfGames)
+        return nullptr;
+    return &p->Sheets[Game];
+}
+
+void GameState::ShowRating(int line, double rating)
+{
+    if (line >= 0 && line < 12)
+        RatingTexts[line] = FormatRating(rating);
+}
+
+void GameState::SetPlayerStatsEnabled(bool on)
+{
+    Commands.PlayerStats = on;
+    Changed();
+}
+
+// ---------------------------------------------------------------- series set-up
+
+void GameState::ReadNewGameDialog()
+{
+    if (!NewGame)
+        return;
+    ReadNewGameDialog(NewGame->DialogNumberOfGames(), NewGame->DialogActivePlayers());
+}
+
+void GameState::ReadNewGameDialog(int16 games, const std::vector<TPlayerData*>& active)
+{
+    NumberOfGames = games < 1 ? 1 : (games > MaxGames ? MaxGames : games);
+    NumberOfPlayers = 0;
+    for (int i = 1; i <= MaxPlayers; ++i)
+        Players[i] = PlayerEntry{};
+    // The table has six slots: players beyond the sixth are never taken.
+    for (TPlayerData* p : active) {
+        if (NumberOfPlayers == MaxPlayers)
+            break;
+        ++NumberOfPlayers;
+        Players[NumberOfPlayers].Player = p;
+    }
+    Commands.PrintSheets = NumberOfPlayers > 0;
+    TakeSummarySnapshot();
+    Changed();
+}
+
+void GameState::StartSeries()
+{
+    CancelDelayedCall();
+    if (NumberOfPlayers == 1) {
+        Game = 1;
+        Turn = 1;
+        Commands.SaveGame = true;
+    } else {
+        Game = 0;
+        Turn = 13;
+        Commands.SaveGame = false;
+    }
+    CurrentPlayer = 1;
+    FillPlayerList();
+    PlayerListIndex = PlayerListItems.empty() ? -1 : 0;
+    ShowPlayerMessage();
+    for (int i = 1; i <= NumberOfPlayers; ++i)
+        if (Players[i].Player)
+            Players[i].Player->ResetSheets();
+    ClearDice();
+    RefreshGrids();
+    if (View)
+        View->SummaryChanged();
+    UpdateRollButton();
+    Changed();
+    if (NumberOfPlayers > 0 && ComputerToMove())
+        RunRoll();
+}
+
+void GameState::AutoStartGame()
+{
+    CancelDelayedCall();
+    ReadNewGameDialog();
+    StartSeries();
+}
+
+void GameState::ClearSeries()
+{
+    NumberOfPlayers = 0;
+    StartSeries();
+}
+
+void GameState::PrepareNewGame()
+{
+    CancelDelayedCall();
+    ClearSeries();
+    Commands.PrintSheets = false;
+    Changed();
+}
+
+void GameState::TakeSummarySnapshot()
+{
+    SummarySnapshot = Players;
+    if (View)
+        View->SummaryChanged();
+}
+
+// ---------------------------------------------------------------- turn cycle
+
+void GameState::StartRoll()
+{
+    CancelDelayedCall();
+    PlayerListIndex = PlayerListItems.empty() ? -1 : CurrentPlayer - 1;
+    Undo.Valid = false;
+    RefreshGrids();
+    ShowPlayerMessage();
+    UpdateRollButton();
+    Changed();
+    if (ComputerToMove() && Game <= NumberOfGames)
+        RunRoll();
+}
+
+void GameState::NextTurn()
+{
+    CancelDelayedCall();
+    ++CurrentPlayer;
+    if (CurrentPlayer > NumberOfPlayers) {
+        CurrentPlayer = 1;
+        ++Turn;
+        if (Turn == 14) {
+            // The end of a game (or of the roll for order).
+            Turn = 1;
+            if (Game >= 1) {
+                for (int i = 1; i <= NumberOfPlayers; ++i)
+                    if (Recorder && Players[i].Player)
+                        Recorder->RecordGame(*Players[i].Player, Game);
+                if (View)
+                    View->GameRecorded();
+            }
+            ++Game;
+            Commands.SaveGame = Game >= 1 && Game <= NumberOfGames;
+            if (Game > 1)
+                for (int i = 1; i <= NumberOfPlayers; ++i)
+                    Players[i].Total = Players[i].Player->SeriesTotal(static_cast<int16>(Game - 1));
+            SortPlayers();
+            TakeSummarySnapshot();
+            if (Game > 1 && Game <= NumberOfGames) {
+                for (int i = 1; i <= NumberOfPlayers; ++i)
+                    Players[i].Total = Players[i].Player->GameTotal(static_cast<int16>(Game - 1));
+                SortPlayers();
+            }
+            ShowPlayerMessage();
+        }
+    }
+    ClearDice();
+    if (Turn == 1 && CurrentPlayer == 1) {
+        SummaryCaption = Game == 1 ? "Initial Order" : "Series Summary";
+        if (!TestMode() && View)
+            View->ShowSummaryModal();
+    }
+    StartRoll();
+    if (Game > NumberOfGames && AutoRestart())
+        DelayedCall(1, TimedOp::AutoStartGame);
+}
+
+void GameState::SortPlayers()
+{
+    if (NumberOfPlayers >= 2) {
+        for (int i = 1; i <= NumberOfPlayers - 1; ++i)
+            for (int j = i + 1; j <= NumberOfPlayers; ++j)
+                if (Players[i].Total < Players[j].Total)
+                    std::swap(Players[i], Players[j]);
+        FillPlayerList();
+    }
+    if (View)
+        View->SummaryChanged();
+}
+
+void GameState::FillPlayerList()
+{
+    std::string remembered;
+    if (PlayerListIndex >= 0 && PlayerListIndex < static_cast<int>(PlayerListItems.size()))
+        remembered = PlayerListItems[PlayerListIndex];
+    PlayerListItems.clear();
+    for (int i = 1; i <= NumberOfPlayers; ++i)
+        PlayerListItems.push_back(Players[i].Player ? Players[i].Player->Name : std::string());
+    PlayerListIndex = PlayerListItems.empty() ? -1 : 0;
+    for (int i = 0; i < static_cast<int>(PlayerListItems.size()); ++i)
+        if (PlayerListItems[i] == remembered)
+            PlayerListIndex = i;   // the last one if several match
+    Changed();
+}
+
+void GameState::ShowPlayerMessage()
+{
+    if (NumberOfPlayers == 0) {
+        PlayerMessage.clear();
+    } else if (Game > NumberOfGames) {
+        PlayerMessage = "The winner is " + (Players[1].Player ? Players[1].Player->Name : std::string());
+    } else {
+        if (ShownPlayer() == CurrentPlayer)
+            PlayerMessage = "It's your turn";
+        else
+            PlayerMessage = "It's " + (PlayerToMove() ? PlayerToMove()->Name : std::string()) + "'s turn";
+        if (Game == 0) {
+            PlayerMessage += " to roll for order";
+            const int shown = ShownPlayer();
+            if (shown >= 1 && shown < CurrentPlayer)
+                RollText = std::to_string(Players[shown].Total);
+            else
+                RollText.clear();
+        }
+    }
+    Changed();
+}
+
+void GameState::PlayerListChange(int index)
+{
+    if (index < 0 || index >= static_cast<int>(PlayerListItems.size()))
+        return;
+    PlayerListIndex = index;
+    RefreshGrids();
+    ShowPlayerMessage();
+}
+
+// ---------------------------------------------------------------- dice
+
+void GameState::RollButtonClick()
+{
+    if (!Commands.Roll)
+        return;
+    RunRoll();
+}
+
+void GameState::RunRoll()
+{
+    Commands.Roll = false;
+    if (Game >= 1) {
+        ++RollCount;
+        RollText = std::to_string(RollCount);
+    }
+    Changed();
+    BeginRoll();
+}
+
+void GameState::BeginRoll()
+{
+    SetShowPossible(false);
+    FramesLeft = TestMode() ? 2 : 8;
+    RollSpeed = static_cast<int16>(Random(10) + 3);
+    int rolling = 0;
+    for (int i = 1; i <= 5; ++i) {
+        DieSlot& d = Dice[i];
+        if (d.Face > 0) {
+            const bool rolls = SelectReRoll() ? d.Selected : !d.Selected;
+            if (rolls)
+                d.Face = static_cast<int16>(-d.Face);
+        }
+        if (d.Face < 0)
+            ++rolling;
+    }
+    ShowDice();
+    if (rolling == 1)
+        PlaySound("1dice.wav");
+    else if (rolling == 2 || rolling == 3)
+        PlaySound("3dice.wav");
+    else if (rolling >= 4)
+        PlaySound("5dice.wav");
+    DelayedCall(Delay(100), TimedOp::RollNext);
+}
+
+void GameState::RollNext()
+{
+    CancelDelayedCall();
+    --FramesLeft;
+    for (int i = 1; i <= 5; ++i) {
+        DieSlot& d = Dice[i];
+        if (d.Face >= 0)
+            continue;
+        int16 v;
+        do
+            v = static_cast<int16>(Random(6 * RollSpeed) % 6 - 6);
+        while (v == d.Face);
+        d.Face = FramesLeft > 0 ? v : static_cast<int16>(-v);
+        d.Changed = true;
+    }
+    if (!(TestMode() && FramesLeft > 0))
+        ShowDice(FramesLeft <= 0);
+    if (FramesLeft > 0) {
+        DelayedCall(Delay(100), TimedOp::RollNext);
+        return;
+    }
+    // The last frame: the dice are at rest and have been painted.
+    DiceFaces faces{};
+    for (int i = 1; i <= 5; ++i)
+        faces[i] = Dice[i].Face;
+    const ScoreSheet* sheet = CurrentSheet();
+    if (!sheet) {
+        // The roll for order has no sheet: it is analysed against an empty one, so a
+        // five of a kind rolled for order plays the Quinrol sound; nothing is scored.
+        OrderSheet.Clear();
+        sheet = &OrderSheet;
+    }
+    const int16 turn = Game >= 1 ? Turn : 1;
+    AnalyseRoll(Tally, faces, *sheet, turn, RollCount, this);
+    if (View)
+        View->RatingsChanged();
+    if (Tally.LineOk[QuinrolLine])
+        PlaySound("Quinrol.wav");
+    if (Game >= 1) {
+        const bool human = !ComputerToMove();
+        Commands.Possible = human;
+        Commands.Score = human;
+        Changed();
+        DelayedCall(human ? 1 : Delay(1000), TimedOp::EndRoll);
+    } else {
+        if (PlayerToMove())
+            Players[CurrentPlayer].Total = Tally.DiceSum;
+        RollText = std::to_string(Tally.DiceSum);
+        Changed();
+        DelayedCall(Delay(1000), TimedOp::EndRoll);
+    }
+}
+
+void GameState::EndRoll()
+{
+    CancelDelayedCall();
+    if (Game >= 1) {
+        if (ComputerToMove())
+            ComputerPlay();
+        else
+            UpdateRollButton();
+    } else {
+        NextTurn();
+    }
+}
+
+void GameState::DiceClick(int die)
+{
+    if (die < 1 || die > 5)
+        return;
+    if (!(RollCount == 1 || RollCount == 2) || ComputerToMove() || !PlayerToMove())
+        return;
+    DieSlot& d = Dice[die];
+    d.Selected = !d.Selected;
+    SelectedDice = static_cast<int16>(SelectedDice + (d.Selected ? 1 : -1));
+    if (View)
+        View->DiceChanged(false);
+    UpdateRollButton();
+}
+
+void GameState::ShowDice(bool paintNow)
+{
+    const bool keepFrames = (RollCount == 2 || RollCount == 3) && !SelectReRoll();
+    for (int i = 1; i <= 5; ++i) {
+        DieSlot& d = Dice[i];
+        if (d.Face == NoDie)
+            d.Shown = 0;
+        else if (d.Changed)
+            d.Shown = static_cast<int16>(d.Face < 0 ? -d.Face : d.Face);
+        d.Changed = false;
+        if (!keepFrames)
+            d.Selected = false;
+    }
+    if (!keepFrames)
+        SelectedDice = 0;
+    if (View)
+        View->DiceChanged(paintNow);
+}
+
+void GameState::ClearDice()
+{
+    SetShowPossible(false);
+    Commands.Score = false;
+    Commands.Possible = false;
+    Commands.Undo = false;
+    for (int i = 1; i <= 5; ++i) {
+        Dice[i].Face = NoDie;
+        Dice[i].Changed = false;
+    }
+    RollCount = 0;
+    RollText.clear();
+    ShowDice();
+    Changed();
+}
+
+void GameState::UpdateRollButton()
+{
+    bool on = NumberOfPlayers > 0 && Game <= NumberOfGames && RollCount <= 2 && PlayerToMove() &&
+              !ComputerToMove() && !Undo.Valid;
+    if (on && RollCount > 0)
+        on = SelectReRoll() ? SelectedDice > 0 : SelectedDice < 5;
+    Commands.Roll = on;
+    Changed();
+}
+
+void GameState::PlaySound(const std::string& name)
+{
+    if ((Options && !Options->Sound) || TestMode() || !Sound)
+        return;
+    Sound->Play(ProgramDir + name);
+}
+
+// ---------------------------------------------------------------- scoring and undo
+
+bool GameState::ScoreLine(int line)
+{
+    ScoreSheet* sheet = CurrentSheet();
+    if (!sheet || line < 0 || line >= LineCount || RollCount == 0 || LineFilled(*sheet, line))
+        return false;
+    Commands.Roll = false;
+    Commands.Score = false;
+    Commands.Possible = false;
+    SetShowPossible(false);
+    if (!ComputerToMove())
+        Commands.Undo = true;
+    const bool bonusBefore = UpperBonus(*sheet) > 0;
+    const int16 quinrolBefore = sheet->QuinrolBonus;
+    const int16 value = DiceScore(Tally, *sheet, line, true);
+    sheet->Entries[line] = value;
+    Undo.Player = CurrentPlayer;
+    Undo.Game = Game;
+    Undo.Line = static_cast<std::uint8_t>(line);
+    Undo.UpperBonusReached = !bonusBefore && UpperBonus(*sheet) > 0;
+    Undo.QuinrolBonusAdded = sheet->QuinrolBonus > quinrolBefore;
+    Undo.Valid = true;
+    RefreshGrids();
+    Changed();
+    DelayedCall(Delay(2000), TimedOp::NextTurn);
+    return true;
+}
+
+std::vector<std::string> GameState::ScoreDialogEntries()
+{
+    std::vector<std::string> labels;
+    ScoreChoiceCount = 0;
+    const ScoreSheet* sheet = CurrentSheet();
+    if (!sheet)
+        return labels;
+    for (int line = 0; line < LineCount; ++line) {
+        if (LineFilled(*sheet, line))
+            continue;
+        labels.emplace_back(RowLabels[RowOfLine(line)]);
+        ScoreChoices[ScoreChoiceCount++] = static_cast<std::uint8_t>(line);
+    }
+    return labels;
+}
+
+void GameState::ScoreDialogChoose(int index)
+{
+    if (index < 0 || index >= ScoreChoiceCount)
+        return;
+    ScoreLine(ScoreChoices[index]);
+}
+
+void GameState::UpperScoresDblClick(int col, int row)
+{
+    if (row >= 1 && row <= 6 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
+        ScoreLine(row - 1);
+}
+
+void GameState::LowerScoresDblClick(int col, int row)
+{
+    if (row >= 0 && row <= 6 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
+        ScoreLine(row + 6);
+}
+
+void GameState::UndoButtonClick()
+{
+    if (!Commands.Undo)
+        return;
+    CancelDelayedCall();
+    ScoreSheet* sheet = CurrentSheet();
+    if (sheet) {
+        if (Undo.QuinrolBonusAdded)
+            sheet->QuinrolBonus = static_cast<int16>(sheet->QuinrolBonus - 100);
+        sheet->Entries[Undo.Line] = EmptyEntry;
+    }
+    Undo.QuinrolBonusAdded = false;
+    Undo.UpperBonusReached = false;
+    Undo.Valid = false;
+    Commands.Undo = false;
+    Commands.Score = true;
+    Commands.Possible = true;
+    UpdateRollButton();
+    RefreshGrids();
+    Changed();
+}
+
+// ---------------------------------------------------------------- possible scores
+
+void GameState::SetShowPossible(bool on)
+{
+    if (on == ShowPossible)
+        return;
+    ShowPossible = on;
+    RefreshGrids();
+}
+
+void GameState::RefreshGrids()
+{
+    if (View)
+        View->GridsChanged();
+}
+
+void GameState::PossibleButtonClick()
+{
+    if (Commands.Possible && RollCount > 0)
+        SetShowPossible(true);
+}
+
+// ---------------------------------------------------------------- computer player
+
+void GameState::SelectAndReRoll(DiceSet dice)
+{
+    SelectedDice = 0;
+    for (int d = 1; d <= 5; ++d) {
+        const bool inSet = InSet(dice, d);
+        Dice[d].Selected = SelectReRoll() ? inSet : !inSet;
+        if (Dice[d].Selected)
+            ++SelectedDice;
+    }
+    if (View)
+        View->DiceChanged(false);
+    DelayedCall(Delay(500), TimedOp::StartRoll);
+}
+
+void GameState::ComputerPlay()
+{
+    ScoreSheet* sheet = CurrentSheet();
+    if (!sheet)
+        return;
+    ::ComputerPlay(Tally, *sheet, RollCount, Turn, *this);
+}
+
+// ---------------------------------------------------------------- saved games
+
+void GameState::ResumeSeries(int16 players, int16 games, int16 current, int16 game, int16 turn,
+                             const std::vector<TPlayerData*>& table)
+{
+    CancelDelayedCall();
+    NumberOfPlayers = 0;
+    for (int i = 0; i <= MaxPlayers; ++i)
+        Players[i] = PlayerEntry{};
+    for (int i = 0; i < players && i < MaxPlayers && i < static_cast<int>(table.size()); ++i) {
+        Players[i + 1].Player = table[i];
+        ++NumberOfPlayers;
+    }
+    NumberOfGames = games;
+    CurrentPlayer = current;
+    Game = game;
+    Turn = turn;
+    Commands.PrintSheets = NumberOfPlayers > 0;
+    FillPlayerList();
+    TakeSummarySnapshot();
+    ClearDice();
+    Commands.SaveGame = true;
+    StartRoll();
+}
