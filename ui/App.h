@@ -1,0 +1,13 @@
+#pragma once
+#include <QApplication>
+
+// The application object: its notify() is the last net for an error that escapes a
+// handler, so an error shows the error box and the program goes on.
+class TQuinrolApplication : public QApplication {
+public:
+    TQuinrolApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Title, icon and window font shared by the program and the widget tests.
+void SetUpApplication(QApplication& app);

@@ -1,0 +1,66 @@
+#include "ui/Forms.h"
+
+#include "data/PlayerRoster.h"
+#include "print/Report.h"
+#include "ui/About.h"
+#include "ui/Help.h"
+#include "ui/Main.h"
+#include "ui/NewGame.h"
+#include "ui/Options.h"
+#include "ui/Players.h"
+#include "ui/Preview.h"
+#include "ui/ProbTest.h"
+#include "ui/Score.h"
+#include "ui/Stats.h"
+#include "ui/Summary.h"
+
+QuinrolForms& Forms()
+{
+    static QuinrolForms forms;
+    return forms;
+}
+
+void CreateForms(const QString& programDir)
+{
+    QuinrolForms& f = Forms();
+    f.ProgramDir = programDir;
+    f.QuinrolForm = new TQuinrolForm;
+    f.State = &f.QuinrolForm->State();
+    f.State->ProgramDir = programDir.toStdString();
+    QWidget* main = f.QuinrolForm;
+    f.PlayersForm = new TPlayersForm(main);
+    f.NewGameForm = new TNewGameForm(main);
+    f.ScoreForm = new TScoreForm(main);
+    f.SummaryForm = new TSummaryForm(main);
+    f.ScoreReportForm = new TScoreReportForm;
+    f.PreviewForm = new TPreviewForm(main);
+    f.ProbTestForm = new TProbTestForm(main);
+    f.StatsForm = new TStatsForm(main);
+    f.OptionsForm = new TOptionsForm(main);
+    f.AboutBox = new TAboutBox(main);
+    f.HelpForm = new THelpForm(main);
+
+    GameState& s = *f.State;
+    s.Options = f.Options;
+    s.Flags = f.Flags;
+    s.Recorder = f.Roster;
+    s.NewGame = f.NewGameForm;
+}
+
+void DestroyForms()
+{
+    QuinrolForms& f = Forms();
+    if (f.State) {
+        f.State->CancelDelayedCall();
+        f.State->View = nullptr;
+    }
+    delete f.ScoreReportForm;
+    delete f.QuinrolForm;   // the other windows are its children
+    f = QuinrolForms{};
+}
+
+void ShowHelp(int context)
+{
+    if (Forms().HelpForm)
+        Forms().HelpForm->ShowContext(context);
+}

@@ -1,0 +1,24 @@
+#include "ui/Guard.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+void ShowErrorBox(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Quinrol"), message + QLatin1Char('.'),
+                    QMessageBox::Ok, QApplication::activeWindow());
+    box.exec();
+}
+
+int ConfirmBox(QWidget* parent, const QString& question, bool withCancel)
+{
+    QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        buttons |= QMessageBox::Cancel;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, buttons, parent);
+    box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
+    const int answer = box.exec();
+    if (answer != QMessageBox::Yes && answer != QMessageBox::No)
+        return withCancel ? QMessageBox::Cancel : QMessageBox::No;
+    return answer;
+}

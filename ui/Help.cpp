@@ -1,0 +1,70 @@
+#include "ui/Help.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "ui/Forms.h"
+
+THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Quinrol Help"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setModal(false);
+    resize(640, 520);
+    auto* layout = new QVBoxLayout(this);
+    auto* buttons = new QHBoxLayout;
+    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
+    auto* back = new QPushButton(QStringLiteral("&Back"), this);
+    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    buttons->addWidget(contents);
+    buttons->addWidget(back);
+    buttons->addStretch();
+    buttons->addWidget(close);
+    layout->addLayout(buttons);
+    Browser = new QTextBrowser(this);
+    Browser->setOpenExternalLinks(false);
+    layout->addWidget(Browser);
+    connect(contents, &QPushButton::clicked, this, [this] { ShowContext(1); });
+    connect(back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
+    connect(close, &QPushButton::clicked, this, &QDialog::close);
+    HelpDir = Forms().ProgramDir + QStringLiteral("help/");
+    LoadContexts();
+}
+
+void THelpForm::LoadContexts()
+{
+    QFile file(HelpDir + QStringLiteral("contexts.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        const int eq = line.indexOf(QLatin1Char('='));
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')) || eq < 1)
+            continue;
+        bool ok = false;
+        const int context = line.left(eq).trimmed().toInt(&ok);
+        if (ok)
+            Pages.insert(context, line.mid(eq + 1).trimmed());
+    }
+}
+
+QString THelpForm::PageOf(int context) const
+{
+    return Pages.value(context, Pages.value(1, QStringLiteral("index.html")));
+}
+
+void THelpForm::ShowContext(int context)
+{
+    const QString path = HelpDir + PageOf(context);
+    if (QFile::exists(path))
+        Browser->setSource(QUrl::fromLocalFile(path));
+    else
+        Browser->setHtml(QStringLiteral("<p>The help pages were not found in %1.</p>").arg(HelpDir.toHtmlEscaped()));
+    show();
+    raise();
+    activateWindow();
+}

@@ -1,0 +1,714 @@
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QFile>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QScreen>
+#include <QSoundEffect>
+#include <QStyledItemDelegate>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QUrl>
+
+#include "core/CellText.h"
+#include "data/PlayerRoster.h"
+#include "data/SavedGame.h"
+#include "ui/About.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+#include "ui/NewGame.h"
+#include "ui/Options.h"
+#include "ui/Preview.h"
+#include "ui/ProbTest.h"
+#include "ui/Score.h"
+#include "ui/Stats.h"
+#include "ui/Summary.h"
+
+namespace {
+
+const char* const HelpContextProperty = "helpContext";
+const QString SaveGameFilter = QStringLiteral("Save Game (*.sav);;All Files (*)");
+
+class ScoreCellDelegate : public QStyledItemDelegate {
+public:
+    ScoreCellDelegate(const TQuinrolForm* form, ScoreGrid* grid) : QStyledItemDelegate(grid), Form(form), Grid(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        const int row = index.row();
+        const GameState& s = const_cast<TQuinrolForm*>(Form)->State();
+        CellLook look;
+        switch (Grid->GridKind()) {
+        case ScoreGrid::Upper: look = UpperCellLook(s, col, row); break;
+        case ScoreGrid::Lower: look = LowerCellLook(s, col, row); break;
+        case ScoreGrid::Totals: look = TotalCellLook(s, col, row); break;
+        }
+        Form->DrawScoreCell(painter, Grid, col, row, option.rect, Form->CellText(Grid, col, row), look.Italic,
+                            look.Highlight);
+    }
+
+private:
+    const TQuinrolForm* Form;
+    ScoreGrid* Grid;
+};
+
+// Die faces drawn in code, for a picture that cannot be loaded.
+QPixmap DrawnDie(int face)
+{
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(Qt::darkGray, 2));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    static const int pips[7][6][2] = {
+        {}, {{32, 32}}, {{18, 18}, {46, 46}}, {{18, 18}, {32, 32}, {46, 46}},
+        {{18, 18}, {46, 18}, {18, 46}, {46, 46}}, {{18, 18}, {46, 18}, {32, 32}, {18, 46}, {46, 46}},
+        {{18, 16}, {46, 16}, {18, 32}, {46, 32}, {18, 48}, {46, 48}}};
+    for (int i = 0; i < face; ++i)
+        p.drawEllipse(QPointF(pips[face][i][0], pips[face][i][1]), 5, 5);
+    return pm;
+}
+
+QPixmap LoadDie(int face)
+{
+    QSvgRenderer svg(QStringLiteral(":/DICE%1").arg(face));
+    if (!svg.isValid())
+        return DrawnDie(face);
+    QPixmap pm(64, 64);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    svg.render(&p, QRectF(0, 0, 64, 64));
+    return pm;
+}
+
+}
+
+// ---------------------------------------------------------------- small widgets
+
+ScoreGrid::ScoreGrid(Kind kind, int rows, QWidget* parent) : QTableWidget(rows, 7, parent), K(kind)
+{
+    horizontalHeader()->hide();
+    verticalHeader()->hide();
+    horizontalHeader()->setMinimumSectionSize(1);
+    verticalHeader()->setMinimumSectionSize(1);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setAutoScroll(false);
+    setTabKeyNavigation(false);
+    // The label column (and the upper grid's header row) cannot become the current cell.
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem;
+            if (c == 0 || r < FixedRows())
+                item->setFlags(Qt::ItemIsEnabled);
+            else
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            setItem(r, c, item);
+        }
+    }
+}
+
+void SelectFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Button));
+    QPen pen(Qt::yellow, 3);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
+}
+
+DicePicture::DicePicture(int tag, QWidget* parent) : QWidget(parent), Tag(tag)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void DicePicture::paintEvent(QPaintEvent*)
+{
+    if (!Picture)
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(rect(), *Picture);
+}
+
+void DicePicture::mousePressEvent(QMouseEvent*)
+{
+    emit clicked(Tag);
+}
+
+// ---------------------------------------------------------------- the window
+
+TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
+{
+    // FormCreate
+    setWindowTitle(QStringLiteral("Quinrol"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setProperty(HelpContextProperty, 20);
+
+    auto* client = new QWidget(this);
+    client->setFixedSize(602, 420);
+    setCentralWidget(client);
+
+    Label3 = new QLabel(QStringLiteral("Pl&ayer:"), client);
+    Label3->move(16, 16);
+    Label3->adjustSize();
+    PlayerList = new QComboBox(client);
+    PlayerList->setGeometry(56, 12, 145, 21);
+    Label3->setBuddy(PlayerList);
+    PlayerMessage = new QLabel(client);
+    PlayerMessage->setGeometry(216, 16, 185, 13);
+    Label2 = new QLabel(QStringLiteral("Roll:"), client);
+    Label2->move(424, 16);
+    Label2->adjustSize();
+    Roll = new QLabel(client);
+    Roll->setGeometry(456, 16, 33, 13);
+
+    UpperScores = new ScoreGrid(ScoreGrid::Upper, 10, client);
+    UpperScores->setGeometry(16, 40, 404, 164);
+    LowerScores = new ScoreGrid(ScoreGrid::Lower, 8, client);
+    LowerScores->setGeometry(16, 216, 404, 132);
+    TotalScores = new ScoreGrid(ScoreGrid::Totals, 3, client);
+    TotalScores->setGeometry(16, 360, 404, 52);
+    TotalScores->setFocusPolicy(Qt::ClickFocus);
+    for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
+        g->setItemDelegate(new ScoreCellDelegate(this, g));
+        g->hide();
+    }
+    connect(UpperScores, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { Guarded([&] { Game.UpperScoresDblClick(col, row); }); });
+    connect(LowerScores, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int col) { Guarded([&] { Game.LowerScoresDblClick(col, row); }); });
+
+    for (int i = 1; i <= 5; ++i) {
+        auto* panel = new QFrame(client);
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setGeometry(424, 40 + 72 * (i - 1), 72, 72);
+        Panels[i] = panel;
+        Selects[i] = new SelectFrame(panel);
+        Selects[i]->setGeometry(1, 1, 70, 70);
+        Selects[i]->hide();
+        DicePictures[i] = new DicePicture(i, panel);
+        DicePictures[i]->setGeometry(4, 4, 64, 64);
+        DicePictures[i]->hide();
+        connect(DicePictures[i], &DicePicture::clicked, this,
+                [this](int tag) { Guarded([&] { Game.DiceClick(tag); }); });
+    }
+
+    RollButton = MakeButton(QStringLiteral("&Roll Dice"), QStringLiteral("roll"), 40);
+    ScoreButton = MakeButton(QStringLiteral("&Score Roll"), QStringLiteral("score"), 104);
+    PossibleButton = MakeButton(QStringLiteral("&Possibilities"), QStringLiteral("possible"), 168);
+    UndoButton = MakeButton(QStringLiteral("&Undo"), QStringLiteral("undo"), 232);
+    connect(RollButton, &QToolButton::clicked, this, [this] { Guarded([&] { Game.RollButtonClick(); }); });
+    connect(ScoreButton, &QToolButton::clicked, this, [this] { Guarded([&] { ScoreButtonClick(); }); });
+    connect(PossibleButton, &QToolButton::clicked, this, [this] { Guarded([&] { Game.PossibleButtonClick(); }); });
+    connect(UndoButton, &QToolButton::clicked, this, [this] { Guarded([&] { Game.UndoButtonClick(); }); });
+
+    TopBevel = new QFrame(client);
+    static_cast<QFrame*>(TopBevel)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
+    TopBevel->setGeometry(0, 0, 602, 4);
+
+    setTabOrder(PlayerList, UpperScores);
+    setTabOrder(UpperScores, LowerScores);
+    setTabOrder(LowerScores, RollButton);
+    setTabOrder(RollButton, ScoreButton);
+    setTabOrder(ScoreButton, PossibleButton);
+    setTabOrder(PossibleButton, UndoButton);
+
+    connect(PlayerList, &QComboBox::activated, this,
+            [this](int index) { Guarded([&] { Game.PlayerListChange(index); }); });
+
+    RollTimer.setSingleShot(true);
+    RollTimer.setInterval(250);
+    connect(&RollTimer, &QTimer::timeout, this, [this] { Guarded([&] { Game.TimerFired(); }); });
+
+    BuildMenu();
+
+    Game.View = this;
+    Game.Timer = this;
+    Game.Sound = this;
+    Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+    Game.RollSpeed = 6;
+    for (int face = 1; face <= 6; ++face)
+        DiceBitmaps[face] = LoadDie(face);
+    Game.ShowPossible = false;
+    Game.CurrentPlayer = 1;
+    Game.NumberOfPlayers = 0;
+    Game.NumberOfGames = 6;
+    Game.Game = 0;
+
+    qApp->installEventFilter(this);
+    adjustSize();
+    setFixedSize(sizeHint());
+}
+
+TQuinrolForm::~TQuinrolForm()
+{
+    qApp->removeEventFilter(this);
+    Game.View = nullptr;
+    Game.Timer = nullptr;
+    Game.Sound = nullptr;
+}
+
+QToolButton* TQuinrolForm::MakeButton(const QString& caption, const QString& picture, int top)
+{
+    auto* b = new QToolButton(centralWidget());
+    b->setText(caption);
+    b->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
+    b->setIconSize(QSize(24, 24));
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    b->setGeometry(504, top, 90, 50);
+    b->setFocusPolicy(Qt::StrongFocus);
+    b->setEnabled(false);
+    return b;
+}
+
+void TQuinrolForm::BuildMenu()
+{
+    auto add = [this](QMenu* menu, const QString& text, void (TQuinrolForm::*handler)(), int context = 0) {
+        QAction* a = menu->addAction(text);
+        connect(a, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        if (context)
+            a->setProperty(HelpContextProperty, context);
+        return a;
+    };
+    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    game->setProperty(HelpContextProperty, 50);
+    NewGameItem = add(game, QStringLiteral("&New Game..."), &TQuinrolForm::StartGameClick);
+    LoadSavedGameItem = add(game, QStringLiteral("&Load Saved Game..."), &TQuinrolForm::LoadSavedGameItemClick);
+    SaveGameItem = add(game, QStringLiteral("&Save Game..."), &TQuinrolForm::SaveGameItemClick);
+    SummaryItem = add(game, QStringLiteral("S&how Series Standings..."), &TQuinrolForm::SummaryButtonClick, 1019);
+    game->addSeparator();
+    PrintItem = add(game, QStringLiteral("&Print Score Sheets..."), &TQuinrolForm::PrintClick, 1020);
+    PrintSetupItem = add(game, QStringLiteral("Print Setup..."), &TQuinrolForm::PrintSetupItemClick);
+    game->addSeparator();
+    OptionsItem = add(game, QStringLiteral("&Options..."), &TQuinrolForm::OptionsItemClick);
+    game->addSeparator();
+    ExitItem = add(game, QStringLiteral("E&xit"), &TQuinrolForm::ExitClick, 1022);
+    QMenu* players = menuBar()->addMenu(QStringLiteral("Pla&yers"));
+    players->setProperty(HelpContextProperty, 51);
+    StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
+    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    help->setProperty(HelpContextProperty, 52);
+    HelpItem = add(help, QStringLiteral("Help &Topics"), &TQuinrolForm::HelpClick, 1021);
+    help->addSeparator();
+    AboutItem = add(help, QStringLiteral("&About..."), &TQuinrolForm::AboutItemClick);
+    SaveGameItem->setEnabled(false);
+    PrintItem->setEnabled(false);
+    for (QMenu* m : {game, players, help})
+        m->installEventFilter(this);
+}
+
+// ---------------------------------------------------------------- showing and closing
+
+void TQuinrolForm::showEvent(QShowEvent* e)
+{
+    QMainWindow::showEvent(e);
+    if (!Shown) {
+        Shown = true;
+        if (QScreen* screen = this->screen()) {
+            const QRect avail = screen->availableGeometry();
+            move(avail.center() - rect().center());
+        }
+        Guarded([&] { FormShow(); });
+    }
+}
+
+void TQuinrolForm::FormShow()
+{
+    Game.ClearDice();
+    UpperScores->show();
+    LowerScores->show();
+    TotalScores->show();
+    Game.SetPlayerStatsEnabled(Forms().Roster && Forms().Roster->PlayerCount() > 0);
+    LayoutGrids();
+    TopBevel->hide();
+    Game.Undo.Valid = false;
+    ControlsChanged();
+}
+
+void TQuinrolForm::LayoutGrids()
+{
+    const QRect client = UpperScores->contentsRect();
+    const int lineWidth = 1;
+    const int w = static_cast<int>(client.width() / 7.5) - lineWidth;
+    const int w0 = client.width() - 6 * (w + 1) - 1;
+    const int h = client.height() / 10 - 1;
+    const struct {
+        ScoreGrid* grid;
+        int rows;
+        int height;
+    } grids[] = {{UpperScores, 10, 10 * h + 12}, {LowerScores, 8, 8 * h + 10}, {TotalScores, 3, 3 * h + 5}};
+    for (const auto& g : grids) {
+        // A section holds the cell and the grid line after it.
+        g.grid->setColumnWidth(0, w0 + lineWidth);
+        for (int c = 1; c <= 6; ++c)
+            g.grid->setColumnWidth(c, w + lineWidth);
+        for (int r = 0; r < g.rows; ++r)
+            g.grid->setRowHeight(r, h + lineWidth);
+        g.grid->resize(w0 + 6 * w + 9, g.height);
+    }
+}
+
+void TQuinrolForm::closeEvent(QCloseEvent* e)
+{
+    int answer = QMessageBox::No;
+    Guarded([&] { answer = QuerySaveGame(); });
+    if (answer == QMessageBox::Cancel) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    Closing = true;
+    RollTimer.stop();
+    Game.CancelDelayedCall();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != this && w->isVisible())
+            w->close();
+    QApplication::quit();
+}
+
+// ---------------------------------------------------------------- keys
+
+bool TQuinrolForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (auto* menu = qobject_cast<QMenu*>(watched); menu && key->key() == Qt::Key_F1) {
+        int context = menu->property(HelpContextProperty).toInt();
+        if (QAction* a = menu->activeAction(); a && a->property(HelpContextProperty).isValid())
+            context = a->property(HelpContextProperty).toInt();
+        menu->close();
+        ShowHelp(context ? context : 20);
+        return true;
+    }
+    // The window sees a key before its controls: only the first delivery of a key
+    // (to the focused control, or to the window itself) counts, not its propagation.
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w || w->window() != this || !isActiveWindow())
+        return false;
+    QWidget* focus = QApplication::focusWidget();
+    if (focus ? w != focus : w != this)
+        return false;
+    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
+        ShowHelp(20);
+        return true;
+    }
+    // The key is not consumed: the focused control receives it as well.
+    Guarded([&] { FormKeyDown(key->key(), key->modifiers()); });
+    return false;
+}
+
+bool TQuinrolForm::FormKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    if (key >= Qt::Key_1 && key <= Qt::Key_5 && !(mods & Qt::KeypadModifier)) {
+        Game.DiceClick(key - Qt::Key_1 + 1);
+        return true;
+    }
+    switch (key) {
+    case Qt::Key_R: Game.RollButtonClick(); return true;
+    case Qt::Key_P: Game.PossibleButtonClick(); return true;
+    case Qt::Key_S: ScoreButtonClick(); return true;
+    case Qt::Key_U: Game.UndoButtonClick(); return true;
+    default: return false;
+    }
+}
+
+// ---------------------------------------------------------------- GameView
+
+void TQuinrolForm::ControlsChanged()
+{
+    const CommandState& c = Game.Commands;
+    RollButton->setEnabled(c.Roll);
+    ScoreButton->setEnabled(c.Score);
+    PossibleButton->setEnabled(c.Possible);
+    UndoButton->setEnabled(c.Undo);
+    SaveGameItem->setEnabled(c.SaveGame);
+    PrintItem->setEnabled(c.PrintSheets);
+    StatsItem->setEnabled(c.PlayerStats);
+    PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage));
+    Roll->setText(QString::fromStdString(Game.RollText));
+
+    bool same = PlayerList->count() == static_cast<int>(Game.PlayerListItems.size());
+    for (int i = 0; same && i < PlayerList->count(); ++i)
+        same = PlayerList->itemText(i) == QString::fromStdString(Game.PlayerListItems[i]);
+    const QSignalBlocker block(PlayerList);
+    if (!same) {
+        PlayerList->clear();
+        for (const std::string& name : Game.PlayerListItems)
+            PlayerList->addItem(QString::fromStdString(name));
+    }
+    if (PlayerList->currentIndex() != Game.PlayerListIndex)
+        PlayerList->setCurrentIndex(Game.PlayerListIndex);
+}
+
+void TQuinrolForm::DiceChanged(bool paintNow)
+{
+    for (int i = 1; i <= 5; ++i) {
+        const DieSlot& d = Game.Dice[i];
+        DicePicture* pic = DicePictures[i];
+        const QPixmap* picture = d.Shown >= 1 && d.Shown <= 6 ? &DiceBitmaps[d.Shown] : nullptr;
+        if (pic->Picture != picture) {
+            pic->Picture = picture;
+            pic->update();
+        }
+        pic->setVisible(picture != nullptr);
+        Selects[i]->setVisible(d.Selected);
+        if (paintNow && Panels[i]->isVisible())
+            Panels[i]->repaint();
+    }
+}
+
+void TQuinrolForm::GridsChanged()
+{
+    for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores})
+        g->viewport()->update();
+}
+
+void TQuinrolForm::SummaryChanged()
+{
+    if (Forms().SummaryForm)
+        Forms().SummaryForm->RefreshGrid();
+}
+
+void TQuinrolForm::ShowSummaryModal()
+{
+    if (Forms().SummaryForm && !Closing)
+        Forms().SummaryForm->ShowModalWithCaption();
+}
+
+void TQuinrolForm::GameRecorded()
+{
+    if (Forms().StatsForm && Forms().StatsForm->IsOpen())
+        Forms().StatsForm->Refresh();
+}
+
+void TQuinrolForm::RatingsChanged()
+{
+    if (Forms().ProbTestForm)
+        Forms().ProbTestForm->RefreshRatings();
+}
+
+void TQuinrolForm::Start(int ms)
+{
+    RollTimer.start(ms);
+}
+
+void TQuinrolForm::Stop()
+{
+    RollTimer.stop();
+}
+
+void TQuinrolForm::Play(const std::string& path)
+{
+    // A missing file or a missing sound device is ignored: the game goes on silently.
+    const QString file = QString::fromStdString(path);
+    if (!QFile::exists(file))
+        return;
+    if (!SoundPlayer)
+        SoundPlayer = new QSoundEffect(this);
+    SoundPlayer->stop();
+    SoundPlayer->setSource(QUrl::fromLocalFile(file));
+    SoundPlayer->play();
+}
+
+// ---------------------------------------------------------------- cells
+
+QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
+{
+    const int p = Game.ShownPlayer();
+    switch (grid->GridKind()) {
+    case ScoreGrid::Upper: return QString::fromStdString(UpperCellText(Game, p, col, row, false));
+    case ScoreGrid::Lower: return QString::fromStdString(LowerCellText(Game, p, col, row, false));
+    case ScoreGrid::Totals: return QString::fromStdString(TotalCellText(Game, p, col, row));
+    }
+    return {};
+}
+
+void TQuinrolForm::DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
+                                 const QString& text, bool italic, bool highlight) const
+{
+    painter->save();
+    QFont font = grid->font();
+    const QFontMetrics plain(font);
+    const bool fixed = col == 0 || row < grid->FixedRows();
+    const QPalette& pal = grid->palette();
+    QColor textColour;
+    if (fixed) {
+        painter->fillRect(rect, pal.color(QPalette::Button));
+        textColour = pal.color(QPalette::WindowText);
+    } else {
+        painter->fillRect(rect, pal.color(highlight ? QPalette::Highlight : QPalette::Base));
+        textColour = pal.color(highlight ? QPalette::HighlightedText : QPalette::Text);
+    }
+    if (!text.isEmpty()) {
+        font.setItalic(italic);
+        painter->setFont(font);
+        painter->setPen(textColour);
+        painter->setClipRect(rect);
+        const QFontMetrics fm(font);
+        const int width = fm.horizontalAdvance(text);
+        int x;
+        if (col != 0 && rect.width() - 4 >= plain.horizontalAdvance(text))
+            x = (rect.left() + rect.left() + rect.width()) / 2 - width / 2;
+        else
+            x = rect.left() + 2;
+        painter->drawText(QPoint(x, rect.top() + 1 + fm.ascent()), text);
+    }
+    painter->restore();
+}
+
+// ---------------------------------------------------------------- commands
+
+void TQuinrolForm::ScoreButtonClick()
+{
+    if (!Game.Commands.Score)
+        return;
+    const std::vector<std::string> entries = Game.ScoreDialogEntries();
+    if (Forms().ScoreForm)
+        Forms().ScoreForm->Run(entries);
+}
+
+void TQuinrolForm::StartGameClick()
+{
+    if (QuerySaveGame() == QMessageBox::Cancel)
+        return;
+    Game.PrepareNewGame();
+    if (Forms().NewGameForm && Forms().NewGameForm->exec() == QDialog::Accepted)
+        Game.StartSeries();
+    Game.SetPlayerStatsEnabled(Forms().Roster && Forms().Roster->PlayerCount() > 0);
+}
+
+int TQuinrolForm::QuerySaveGame()
+{
+    if (Game.Game == 0 || Game.Game > Game.NumberOfGames)
+        return QMessageBox::No;
+    const int answer = ConfirmBox(this, QStringLiteral("Do you want to save the current game?"), true);
+    if (answer == QMessageBox::Yes)
+        return SaveGame() ? QMessageBox::Yes : QMessageBox::Cancel;
+    return answer;
+}
+
+bool TQuinrolForm::SaveGame()
+{
+    QString path;
+    if (AskFileName) {
+        path = AskFileName(true);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Save Game"), QString(), SaveGameFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(QStringLiteral("sav"));
+        dialog.setFileMode(QFileDialog::AnyFile);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty())
+        return false;
+    bool written = false;
+    Guarded([&] {
+        SaveGameToFile(Game, path);
+        written = true;
+    });
+    return written;
+}
+
+void TQuinrolForm::LoadGame()
+{
+    QString path;
+    if (AskFileName) {
+        path = AskFileName(false);
+    } else {
+        QFileDialog dialog(this, QStringLiteral("Load Saved Game"), QString(), SaveGameFilter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setDefaultSuffix(QStringLiteral("sav"));
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+            path = dialog.selectedFiles().first();
+    }
+    if (path.isEmpty())
+        return;
+    LoadGameFromFile(Game, *Forms().Roster, path);
+}
+
+void TQuinrolForm::LoadSavedGameItemClick()
+{
+    if (QuerySaveGame() != QMessageBox::Cancel)
+        LoadGame();
+}
+
+void TQuinrolForm::SaveGameItemClick()
+{
+    SaveGame();
+}
+
+void TQuinrolForm::SummaryButtonClick()
+{
+    if (Forms().SummaryForm)
+        Forms().SummaryForm->ShowFromMenu(Game.TestMode());
+}
+
+void TQuinrolForm::PrintClick()
+{
+    if (TPreviewForm* preview = Forms().PreviewForm) {
+        preview->show();
+        preview->raise();
+        preview->activateWindow();
+    }
+}
+
+void TQuinrolForm::PrintSetupItemClick()
+{
+    RunPrintSetup(this);
+}
+
+void TQuinrolForm::OptionsItemClick()
+{
+    if (Forms().OptionsForm && Forms().OptionsForm->exec() == QDialog::Accepted)
+        Game.UpdateRollButton();
+}
+
+void TQuinrolForm::ExitClick()
+{
+    close();
+}
+
+void TQuinrolForm::StatsClick()
+{
+    if (Forms().StatsForm)
+        Forms().StatsForm->exec();
+}
+
+void TQuinrolForm::HelpClick()
+{
+    ShowHelp(1);
+}
+
+void TQuinrolForm::AboutItemClick()
+{
+    if (Forms().AboutBox)
+        Forms().AboutBox->exec();
+}

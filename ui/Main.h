@@ -1,0 +1,153 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+
+#include <QMainWindow>
+#include <QPixmap>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "core/GameState.h"
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QMenu;
+class QSoundEffect;
+class QToolButton;
+class QStyledItemDelegate;
+
+// One of the three score grids: a fixed-size grid whose cells are painted from the
+// game state at paint time.
+class ScoreGrid : public QTableWidget {
+    Q_OBJECT
+public:
+    enum Kind { Upper, Lower, Totals };
+    ScoreGrid(Kind kind, int rows, QWidget* parent);
+    Kind GridKind() const { return K; }
+    int FixedRows() const { return K == Upper ? 1 : 0; }
+private:
+    Kind K;
+};
+
+// A die's yellow selection frame.
+class SelectFrame : public QWidget {
+public:
+    using QWidget::QWidget;
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// A die's picture; a click selects the die.
+class DicePicture : public QWidget {
+    Q_OBJECT
+public:
+    DicePicture(int tag, QWidget* parent);
+    int Tag;
+    const QPixmap* Picture = nullptr;
+signals:
+    void clicked(int tag);
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+};
+
+class TQuinrolForm : public QMainWindow, public GameView, public DelayTimer, public SoundOutput {
+    Q_OBJECT
+public:
+    explicit TQuinrolForm(QWidget* parent = nullptr);
+    ~TQuinrolForm() override;
+
+    GameState& State() { return Game; }
+
+    // Controls, named as the game names them.
+    QLabel* Label3 = nullptr;
+    QComboBox* PlayerList = nullptr;
+    QLabel* PlayerMessage = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Roll = nullptr;
+    ScoreGrid* UpperScores = nullptr;
+    ScoreGrid* LowerScores = nullptr;
+    ScoreGrid* TotalScores = nullptr;
+    std::array<QWidget*, 6> Panels{};
+    std::array<SelectFrame*, 6> Selects{};
+    std::array<DicePicture*, 6> DicePictures{};
+    QToolButton* RollButton = nullptr;
+    QToolButton* ScoreButton = nullptr;
+    QToolButton* PossibleButton = nullptr;
+    QToolButton* UndoButton = nullptr;
+    QWidget* TopBevel = nullptr;
+    QTimer RollTimer;
+
+    QAction* NewGameItem = nullptr;
+    QAction* LoadSavedGameItem = nullptr;
+    QAction* SaveGameItem = nullptr;
+    QAction* SummaryItem = nullptr;
+    QAction* PrintItem = nullptr;
+    QAction* PrintSetupItem = nullptr;
+    QAction* OptionsItem = nullptr;
+    QAction* ExitItem = nullptr;
+    QAction* StatsItem = nullptr;
+    QAction* HelpItem = nullptr;
+    QAction* AboutItem = nullptr;
+
+    // Menu commands and handlers.
+    void StartGameClick();
+    void LoadSavedGameItemClick();
+    void SaveGameItemClick();
+    void SummaryButtonClick();
+    void PrintClick();
+    void PrintSetupItemClick();
+    void OptionsItemClick();
+    void ExitClick();
+    void StatsClick();
+    void HelpClick();
+    void AboutItemClick();
+    void ScoreButtonClick();
+
+    // QMessageBox::Yes, No or Cancel.
+    int QuerySaveGame();
+    bool SaveGame();
+    void LoadGame();
+    void LayoutGrids();
+
+    // The last file dialog answers can be given by tests instead of a person.
+    std::function<QString(bool save)> AskFileName;
+
+    // Paints one score cell; shared by the three grids.
+    void DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
+                       const QString& text, bool italic, bool highlight) const;
+    QString CellText(const ScoreGrid* grid, int col, int row) const;
+
+    // GameView
+    void ControlsChanged() override;
+    void DiceChanged(bool paintNow) override;
+    void GridsChanged() override;
+    void SummaryChanged() override;
+    void ShowSummaryModal() override;
+    void GameRecorded() override;
+    void RatingsChanged() override;
+    // DelayTimer
+    void Start(int ms) override;
+    void Stop() override;
+    // SoundOutput
+    void Play(const std::string& path) override;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void FormShow();
+    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
+    void BuildMenu();
+    QToolButton* MakeButton(const QString& caption, const QString& picture, int top);
+
+    GameState Game;
+    std::array<QPixmap, 7> DiceBitmaps;   // faces 1..6
+    QSoundEffect* SoundPlayer = nullptr;
+    bool Shown = false;
+    bool Closing = false;
+};
