@@ -1,0 +1,110 @@
+#include "ui/Options.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+
+namespace {
+constexpr int HelpContext = 23;
+}
+
+TOptionsForm::TOptionsForm(QWidget* parent)
+    : QDialog(parent), Store(Forms().ProgramDir + "Options.dat"), CurrentOptions(Store.Load())
+{
+    Forms().Options = &CurrentOptions;
+
+    setObjectName("OptionsForm");
+    setWindowTitle("Options");
+    setFixedSize(331, 169);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 233, 145);
+
+    SelectDiceFunctionGroup = new QGroupBox("Select &Dice To", this);
+    SelectDiceFunctionGroup->setObjectName("SelectDiceFunctionGroup");
+    SelectDiceFunctionGroup->setGeometry(16, 24, 169, 41);
+    // Two columns of equal width inside the group's frame.
+    ReRollButton = new QRadioButton("Re-Roll", SelectDiceFunctionGroup);
+    ReRollButton->setObjectName("ReRollButton");
+    ReRollButton->setGeometry(8, 18, 76, 17);
+    KeepButton = new QRadioButton("Keep", SelectDiceFunctionGroup);
+    KeepButton->setObjectName("KeepButton");
+    KeepButton->setGeometry(88, 18, 76, 17);
+    auto* choice = new QButtonGroup(this);
+    choice->addButton(ReRollButton);
+    choice->addButton(KeepButton);
+
+    ConfirmPlayerDeleteCheck = new QCheckBox("Confirm &Player Deletion", this);
+    ConfirmPlayerDeleteCheck->setObjectName("ConfirmPlayerDeleteCheck");
+    ConfirmPlayerDeleteCheck->setGeometry(16, 80, 169, 17);
+
+    ConfirmClearStatsCheck = new QCheckBox("&Confirm Clear Player Statistics", this);
+    ConfirmClearStatsCheck->setObjectName("ConfirmClearStatsCheck");
+    ConfirmClearStatsCheck->setGeometry(16, 104, 177, 17);
+
+    SoundCheck = new QCheckBox("Enable Sound Effects", this);
+    SoundCheck->setObjectName("SoundCheck");
+    SoundCheck->setGeometry(16, 128, 193, 17);
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(248, 8, 75, 25);
+    OKButton->setDefault(true);
+
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setGeometry(248, 40, 75, 25);
+    CancelButton->setAutoDefault(false);
+
+    connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+
+    FormShow();
+}
+
+TOptionsForm::~TOptionsForm()
+{
+    if (Forms().Options == &CurrentOptions)
+        Forms().Options = nullptr;
+}
+
+void TOptionsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TOptionsForm::FormShow()
+{
+    (CurrentOptions.SelectReRollDice ? ReRollButton : KeepButton)->setChecked(true);
+    ConfirmPlayerDeleteCheck->setChecked(CurrentOptions.ConfirmPlayerDelete);
+    ConfirmClearStatsCheck->setChecked(CurrentOptions.ConfirmClearStats);
+    SoundCheck->setChecked(CurrentOptions.Sound);
+}
+
+void TOptionsForm::OKButtonClick()
+{
+    CurrentOptions.ConfirmPlayerDelete = ConfirmPlayerDeleteCheck->isChecked();
+    CurrentOptions.ConfirmClearStats = ConfirmClearStatsCheck->isChecked();
+    CurrentOptions.Sound = SoundCheck->isChecked();
+    CurrentOptions.SelectReRollDice = ReRollButton->isChecked();
+    // The new values are in effect even when the file cannot be written.
+    Guarded([&] { Store.Save(CurrentOptions); });
+    accept();
+}

@@ -1,0 +1,234 @@
+#include "ui/Players.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+
+#include "data/PlayerRoster.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+
+namespace {
+
+constexpr int HelpContext = 24;
+constexpr int NameFieldLength = 40;
+
+// The list's lines are 13 pixels high whatever the font.
+class FixedLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+QString TrimSpacesAndTabs(const QString& s)
+{
+    auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+    qsizetype b = 0, e = s.size();
+    while (b < e && blank(s[b]))
+        ++b;
+    while (e > b && blank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b);
+}
+
+} // namespace
+
+TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("PlayersForm");
+    setWindowTitle("Edit Player List");
+    setFixedSize(353, 241);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    // The window's own font is bold; its controls use the plain one.
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    setFont(bold);
+    QFont plain = QApplication::font();
+    plain.setBold(false);
+
+    GroupBox1 = new QGroupBox("&Players", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 8, 249, 145);
+
+    PlayerList = new QListWidget(GroupBox1);
+    PlayerList->setObjectName("PlayerList");
+    PlayerList->setGeometry(8, 16, 233, 121);
+    PlayerList->setSelectionMode(QAbstractItemView::SingleSelection);
+    PlayerList->setItemDelegate(new FixedLineDelegate(PlayerList));
+    PlayerList->setUniformItemSizes(true);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 160, 249, 73);
+
+    Label1 = new QLabel("&Name", this);
+    Label1->setObjectName("Label1");
+    Label1->move(16, 176);
+
+    PlayerName = new QLineEdit(this);
+    PlayerName->setObjectName("PlayerName");
+    PlayerName->setGeometry(56, 172, 185, 21);
+    PlayerName->setMaxLength(NameFieldLength);
+    Label1->setBuddy(PlayerName);
+
+    ComputerPlayer = new QCheckBox("&Computer Player", this);
+    ComputerPlayer->setObjectName("ComputerPlayer");
+    ComputerPlayer->setGeometry(16, 208, 97, 17);
+
+    NameProblemLabel = new QLabel(this);
+    NameProblemLabel->setObjectName("NameProblemLabel");
+    NameProblemLabel->setGeometry(118, 196, 135, 34);
+    NameProblemLabel->setWordWrap(true);
+    NameProblemLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    NameProblemLabel->hide();
+
+    AddButton = new QPushButton(QIcon(":/pictures/add.svg"), "&Add", this);
+    AddButton->setObjectName("AddButton");
+    AddButton->setGeometry(270, 8, 75, 25);
+
+    DeleteButton = new QPushButton(QIcon(":/pictures/delete.svg"), "&Delete", this);
+    DeleteButton->setObjectName("DeleteButton");
+    DeleteButton->setGeometry(270, 40, 75, 25);
+
+    CloseButton = new QPushButton("&Close", this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setGeometry(270, 72, 75, 25);
+
+    for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
+                       static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),
+                       static_cast<QWidget*>(ComputerPlayer), static_cast<QWidget*>(NameProblemLabel),
+                       static_cast<QWidget*>(AddButton), static_cast<QWidget*>(DeleteButton),
+                       static_cast<QWidget*>(CloseButton)})
+        w->setFont(plain);
+    Label1->adjustSize();
+    // Enter in the name field must not press a button: the editor has no default one.
+    for (QPushButton* b : {AddButton, DeleteButton, CloseButton})
+        b->setAutoDefault(false);
+
+    connect(PlayerName, &QLineEdit::textChanged, this, [this] { PlayerNameChange(); });
+    connect(ComputerPlayer, &QCheckBox::toggled, this, [this] { PlayerNameChange(); });
+    connect(PlayerList, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+
+    OwnedRoster = std::make_unique<PlayerRoster>(Forms().ProgramDir + "Players.dat");
+    Forms().Roster = OwnedRoster.get();
+    FillList(nullptr);
+    PlayerNameChange();
+}
+
+TPlayersForm::~TPlayersForm()
+{
+    if (Forms().Roster == OwnedRoster.get())
+        Forms().Roster = nullptr;
+}
+
+void TPlayersForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TPlayersForm::FormShow()
+{
+    // The roster may have grown since the last showing (a loaded game adds players).
+    FillList(nullptr);
+    PlayerName->clear();
+    ComputerPlayer->setChecked(false);
+    PlayerList->setFocus();
+    PlayerNameChange();
+}
+
+void TPlayersForm::PlayerNameChange()
+{
+    Pending = TrimSpacesAndTabs(PlayerName->text());
+    if (ComputerPlayer->isChecked())
+        Pending += QString::fromStdString(ComputerSuffix);
+    UpdateButtons();
+}
+
+void TPlayersForm::UpdateButtons()
+{
+    const QString typed = TrimSpacesAndTabs(PlayerName->text());
+    QString problem;
+    if (!typed.isEmpty())
+        problem = QString::fromStdString(PlayerRoster::NameProblem(Pending.toStdString()));
+    NameProblemLabel->setText(problem);
+    NameProblemLabel->setVisible(!problem.isEmpty());
+    PlayerName->setToolTip(problem);
+
+    AddButton->setEnabled(!typed.isEmpty() && problem.isEmpty()
+                          && Roster().FindPlayer(typed.toStdString(), true) == nullptr);
+    DeleteButton->setEnabled(!PlayerList->selectedItems().isEmpty());
+}
+
+void TPlayersForm::FillList(const TPlayerData* select)
+{
+    const QSignalBlocker block(PlayerList);
+    PlayerList->clear();
+    for (int i = 0; i < Roster().PlayerCount(); ++i) {
+        TPlayerData* p = Roster().PlayerAt(i);
+        auto* item = new QListWidgetItem(QString::fromStdString(p->Name), PlayerList);
+        item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
+        if (p == select) {
+            PlayerList->setCurrentItem(item);
+            PlayerList->scrollToItem(item);
+        }
+    }
+    if (!select)
+        PlayerList->setCurrentRow(-1);
+}
+
+void TPlayersForm::AddButtonClick()
+{
+    if (!AddButton->isEnabled())
+        return;
+    Guarded([&] {
+        const std::string name = Pending.toStdString();
+        Roster().AddPlayer(name, ComputerPlayer->isChecked());
+        FillList(Roster().FindPlayer(name, false));
+    });
+    UpdateButtons();
+}
+
+void TPlayersForm::DeleteButtonClick()
+{
+    QListWidgetItem* item = PlayerList->currentItem();
+    if (!DeleteButton->isEnabled() || !item || !item->isSelected())
+        return;
+    auto* player = static_cast<TPlayerData*>(item->data(Qt::UserRole).value<void*>());
+    const GameOptions* options = Forms().Options;
+    if (!options || options->ConfirmPlayerDelete) {
+        const QString question = "Are you sure you want delete " + QString::fromStdString(player->Name) + "?";
+        if (ConfirmBox(this, question, false) != QMessageBox::Yes)
+            return;
+    }
+    Guarded([&] {
+        const int index = Roster().IndexOf(player);
+        if (index >= 0)
+            Roster().DeletePlayer(index);
+    });
+    FillList(nullptr);
+    UpdateButtons();
+}

@@ -1,0 +1,188 @@
+#include "ui/Stats.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+
+#include "data/PlayerRoster.h"
+#include "data/Statistics.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+
+namespace {
+
+constexpr int HelpContext = 27;
+
+// The figures use the decimal separator of the user's locale. A separator outside
+// ASCII cannot pass through the one-byte formatter, so it is put in afterwards.
+QString LocalFigure(const std::string& text, QChar asciiSeparator, const QString& separator)
+{
+    QString s = QString::fromStdString(text);
+    if (separator != QString(asciiSeparator))
+        s.replace(asciiSeparator, separator);
+    return s;
+}
+
+} // namespace
+
+TStatsForm::TStatsForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("StatsForm");
+    setWindowTitle("Player Statistics");
+    setFixedSize(337, 401);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 321, 345);
+
+    auto caption = [this](const char* text, int x, int y) {
+        auto* label = new QLabel(text, this);
+        label->move(x, y);
+        label->adjustSize();
+        return label;
+    };
+    auto value = [this](const char* name, int y) {
+        auto* label = new QLabel(this);
+        label->setObjectName(name);
+        label->setGeometry(235, y, 70, 13);
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return label;
+    };
+
+    PlayerLabel = caption("&Player", 16, 20);
+    PlayerLabel->setObjectName("PlayerLabel");
+    PlayerList = new QComboBox(this);
+    PlayerList->setObjectName("PlayerList");
+    PlayerList->setEditable(false);
+    PlayerList->setGeometry(88, 16, 177, 21);
+    PlayerLabel->setBuddy(PlayerList);
+
+    caption("Number Of Games", 16, 56);
+    Games = value("Games", 56);
+    caption("Average Score", 16, 80);
+    caption("Without Quinrol Bonus", 40, 96);
+    AvgNoBonus = value("AvgNoBonus", 96);
+    caption("With Quinrol Bonus", 40, 112);
+    AvgBonus = value("AvgBonus", 112);
+    caption("Highest Score", 16, 136);
+    caption("Without Quinrol Bonus", 40, 152);
+    HighNoBonus = value("HighNoBonus", 152);
+    caption("With Quinrol Bonus", 40, 168);
+    HighBonus = value("HighBonus", 168);
+    caption("Lowest Score", 16, 192);
+    LowScore = value("LowScore", 192);
+    caption("Percent Of Games That Player Scored A(n)", 16, 216);
+    caption("Upper Bonuses", 40, 232);
+    PercentUpperBonus = value("PercentUpperBonus", 232);
+    caption("3 Of A Kind", 40, 248);
+    Percent3OfAKind = value("Percent3OfAKind", 248);
+    caption("4 Of A Kind", 40, 264);
+    Percent4OfAKind = value("Percent4OfAKind", 264);
+    caption("Full House", 40, 280);
+    PercentFullHouse = value("PercentFullHouse", 280);
+    caption("Small Straight", 40, 296);
+    PercentSmStraight = value("PercentSmStraight", 296);
+    caption("Large Straight", 40, 312);
+    PercentLgStraight = value("PercentLgStraight", 312);
+    caption("Quinrol", 40, 328);
+    PercentQuinrol = value("PercentQuinrol", 328);
+
+    ClearButton = new QPushButton("Clear &Stats", this);
+    ClearButton->setObjectName("ClearButton");
+    ClearButton->setGeometry(74, 368, 90, 25);
+    ClearButton->setAutoDefault(false);
+
+    CloseButton = new QPushButton("&Close", this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setGeometry(173, 368, 90, 25);
+    CloseButton->setDefault(true);
+
+    connect(PlayerList, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
+    connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+
+    Refresh();
+}
+
+void TStatsForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TStatsForm::FormShow()
+{
+    {
+        const QSignalBlocker block(PlayerList);
+        PlayerList->clear();
+        if (PlayerRoster* roster = Forms().Roster) {
+            for (int i = 0; i < roster->PlayerCount(); ++i) {
+                TPlayerData* p = roster->PlayerAt(i);
+                PlayerList->addItem(QString::fromStdString(p->Name), QVariant::fromValue(static_cast<void*>(p)));
+            }
+        }
+        PlayerList->setCurrentIndex(PlayerList->count() > 0 ? 0 : -1);
+    }
+    Refresh();
+}
+
+TPlayerData* TStatsForm::SelectedPlayer() const
+{
+    if (PlayerList->currentIndex() < 0)
+        return nullptr;
+    return static_cast<TPlayerData*>(PlayerList->currentData().value<void*>());
+}
+
+void TStatsForm::Refresh()
+{
+    QLabel* const values[] = {Games, AvgNoBonus, AvgBonus, HighNoBonus, HighBonus, LowScore,
+                              PercentUpperBonus, Percent3OfAKind, Percent4OfAKind, PercentFullHouse,
+                              PercentSmStraight, PercentLgStraight, PercentQuinrol};
+    const TPlayerData* p = SelectedPlayer();
+    if (!p) {
+        for (QLabel* label : values)
+            label->clear();
+        ClearButton->setEnabled(false);
+        return;
+    }
+
+    const QString separator = QLocale().decimalPoint();
+    const QChar ascii = separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0] : QChar(u'.');
+    const PlayerStatsView v = MakeStatsView(*p, ascii.toLatin1());
+    const std::string* const texts[] = {&v.Games, &v.AvgNoBonus, &v.AvgBonus, &v.HighNoBonus, &v.HighBonus,
+                                        &v.LowScore, &v.PercentUpperBonus, &v.Percent3OfAKind,
+                                        &v.Percent4OfAKind, &v.PercentFullHouse, &v.PercentSmStraight,
+                                        &v.PercentLgStraight, &v.PercentQuinrol};
+    for (int i = 0; i < 13; ++i)
+        values[i]->setText(LocalFigure(*texts[i], ascii, separator));
+    ClearButton->setEnabled(p->Games > 0);
+}
+
+void TStatsForm::ClearButtonClick()
+{
+    TPlayerData* p = SelectedPlayer();
+    PlayerRoster* roster = Forms().Roster;
+    if (!ClearButton->isEnabled() || !p || !roster)
+        return;
+    const GameOptions* options = Forms().Options;
+    if (!options || options->ConfirmClearStats) {
+        const QString question = "Are you sure you want clear " + QString::fromStdString(p->Name) + "'s statistics?";
+        if (ConfirmBox(this, question, false) != QMessageBox::Yes)
+            return;
+    }
+    // A failed write leaves the counters cleared in memory, so the window shows them either way.
+    Guarded([&] { roster->ClearStats(*p); });
+    Refresh();
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include <QDialog>
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class TPlayerData;
+
+// Lifetime statistics of one player at a time, chosen from all players of the roster.
+class TStatsForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TStatsForm(QWidget* parent = nullptr);
+
+    // Shows the figures of the selected player; the turn cycle calls it when a game
+    // ends while the window is open.
+    void Refresh();
+    bool IsOpen() const { return isVisible(); }
+    TPlayerData* SelectedPlayer() const;
+
+    QFrame* Bevel1;
+    QLabel* PlayerLabel;
+    QComboBox* PlayerList;
+    QLabel* Games;
+    QLabel* AvgNoBonus;
+    QLabel* AvgBonus;
+    QLabel* HighNoBonus;
+    QLabel* HighBonus;
+    QLabel* LowScore;
+    QLabel* PercentUpperBonus;
+    QLabel* Percent3OfAKind;
+    QLabel* Percent4OfAKind;
+    QLabel* PercentFullHouse;
+    QLabel* PercentSmStraight;
+    QLabel* PercentLgStraight;
+    QLabel* PercentQuinrol;
+    QPushButton* ClearButton;
+    QPushButton* CloseButton;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FormShow();
+    void ClearButtonClick();
+};
