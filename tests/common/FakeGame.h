@@ -1,0 +1,108 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/GameState.h"
+
+// The manual clock: remembers the one pending delayed call; the test fires it.
+struct ManualTimer : DelayTimer {
+    bool Armed = false;
+    int Ms = 0;
+    void Start(int ms) override { Armed = true; Ms = ms; }
+    void Stop() override { Armed = false; }
+};
+
+struct RecordingSound : SoundOutput {
+    std::vector<std::string> Played;
+    void Play(const std::string& path) override { Played.push_back(path); }
+};
+
+struct CountingRecorder : GameRecorder {
+    std::vector<std::pair<TPlayerData*, int>> Calls;
+    void RecordGame(TPlayerData& player, int16 game) override { Calls.emplace_back(&player, game); }
+};
+
+struct FakeView : GameView {
+    GameState* State = nullptr;
+    std::vector<std::string> SummaryCaptions;   // one per modal showing
+    int GamesRecorded = 0;
+    void ShowSummaryModal() override { SummaryCaptions.push_back(State->SummaryCaption); }
+    void GameRecorded() override { ++GamesRecorded; }
+};
+
+struct ChosenPlayers : NewGameSource {
+    int16 Games = 1;
+    std::vector<TPlayerData*> Active;
+    int16 DialogNumberOfGames() const override { return Games; }
+    std::vector<TPlayerData*> DialogActivePlayers() const override { return Active; }
+};
+
+// A game state wired to fakes, with players the fixture owns.
+struct FakeGame {
+    GameState S;
+    ManualTimer Timer;
+    RecordingSound Sound;
+    CountingRecorder Recorder;
+    FakeView View;
+    ChosenPlayers Dialog;
+    GameOptions Options;
+    HiddenFlags Flags;
+    std::vector<std::unique_ptr<TPlayerData>> Records;
+
+    FakeGame()
+    {
+        View.State = &S;
+        S.View = &View;
+        S.Timer = &Timer;
+        S.Sound = &Sound;
+        S.Recorder = &Recorder;
+        S.NewGame = &Dialog;
+        S.Options = &Options;
+        S.Flags = &Flags;
+        S.ProgramDir = "/prog/";
+        S.Seed(12345);
+    }
+
+    TPlayerData* Add(const std::string& name, bool computer = false)
+    {
+        Records.push_back(std::make_unique<TPlayerData>());
+        Records.back()->Name = name;
+        Records.back()->Computer = computer;
+        Dialog.Active.push_back(Records.back().get());
+        return Records.back().get();
+    }
+
+    // New Game with the players added so far, as the dialog's OK does it.
+    void Start(int16 games)
+    {
+        Dialog.Games = games;
+        S.PrepareNewGame();
+        S.ReadNewGameDialog();
+        S.StartSeries();
+    }
+
+    // Fires pending calls until `until` holds or nothing is pending; false on running out.
+    template <class Pred>
+    bool Run(Pred until, int maxSteps = 1000000)
+    {
+        for (int i = 0; i < maxSteps; ++i) {
+            if (until())
+                return true;
+            if (!Timer.Armed)
+                return until();
+            Timer.Armed = false;
+            S.TimerFired();
+        }
+        return false;
+    }
+    bool RunToRest()
+    {
+        return Run([] { return false; });
+    }
+    // Lets a roll finish: the dice are at rest and EndRoll has run.
+    void FinishRoll()
+    {
+        Run([this] { return S.PendingCall() != TimedOp::RollNext && S.PendingCall() != TimedOp::EndRoll; });
+    }
+};

@@ -1,0 +1,586 @@
+// The turn cycle, dice, scoring and undo, driven without windows through a fake view
+// and a manual clock.
+#include <QtTest>
+
+#include "common/FakeGame.h"
+#include "core/CellText.h"
+
+namespace {
+
+// Puts the given faces on the table as if a roll had just come to rest.
+void SetDice(FakeGame& g, std::array<int16, 5> faces, int16 rollCount = 1)
+{
+    GameState& s = g.S;
+    for (int i = 1; i <= 5; ++i) {
+        s.Dice[i].Face = faces[i - 1];
+        s.Dice[i].Shown = faces[i - 1];
+    }
+    s.RollCount = rollCount;
+    DiceFaces d{};
+    for (int i = 1; i <= 5; ++i)
+        d[i] = faces[i - 1];
+    AnalyseRoll(s.Tally, d, *s.CurrentSheet(), s.Turn, rollCount, nullptr);
+    s.Commands.Score = s.Commands.Possible = !s.ComputerToMove();
+    s.UpdateRollButton();
+}
+
+// Lets the roll for order run, giving each player the total of the list in turn.
+void RollForOrder(FakeGame& g, const std::vector<int16>& totals)
+{
+    for (int16 total : totals) {
+        if (g.S.PlayerToMove() && !g.S.ComputerToMove())
+            g.S.RollButtonClick();
+        g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll; });
+        g.S.Players[g.S.CurrentPlayer].Total = total;
+        g.Timer.Armed = false;
+        g.S.TimerFired();
+    }
+}
+
+// A finished sheet worth `total` (everything 0 but Chance).
+void FillSheet(TPlayerData* p, int16 game, int16 total)
+{
+    ScoreSheet& s = p->Sheets[game];
+    s.Entries.fill(0);
+    s.Entries[Chance] = total;
+}
+
+std::vector<std::string> Names(const GameState& s)
+{
+    std::vector<std::string> out;
+    for (int i = 1; i <= s.NumberOfPlayers; ++i)
+        out.push_back(s.Players[i].Player->Name);
+    return out;
+}
+
+}
+
+class TestGameFlow : public QObject {
+    Q_OBJECT
+private slots:
+    void rollForOrderUsesTheExchangeSort()
+    {
+        FakeGame g;
+        g.Add("A");
+        g.Add("B");
+        g.Add("C");
+        g.Start(2);
+        QCOMPARE(g.S.Game, int16(0));
+        QCOMPARE(g.S.Turn, int16(13));
+        QVERIFY(!g.S.Commands.SaveGame);
+        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn to roll for order"));
+        RollForOrder(g, {20, 20, 25});
+        QCOMPARE(Names(g.S), (std::vector<std::string>{"C", "B", "A"}));
+        QCOMPARE(g.S.Game, int16(1));
+        QCOMPARE(g.S.Turn, int16(1));
+        QCOMPARE(g.S.CurrentPlayer, int16(1));
+        QVERIFY(g.S.Commands.SaveGame);
+        QCOMPARE(g.View.SummaryCaptions, std::vector<std::string>{"Initial Order"});
+        // The snapshot holds the roll totals in ranking order.
+        QCOMPARE(g.S.SummarySnapshot[1].Player->Name, std::string("C"));
+        QCOMPARE(g.S.SummarySnapshot[1].Total, int16(25));
+        QVERIFY(g.Recorder.Calls.empty());
+    }
+
+    void rollForOrderStatusShowsTheShownPlayersRoll()
+    {
+        FakeGame g;
+        g.Add("A");
+        g.Add("B");
+        g.Start(1);
+        RollForOrder(g, {17});
+        QCOMPARE(g.S.CurrentPlayer, int16(2));
+        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn to roll for order"));
+        QCOMPARE(g.S.RollText, std::string());
+        g.S.PlayerListChange(0);   // look at A, who has rolled
+        QCOMPARE(g.S.PlayerMessage, std::string("It's B's turn to roll for order"));
+        QCOMPARE(g.S.RollText, std::string("17"));
+        QCOMPARE(g.S.CurrentPlayer, int16(2));
+    }
+
+    void nextGameIsPlayedInTheOrderOfTheLastGame()
+    {
+        FakeGame g;
+        TPlayerData* a = g.Add("A");
+        TPlayerData* b = g.Add("B");
+        g.Start(2);
+        RollForOrder(g, {30, 10});
+        QCOMPARE(Names(g.S), (std::vector<std::string>{"A", "B"}));
+        // Twelve turns each pass by hand; the thirteenth ends the game.
+        FillSheet(a, 1, 200);
+        FillSheet(b, 1, 250);
+        g.S.Turn = 13;
+        g.S.CurrentPlayer = 2;
+        g.S.NextTurn();
+        QCOMPARE(g.S.Game, int16(2));
+        QCOMPARE(Names(g.S), (std::vector<std::string>{"B", "A"}));
+        QCOMPARE(g.S.SummarySnapshot[1].Player, b);
+        QCOMPARE(g.View.SummaryCaptions.back(), std::string("Series Summary"));
+        QCOMPARE(g.Recorder.Calls.size(), size_t(2));
+        QCOMPARE(g.Recorder.Calls[0].second, 1);
+        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn"));
+    }
+
+    void tieAtTheEndGoesToTheFirstSlot()
+    {
+        FakeGame g;
+        TPlayerData* a = g.Add("A");
+        TPlayerData* b = g.Add("B");
+        g.Start(1);
+        RollForOrder(g, {12, 20});
+        QCOMPARE(Names(g.S), (std::vector<std::string>{"B", "A"}));
+        FillSheet(a, 1, 100);
+        FillSheet(b, 1, 100);
+        g.S.Turn = 13;
+        g.S.CurrentPlayer = 2;
+        g.S.NextTurn();
+        QCOMPARE(g.S.Game, int16(2));
+        QCOMPARE(g.S.PlayerMessage, std::string("The winner is B"));
+        QVERIFY(!g.S.Commands.SaveGame);
+        QVERIFY(!g.S.Commands.Roll);
+        QCOMPARE(g.S.PlayerListIndex, 0);
+    }
+
+    void onePlayerSeriesSkipsTheRollForOrder()
+    {
+        FakeGame g;
+        TPlayerData* a = g.Add("Solo");
+        g.Start(2);
+        QCOMPARE(g.S.Game, int16(1));
+        QCOMPARE(g.S.Turn, int16(1));
+        QVERIFY(g.S.Commands.SaveGame);
+        QVERIFY(g.S.Commands.Roll);
+        FillSheet(a, 1, 150);
+        g.S.Turn = 13;
+        g.S.NextTurn();
+        QCOMPARE(g.S.Game, int16(2));
+        QCOMPARE(g.View.SummaryCaptions, std::vector<std::string>{"Series Summary"});
+    }
+
+    void viewingAnotherSheetChangesOnlyTheStatusLine()
+    {
+        FakeGame g;
+        g.Add("A");
+        g.Add("Bob");
+        g.Start(1);
+        RollForOrder(g, {25, 5});
+        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn"));
+        g.S.PlayerListChange(1);
+        QCOMPARE(g.S.PlayerMessage, std::string("It's A's turn"));
+        QCOMPARE(g.S.CurrentPlayer, int16(1));
+        QCOMPARE(g.S.ShownPlayer(), int16(2));
+    }
+
+    void moreThanSixChosenPlayersTakesTheFirstSix()
+    {
+        FakeGame g;
+        for (int i = 0; i < 8; ++i)
+            g.Add("P" + std::to_string(i));
+        g.Start(1);
+        QCOMPARE(g.S.NumberOfPlayers, int16(6));
+        QCOMPARE(g.S.Players[6].Player->Name, std::string("P5"));
+    }
+
+    void updateRollButton_data()
+    {
+        QTest::addColumn<bool>("reRoll");
+        QTest::addColumn<int>("rollCount");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("entryMade");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("first roll needs no selection") << true << 0 << 0 << false << true;
+        QTest::newRow("re-roll, nothing selected") << true << 1 << 0 << false << false;
+        QTest::newRow("re-roll, one selected") << true << 1 << 1 << false << true;
+        QTest::newRow("re-roll, all five selected") << true << 2 << 5 << false << true;
+        QTest::newRow("keep, nothing kept") << false << 1 << 0 << false << true;
+        QTest::newRow("keep, four kept") << false << 2 << 4 << false << true;
+        QTest::newRow("keep, all five kept") << false << 1 << 5 << false << false;
+        QTest::newRow("after the third roll") << true << 3 << 2 << false << false;
+        QTest::newRow("after an entry") << true << 1 << 2 << true << false;
+    }
+    void updateRollButton()
+    {
+        QFETCH(bool, reRoll);
+        QFETCH(int, rollCount);
+        QFETCH(int, selected);
+        QFETCH(bool, entryMade);
+        QFETCH(bool, enabled);
+        FakeGame g;
+        g.Options.SelectReRollDice = reRoll;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.RollCount = static_cast<int16>(rollCount);
+        g.S.SelectedDice = static_cast<int16>(selected);
+        g.S.Undo.Valid = entryMade;
+        g.S.UpdateRollButton();
+        QCOMPARE(g.S.Commands.Roll, enabled);
+    }
+
+    void noPlayersMeansNothingToRoll()
+    {
+        FakeGame g;
+        g.Start(1);
+        QVERIFY(!g.S.Commands.Roll);
+        QCOMPARE(g.S.PlayerMessage, std::string());
+        QVERIFY(!g.S.Commands.PrintSheets);
+        g.S.RollButtonClick();
+        QVERIFY(!g.Timer.Armed);
+    }
+
+    void rollingDiceNeverRepeatAFace()
+    {
+        FakeGame g;
+        g.Add("Solo");
+        g.Start(1);
+        for (int roll = 0; roll < 200; ++roll) {
+            g.S.ClearDice();
+            g.S.UpdateRollButton();
+            std::array<int16, 6> before{};
+            g.S.RollButtonClick();
+            for (int i = 1; i <= 5; ++i)
+                before[i] = g.S.Dice[i].Face;
+            int frames = 0;
+            while (g.S.PendingCall() == TimedOp::RollNext) {
+                QCOMPARE(g.Timer.Ms, 100);
+                g.S.TimerFired();
+                ++frames;
+                for (int i = 1; i <= 5; ++i) {
+                    const int16 now = g.S.Dice[i].Face;
+                    const int16 prev = before[i];
+                    QVERIFY(std::abs(now) >= 1 && std::abs(now) <= 6);
+                    QVERIFY2(std::abs(now) != std::abs(prev) || prev == NoDie, "a die showed the same face twice");
+                    before[i] = now;
+                }
+            }
+            QCOMPARE(frames, 8);
+            for (int i = 1; i <= 5; ++i)
+                QVERIFY(g.S.Dice[i].Face >= 1);
+        }
+    }
+
+    void onlyTheChosenDiceRoll_data()
+    {
+        QTest::addColumn<bool>("reRoll");
+        QTest::newRow("re-roll the selected die") << true;
+        QTest::newRow("keep the selected dice") << false;
+    }
+    void onlyTheChosenDiceRoll()
+    {
+        QFETCH(bool, reRoll);
+        FakeGame g;
+        g.Options.SelectReRollDice = reRoll;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.RollButtonClick();
+        g.FinishRoll();
+        QCOMPARE(g.S.RollCount, int16(1));
+        QVERIFY(g.S.Commands.Score);
+        std::array<int16, 6> first{};
+        for (int i = 1; i <= 5; ++i)
+            first[i] = g.S.Dice[i].Face;
+        // Re-Roll: select die 3 (it rolls). Keep: select 1, 2, 4, 5 (die 3 rolls).
+        if (reRoll) {
+            QVERIFY(!g.S.Commands.Roll);
+            g.S.DiceClick(3);
+        } else {
+            for (int d : {1, 2, 4, 5})
+                g.S.DiceClick(d);
+        }
+        QVERIFY(g.S.Commands.Roll);
+        g.S.RollButtonClick();
+        QCOMPARE(g.Sound.Played.back(), std::string("/prog/1dice.wav"));
+        g.FinishRoll();
+        for (int i : {1, 2, 4, 5})
+            QCOMPARE(g.S.Dice[i].Face, first[i]);
+        QVERIFY(g.S.Dice[3].Face != first[3]);
+        // With Keep the kept dice stay marked for the third roll.
+        QCOMPARE(g.S.Dice[1].Selected, !reRoll);
+        QCOMPARE(g.S.SelectedDice, int16(reRoll ? 0 : 4));
+    }
+
+    void diceClicksAtTheWrongMomentAreIgnored()
+    {
+        FakeGame g;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.DiceClick(1);   // before the first roll
+        QVERIFY(!g.S.Dice[1].Selected);
+        for (int roll = 1; roll <= 3; ++roll) {
+            if (roll > 1)
+                g.S.DiceClick(1);
+            g.S.RollButtonClick();
+            g.FinishRoll();
+        }
+        QCOMPARE(g.S.RollCount, int16(3));
+        QVERIFY(!g.S.Commands.Roll);
+        g.S.DiceClick(2);
+        QVERIFY(!g.S.Dice[2].Selected);
+        // After an entry a click does not enable Roll Dice.
+        FakeGame h;
+        h.Add("Solo");
+        h.Start(1);
+        h.S.RollButtonClick();
+        h.FinishRoll();
+        QVERIFY(h.S.ScoreLine(Chance));
+        h.S.DiceClick(1);
+        QVERIFY(!h.S.Commands.Roll);
+    }
+
+    void soundsFollowTheNumberOfRollingDice()
+    {
+        FakeGame g;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.RollButtonClick();
+        QCOMPARE(g.Sound.Played, std::vector<std::string>{"/prog/5dice.wav"});
+        g.FinishRoll();
+        g.S.DiceClick(1);
+        g.S.DiceClick(2);
+        g.S.RollButtonClick();
+        QCOMPARE(g.Sound.Played.back(), std::string("/prog/3dice.wav"));
+        g.FinishRoll();
+        g.Options.Sound = false;
+        g.Sound.Played.clear();
+        g.S.DiceClick(1);
+        g.S.RollButtonClick();
+        QVERIFY(g.Sound.Played.empty());
+        g.FinishRoll();
+    }
+
+    void testModeShortensEverything()
+    {
+        FakeGame g;
+        g.Flags.TestMode = true;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.RollButtonClick();
+        QVERIFY(g.Sound.Played.empty());
+        int frames = 0;
+        while (g.S.PendingCall() == TimedOp::RollNext) {
+            QCOMPARE(g.Timer.Ms, 1);
+            g.S.TimerFired();
+            ++frames;
+        }
+        QCOMPARE(frames, 2);
+        QCOMPARE(g.Timer.Ms, 1);   // EndRoll
+        g.FinishRoll();
+        QVERIFY(g.S.ScoreLine(Chance));
+        QCOMPARE(g.Timer.Ms, 1);   // NextTurn
+    }
+
+    void scoringAndUndoWithTheUpperBonus()
+    {
+        FakeGame g;
+        TPlayerData* p = g.Add("Solo");
+        g.Start(1);
+        ScoreSheet& s = p->Sheets[1];
+        s.Entries[Aces] = 3; s.Entries[Twos] = 6; s.Entries[Threes] = 9; s.Entries[Fours] = 12; s.Entries[Fives] = 15;
+        SetDice(g, {6, 6, 6, 2, 1});
+        QVERIFY(g.S.ScoreLine(Sixes));
+        QCOMPARE(s.Entries[Sixes], int16(18));
+        QVERIFY(g.S.Undo.Valid);
+        QVERIFY(g.S.Undo.UpperBonusReached);
+        QVERIFY(!g.S.Undo.QuinrolBonusAdded);
+        QVERIFY(g.S.Commands.Undo);
+        QVERIFY(!g.S.Commands.Score && !g.S.Commands.Roll && !g.S.Commands.Possible);
+        QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
+        QCOMPARE(g.Timer.Ms, 2000);
+        QVERIFY(UpperCellLook(g.S, 1, 6).Highlight);
+        QVERIFY(UpperCellLook(g.S, 1, 8).Highlight);
+        QVERIFY(!g.S.ScoreLine(Sixes));   // filled
+        g.S.UndoButtonClick();
+        QCOMPARE(s.Entries[Sixes], EmptyEntry);
+        QCOMPARE(UpperBonus(s), int16(0));
+        QVERIFY(!g.S.Undo.Valid);
+        QCOMPARE(g.S.PendingCall(), TimedOp::None);
+        QVERIFY(g.S.Commands.Score && g.S.Commands.Possible && !g.S.Commands.Undo);
+        QVERIFY(!UpperCellLook(g.S, 1, 6).Highlight);
+        // Another line after undo: a new record and a new pause.
+        QVERIFY(g.S.ScoreLine(Chance));
+        QCOMPARE(s.Entries[Chance], int16(21));
+        QCOMPARE(g.S.Undo.Line, std::uint8_t(Chance));
+        QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
+    }
+
+    void undoTakesBackTheQuinrolBonus()
+    {
+        FakeGame g;
+        TPlayerData* p = g.Add("Solo");
+        g.Start(1);
+        ScoreSheet& s = p->Sheets[1];
+        s.Entries[QuinrolLine] = 50;
+        s.Entries[Fours] = 12;
+        SetDice(g, {4, 4, 4, 4, 4});
+        QVERIFY(g.S.ScoreLine(LargeStraight));
+        QCOMPARE(s.Entries[LargeStraight], int16(40));
+        QCOMPARE(s.QuinrolBonus, int16(100));
+        QVERIFY(g.S.Undo.QuinrolBonusAdded);
+        QVERIFY(TotalCellLook(g.S, 1, 1).Highlight);
+        g.S.UndoButtonClick();
+        QCOMPARE(s.QuinrolBonus, int16(0));
+        QCOMPARE(s.Entries[LargeStraight], EmptyEntry);
+    }
+
+    void scoreLineNeedsARoll()
+    {
+        FakeGame g;
+        g.Add("Solo");
+        g.Start(1);
+        QVERIFY(!g.S.ScoreLine(Chance));
+        QCOMPARE(g.S.PendingCall(), TimedOp::None);
+    }
+
+    void scoreDialogListsOnlyEmptyLines()
+    {
+        FakeGame g;
+        TPlayerData* p = g.Add("Solo");
+        g.Start(1);
+        p->Sheets[1].Entries.fill(0);
+        p->Sheets[1].Entries[FullHouse] = EmptyEntry;
+        SetDice(g, {1, 2, 3, 4, 6});
+        QCOMPARE(g.S.ScoreDialogEntries(), std::vector<std::string>{"Full House"});
+        g.S.ScoreDialogChoose(-1);   // Score with nothing selected
+        QCOMPARE(p->Sheets[1].Entries[FullHouse], EmptyEntry);
+        g.S.ScoreDialogChoose(0);
+        QCOMPARE(p->Sheets[1].Entries[FullHouse], int16(0));
+    }
+
+    void doubleClickScoresOnlyTheCurrentColumnOfThePlayerToMove()
+    {
+        FakeGame g;
+        TPlayerData* a = g.Add("A");
+        g.Add("B");
+        g.Start(2);
+        RollForOrder(g, {30, 10});
+        SetDice(g, {5, 5, 5, 2, 2});
+        g.S.UpperScoresDblClick(2, 5);   // another game's column
+        g.S.UpperScoresDblClick(0, 5);   // a label
+        g.S.UpperScoresDblClick(1, 7);   // a total
+        g.S.PlayerListChange(1);
+        g.S.UpperScoresDblClick(1, 5);   // another player's sheet
+        QCOMPARE(a->Sheets[1].Entries, ScoreSheet().Entries);
+        g.S.PlayerListChange(0);
+        g.S.LowerScoresDblClick(1, 2);   // Full House
+        QCOMPARE(a->Sheets[1].Entries[FullHouse], int16(25));
+        g.S.UpperScoresDblClick(1, 5);   // during the pause after an entry
+        QCOMPARE(a->Sheets[1].Entries[Fives], EmptyEntry);
+    }
+
+    void possibleScoresShowForTheCurrentPlayerOnly()
+    {
+        FakeGame g;
+        g.Add("A");
+        g.Add("B");
+        g.Start(1);
+        RollForOrder(g, {30, 10});
+        g.S.PossibleButtonClick();   // before the first roll
+        QVERIFY(!g.S.ShowPossible);
+        SetDice(g, {6, 6, 6, 6, 6});
+        g.S.PossibleButtonClick();
+        QVERIFY(g.S.ShowPossible);
+        QCOMPARE(UpperCellText(g.S, 1, 1, 6, false), std::string("30"));
+        QCOMPARE(UpperCellText(g.S, 1, 1, 1, false), std::string("0"));
+        QVERIFY(UpperCellLook(g.S, 1, 1).Italic);
+        QCOMPARE(LowerCellText(g.S, 1, 1, 5, false), std::string("50"));
+        QCOMPARE(UpperCellText(g.S, 1, 1, 6, true), std::string());
+        QCOMPARE(UpperCellText(g.S, 2, 1, 6, false), std::string());
+        QVERIFY(g.S.ScoreLine(QuinrolLine));
+        QVERIFY(!g.S.ShowPossible);
+    }
+
+    void cellTextsFollowTheGameInPlay()
+    {
+        FakeGame g;
+        g.Add("A");
+        g.Start(3);
+        QCOMPARE(UpperCellText(g.S, 1, 4, 0, false), std::string("4"));
+        QCOMPARE(UpperCellText(g.S, 1, 0, 1, false), std::string("Aces"));
+        QCOMPARE(UpperCellText(g.S, 1, 1, 7, false), std::string("0"));
+        QCOMPARE(UpperCellText(g.S, 1, 2, 7, false), std::string());
+        QCOMPARE(UpperCellText(g.S, 1, 4, 7, false), std::string());
+        QCOMPARE(LowerCellText(g.S, 1, 0, 7, false), std::string("Lower Total"));
+        QCOMPARE(TotalCellText(g.S, 1, 0, 1), std::string("Quinrol Bonus"));
+        QCOMPARE(TotalCellText(g.S, 1, 1, 2), std::string("0"));
+        // No series at all: labels and header only.
+        FakeGame empty;
+        QCOMPARE(UpperCellText(empty.S, 1, 3, 0, false), std::string("3"));
+        QCOMPARE(UpperCellText(empty.S, 1, 1, 1, false), std::string());
+        QVERIFY(!UpperCellLook(empty.S, 1, 1).Italic);
+    }
+
+    void armingTheTimerReplacesThePendingCall()
+    {
+        FakeGame g;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.RollButtonClick();
+        QCOMPARE(g.S.PendingCall(), TimedOp::RollNext);
+        g.S.DelayedCall(5, TimedOp::NextTurn);
+        QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
+        g.S.CancelDelayedCall();
+        QVERIFY(!g.Timer.Armed);
+        QCOMPARE(g.S.PendingCall(), TimedOp::None);
+    }
+
+    void computerPlayersPlayWholeSeries()
+    {
+        FakeGame g;
+        g.Add("Ann (C)", true);
+        g.Add("Ben (C)", true);
+        g.Add("Cat (C)", true);
+        g.Start(2);
+        QVERIFY(g.Run([&] { return g.S.Game > g.S.NumberOfGames; }));
+        QCOMPARE(g.Recorder.Calls.size(), size_t(6));
+        for (int i = 1; i <= 3; ++i)
+            for (int game = 1; game <= 2; ++game)
+                for (int line = 0; line < LineCount; ++line)
+                    QVERIFY(g.S.Players[i].Player->Sheets[game].Entries[line] != EmptyEntry);
+        QCOMPARE(g.View.SummaryCaptions,
+                 (std::vector<std::string>{"Initial Order", "Series Summary", "Series Summary"}));
+        QVERIFY(g.S.PlayerMessage.starts_with("The winner is "));
+        QCOMPARE(g.S.PlayerMessage, "The winner is " + g.S.Players[1].Player->Name);
+        QVERIFY(g.S.Players[1].Player->SeriesTotal(2) >= g.S.Players[2].Player->SeriesTotal(2));
+        QVERIFY(!g.Timer.Armed);
+    }
+
+    void autoRestartStartsTheNextSeries()
+    {
+        FakeGame g;
+        g.Flags.TestMode = true;
+        g.Flags.AutoRestart = true;
+        g.Add("Ann (C)", true);
+        g.Add("Ben (C)", true);
+        g.Start(1);
+        int series = 0;
+        int16 lastGame = 0;
+        QVERIFY(g.Run([&] {
+            if (g.S.Game < lastGame)
+                ++series;
+            lastGame = g.S.Game;
+            return series == 3;
+        }));
+        QCOMPARE(g.Recorder.Calls.size(), size_t(6));
+        QVERIFY(g.View.SummaryCaptions.empty());
+        QCOMPARE(g.Timer.Ms, 1);
+    }
+
+    void sameSeedSameSeries()
+    {
+        auto play = [](std::uint32_t seed) {
+            FakeGame g;
+            g.S.Seed(seed);
+            g.Add("Ann (C)", true);
+            g.Add("Ben (C)", true);
+            g.Start(1);
+            g.RunToRest();
+            std::vector<int16> totals;
+            for (int i = 1; i <= 2; ++i)
+                totals.push_back(g.S.Players[i].Player->GameTotal(1));
+            return totals;
+        };
+        QCOMPARE(play(7), play(7));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestGameFlow)
+#include "tst_gameflow.moc"
