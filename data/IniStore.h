@@ -7,8 +7,13 @@
 // An INI file kept open for the whole run. Reads come from memory; every change is
 // written to the file at once, through a temporary file and a rename, so the file
 // is never left half written. Keys keep their place; new keys go to the end of
-// their section. Texts are bytes as they stand in the file (Windows-1252 names are
-// converted by the callers).
+// their section, new sections to the end of the file. Section and key names match
+// without regard to the case of the letters A to Z. Texts are bytes as they stand in
+// the file (Windows-1252 names are converted by the callers).
+//
+// When a write fails the store returns to what the file holds, so memory and file
+// never disagree. A file that exists but cannot be read gives an empty store that
+// refuses every write, so it is never replaced by a file that lacks its contents.
 class IniStore {
 public:
     explicit IniStore(const QString& path);   // a missing file is an empty store
@@ -19,33 +24,48 @@ public:
     const QString& Path() const { return FilePath; }
 
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
-    // Decimal, or hexadecimal with "0x"; the default for a missing key or a non-number.
+    // Decimal with an optional sign, or hexadecimal after "0x" (up to 32 bits, read
+    // as a signed 32-bit value). The default for a missing key, an empty value, a
+    // value with anything after the number ("12abc") or a decimal value outside the
+    // 32-bit range.
     int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    // True when the integer value is not 0.
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
     bool SectionExists(const std::string& section) const;
 
     // Each of these throws QuinrolError("Unable to write to %s") when the file cannot be written.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
-    void WriteBool(const std::string& section, const std::string& key, bool value);
+    void WriteBool(const std::string& section, const std::string& key, bool value);   // "1" / "0"
     void EraseSection(const std::string& section);
 
-    // Several changes written to the file once, at the end of the batch.
+    // Several changes written to the file once, at the end of the batch: all of them
+    // or, when the write fails, none. Commit (or the end of the outermost batch)
+    // writes and may throw; a batch left by an exception writes nothing and puts the
+    // store back to what the file holds.
     class Batch {
     public:
         explicit Batch(IniStore& store);
         ~Batch() noexcept(false);
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
         void Commit();
     private:
         IniStore& Store;
         bool Done = false;
+        int Uncaught = 0;
     };
+
+    // The text the file would hold now (what was last written, or loaded).
+    std::string Contents() const;
 
 private:
     void Flush();
+    void Revert();
     struct Impl;
     std::unique_ptr<Impl> D;
     QString FilePath;
     int BatchDepth = 0;
     bool Dirty = false;
+    bool Abandoned = false;
 };

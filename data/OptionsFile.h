@@ -4,12 +4,16 @@
 #include "core/GameOptions.h"
 #include "data/IniStore.h"
 
-// Options.dat: section "Options" with four boolean keys.
+// Options.dat: section "Options" with four boolean keys. A missing file, a missing
+// key or a value that is not a number reads as true.
 class OptionsFile {
 public:
     explicit OptionsFile(const QString& path);
+    static QString OptionsFilePath(const QString& programDir);   // programDir + "Options.dat"
     GameOptions Load() const;
-    void Save(const GameOptions& o);   // throws QuinrolError("Unable to write to %s")
+    // The four keys in one write: SelectReRollDice, ConfirmPlayerDelete,
+    // ConfirmClearStats, Sound. Throws QuinrolError("Unable to write to %s").
+    void Save(const GameOptions& o);
     const QString& Path() const { return Store.Path(); }
 private:
     IniStore Store;

@@ -11,36 +11,52 @@
 
 // Every player the program knows, in case-insensitive name order, bound to the
 // player file. It owns the records; a deleted record stays valid until the end.
+// Every change is written to the file at once; a failed write throws
+// QuinrolError("Unable to write to %s") and stops the operation where it stands.
 class PlayerRoster : public GameRecorder {
 public:
-    // Binds to programDir + "Players.dat" and loads it.
+    // Binds to the player file at filePath (PlayerFilePath of the program's
+    // directory) and loads it.
     explicit PlayerRoster(const QString& filePath);
+    static QString PlayerFilePath(const QString& programDir);   // programDir + "Players.dat"
 
+    // Reads the file into the list (nothing is written). Records of an earlier
+    // load leave the list but stay valid.
     void Load();
     int16 PlayerCount() const { return static_cast<int16>(List.size()); }
     TPlayerData* PlayerAt(int index) const { return List.at(index); }
-    int IndexOf(const TPlayerData* player) const;
+    int IndexOf(const TPlayerData* player) const;   // -1 when not in the list
+    // Whole name, letters a..z folded; with admitComputer also name + " (C)".
     TPlayerData* FindPlayer(const std::string& name, bool admitComputer) const;
-    // Throws QuinrolError for a name the player file cannot hold.
+    // The name is cut to 50 characters. Throws QuinrolError(NameProblem(...)) for a
+    // name the player file cannot hold. The caller makes sure the name is new.
     void AddPlayer(const std::string& name, bool computer);
     void DeletePlayer(int index);
     void SavePlayer(const TPlayerData& player);
     void SavePlayerList();
     void SetActive(TPlayerData& player, bool active);
     void ClearStats(TPlayerData& player);
+    // Adds game `game` (1..6) of the player's sheets to the statistics and saves them.
     void RecordGame(TPlayerData& player, int16 game) override;
 
     const QString& Path() const { return Store.Path(); }
 
-    // Why a name cannot be stored in the player file; empty when it can.
+    // Why a name cannot be stored in the player file, in words for the user; empty
+    // when it can. Refused: the empty name, characters outside Windows-1252,
+    // control characters, "[", "]" and "=", a leading ";" or "#", and a leading or
+    // trailing space.
     static std::string NameProblem(const std::string& name);
 
 private:
     IniStore Store;
     std::vector<TPlayerData*> List;
     std::vector<std::unique_ptr<TPlayerData>> Owned;   // every record ever made
+
+    void Insert(TPlayerData* player);
 };
 
-// ASCII-letter case folding compare used for the name order and FindPlayer.
+// Name comparison with the letters A..Z folded to a..z and every other character
+// (byte) compared as it is: the roster's order (CompareNames < 0: a before b) and
+// the equality of FindPlayer.
 int CompareNames(const std::string& a, const std::string& b);
 bool SameName(const std::string& a, const std::string& b);

@@ -1,30 +1,28 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include <QByteArray>
 #include <QString>
 
 #include "core/GameState.h"
 #include "data/PlayerRoster.h"
+#include "data/SavedGameCodec.h"
 
-// The contents of a saved-game file.
-struct SavedPlayer {
-    std::string Name;   // UTF-8
-    bool Computer = false;
-    std::array<ScoreSheet, 7> Sheets;   // 1..6
-};
-struct SavedGame {
-    int16 NumberOfPlayers = 0, NumberOfGames = 0, CurrentPlayer = 0, Game = 0, Turn = 0;
-    std::vector<SavedPlayer> Players;
-};
-
+// The position of the series in play: header values and the players of slots
+// 1..NumberOfPlayers with their sheets. @pre a game of the series is in play.
+SavedGame SavedGameOf(const GameState& s);
 QByteArray EncodeSavedGame(const GameState& s);
-// Throws QuinrolError("Not A Valid Save Game File") for anything but a whole, valid file.
-SavedGame DecodeSavedGame(const QByteArray& bytes);
 
-// Writes the series in play to path and ends it. Throws "Cannot create file %s"
-// (or "Unable to write to %s") and leaves an earlier file of that name whole.
+// Writes the series in play to path and ends it (ClearSeries). The pending delayed
+// call is cancelled first. Throws QuinrolError("Cannot create file %s") when the
+// file cannot be created or written: an earlier file of that name stays whole, the
+// series stays in play and the cancelled call is armed again.
 void SaveGameToFile(GameState& s, const QString& path);
-// Reads the file, puts the series in place and deletes the file.
+
+// Reads the file, puts its series in place (every roster player inactive, the
+// file's players found or added, made active and given their sheets, then
+// ResumeSeries) and deletes the file. Throws:
+// - "Cannot open file %s": nothing has changed;
+// - "Not A Valid Save Game File": the series in play is gone (ClearSeries), the
+//   roster and the file are untouched;
+// - any error of the roster (a failed write of the player file, a name it cannot
+//   hold): the series in play is gone, what the roster wrote stays, the file stays.
 void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path);

@@ -1,0 +1,216 @@
+#include "data/PlayerRoster.h"
+
+#include <algorithm>
+
+#include "core/Error.h"
+#include "data/Cp1252.h"
+#include "data/Statistics.h"
+
+namespace {
+
+const std::string PlayersSection = "Players";
+
+char Fold(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Section names and values in the file are Windows-1252 bytes.
+std::string FileText(const std::string& name) { return Utf8ToCp1252Lossy(name); }
+
+} // namespace
+
+int CompareNames(const std::string& a, const std::string& b)
+{
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto ca = static_cast<unsigned char>(Fold(a[i]));
+        const auto cb = static_cast<unsigned char>(Fold(b[i]));
+        if (ca != cb)
+            return ca < cb ? -1 : 1;
+    }
+    if (a.size() == b.size())
+        return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+    return a.size() == b.size() && CompareNames(a, b) == 0;
+}
+
+PlayerRoster::PlayerRoster(const QString& filePath) : Store(filePath)
+{
+    Load();
+}
+
+QString PlayerRoster::PlayerFilePath(const QString& programDir)
+{
+    QString dir = programDir;
+    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/')))
+        dir += QLatin1Char('/');
+    return dir + QStringLiteral("Players.dat");
+}
+
+void PlayerRoster::Load()
+{
+    List.clear();
+    for (int n = 1;; ++n) {
+        const std::string value = Store.ReadString(PlayersSection, "Name" + std::to_string(n), "");
+        if (value.empty())
+            break;
+        auto rec = std::make_unique<TPlayerData>();
+        rec->Name = CutName(Cp1252ToUtf8(value));
+        const std::string section = FileText(rec->Name);
+        const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
+        const auto int16Of = [&](const char* key) { return static_cast<int16>(integer(key)); };
+        rec->Computer = Store.ReadBool(section, "Computer", false);
+        rec->Active = Store.ReadBool(section, "Active", false);
+        rec->Games = int16Of("Games");
+        rec->HighGameNoBonus = int16Of("HighGameNoBonus");
+        rec->HighGameBonus = int16Of("HighGameBonus");
+        rec->LowGame = int16Of("LowGame");
+        rec->TotalGameScores = integer("TotalGameScores");
+        rec->TotalBonus = integer("TotalBonus");
+        rec->UpperBonuses = int16Of("UpperBonuses");
+        rec->ThreeOfAKinds = int16Of("ThreeOfAKinds");
+        rec->FourOfAKinds = int16Of("FourOfAKinds");
+        rec->FullHouses = int16Of("FullHouses");
+        rec->SmStraights = int16Of("SmStraights");
+        rec->LgStraights = int16Of("LgStraights");
+        rec->Quinrols = int16Of("Quinrols");
+        rec->ResetSheets();
+        Insert(rec.get());
+        Owned.push_back(std::move(rec));
+    }
+}
+
+void PlayerRoster::Insert(TPlayerData* player)
+{
+    // After every name that sorts equal, so players of equal names keep file order.
+    const auto at = std::upper_bound(List.begin(), List.end(), player, [](const TPlayerData* a, const TPlayerData* b) {
+        return CompareNames(a->Name, b->Name) < 0;
+    });
+    List.insert(at, player);
+}
+
+int PlayerRoster::IndexOf(const TPlayerData* player) const
+{
+    const auto it = std::find(List.begin(), List.end(), player);
+    return it == List.end() ? -1 : static_cast<int>(it - List.begin());
+}
+
+TPlayerData* PlayerRoster::FindPlayer(const std::string& name, bool admitComputer) const
+{
+    for (TPlayerData* p : List)
+        if (SameName(p->Name, name))
+            return p;
+    if (admitComputer) {
+        const std::string computerName = name + ComputerSuffix;
+        for (TPlayerData* p : List)
+            if (SameName(p->Name, computerName))
+                return p;
+    }
+    return nullptr;
+}
+
+std::string PlayerRoster::NameProblem(const std::string& name)
+{
+    if (name.empty())
+        return "A player's name cannot be empty";
+    std::size_t pos = 0;
+    bool first = true;
+    while (pos < name.size()) {
+        const std::size_t start = pos;
+        const long cp = NextCodePoint(name, pos);
+        if (cp < 0)
+            return "A player's name must be valid text";
+        if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
+            return "A player's name cannot hold control characters such as tabs";
+        if (!Utf8ToCp1252(name.substr(start, pos - start)))
+            return "The character \"" + name.substr(start, pos - start) + "\" cannot be used in a player's name";
+        if (cp == '[' || cp == ']' || cp == '=')
+            return "A player's name cannot hold the characters \"[\", \"]\" or \"=\"";
+        if (first && (cp == ';' || cp == '#'))
+            return "A player's name cannot begin with \";\" or \"#\"";
+        first = false;
+    }
+    if (name.front() == ' ' || name.back() == ' ')
+        return "A player's name cannot begin or end with a space";
+    return {};
+}
+
+void PlayerRoster::AddPlayer(const std::string& name, bool computer)
+{
+    const std::string cut = CutName(name);
+    const std::string problem = NameProblem(cut);
+    if (!problem.empty())
+        throw QuinrolError(problem);
+    auto rec = std::make_unique<TPlayerData>();
+    rec->Name = cut;
+    rec->Computer = computer;
+    rec->Active = false;
+    rec->ResetSheets();
+    ClearStats(*rec);   // a record whose section cannot be written is not added
+    TPlayerData* p = rec.get();
+    Owned.push_back(std::move(rec));
+    Insert(p);
+    SavePlayerList();
+}
+
+void PlayerRoster::DeletePlayer(int index)
+{
+    TPlayerData* p = List.at(index);
+    Store.EraseSection(FileText(p->Name));
+    List.erase(List.begin() + index);
+    SavePlayerList();
+}
+
+void PlayerRoster::SavePlayer(const TPlayerData& p)
+{
+    const std::string section = FileText(p.Name);
+    IniStore::Batch batch(Store);
+    Store.WriteBool(section, "Computer", p.Computer);
+    Store.WriteBool(section, "Active", p.Active);
+    Store.WriteInteger(section, "Games", p.Games);
+    Store.WriteInteger(section, "TotalGameScores", p.TotalGameScores);
+    Store.WriteInteger(section, "TotalBonus", p.TotalBonus);
+    Store.WriteInteger(section, "HighGameNoBonus", p.HighGameNoBonus);
+    Store.WriteInteger(section, "HighGameBonus", p.HighGameBonus);
+    Store.WriteInteger(section, "LowGame", p.LowGame);
+    Store.WriteInteger(section, "UpperBonuses", p.UpperBonuses);
+    Store.WriteInteger(section, "ThreeOfAKinds", p.ThreeOfAKinds);
+    Store.WriteInteger(section, "FourOfAKinds", p.FourOfAKinds);
+    Store.WriteInteger(section, "FullHouses", p.FullHouses);
+    Store.WriteInteger(section, "SmStraights", p.SmStraights);
+    Store.WriteInteger(section, "LgStraights", p.LgStraights);
+    Store.WriteInteger(section, "Quinrols", p.Quinrols);
+    batch.Commit();
+}
+
+void PlayerRoster::SavePlayerList()
+{
+    IniStore::Batch batch(Store);
+    Store.EraseSection(PlayersSection);
+    for (std::size_t i = 0; i < List.size(); ++i)
+        Store.WriteString(PlayersSection, "Name" + std::to_string(i + 1), FileText(List[i]->Name));
+    batch.Commit();
+}
+
+void PlayerRoster::SetActive(TPlayerData& player, bool active)
+{
+    player.Active = active;
+    SavePlayer(player);
+}
+
+void PlayerRoster::ClearStats(TPlayerData& player)
+{
+    ZeroStats(player);
+    SavePlayer(player);
+}
+
+void PlayerRoster::RecordGame(TPlayerData& player, int16 game)
+{
+    AddGameToStats(player, game);
+    SavePlayer(player);
+}

@@ -1,0 +1,112 @@
+#include "data/SavedGameCodec.h"
+
+#include <cstring>
+#include <stdexcept>
+
+#include "core/Error.h"
+#include "data/Cp1252.h"
+
+namespace {
+
+constexpr char Signature[] = {'Q', 'U', 'I', 'N', 'R', 'O', 'L'};
+constexpr int SheetSize = 28;
+
+void PutInt16(QByteArray& out, int16 v)
+{
+    const auto u = static_cast<std::uint16_t>(v);
+    out.append(static_cast<char>(u & 0xFF));
+    out.append(static_cast<char>(u >> 8));
+}
+
+int16 GetInt16(const QByteArray& in, int at)
+{
+    const auto lo = static_cast<unsigned char>(in[at]);
+    const auto hi = static_cast<unsigned char>(in[at + 1]);
+    return static_cast<int16>(static_cast<std::uint16_t>(lo | (hi << 8)));
+}
+
+[[noreturn]] void Invalid()
+{
+    throw QuinrolError("Not A Valid Save Game File");
+}
+
+// The same folding as the roster's SameName (letters A..Z only), on the file's bytes.
+bool SameFileName(const std::string& a, const std::string& b)
+{
+    if (a.size() != b.size())
+        return false;
+    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (fold(a[i]) != fold(b[i]))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QByteArray EncodeSavedGame(const SavedGame& g)
+{
+    if (g.NumberOfPlayers < 1 || g.NumberOfPlayers > 6 || g.Players.size() != static_cast<std::size_t>(g.NumberOfPlayers))
+        throw std::logic_error("EncodeSavedGame: no series of 1 to 6 players");
+    QByteArray out;
+    out.reserve(SavedGameSize(g.NumberOfPlayers));
+    out.append(Signature, sizeof Signature);
+    for (const int16 v : {g.NumberOfPlayers, g.NumberOfGames, g.CurrentPlayer, g.Game, g.Turn})
+        PutInt16(out, v);
+    for (const SavedPlayer& p : g.Players) {
+        std::string name = Utf8ToCp1252Lossy(p.Name);
+        if (name.size() > SavedNameSize)
+            name.resize(SavedNameSize);
+        out.append(static_cast<char>(name.size()));
+        out.append(name.data(), static_cast<qsizetype>(name.size()));
+        out.append(static_cast<qsizetype>(SavedNameSize - name.size()), '\0');
+        out.append(p.Computer ? '\1' : '\0');
+        for (int game = 1; game <= 6; ++game) {
+            for (const int16 e : p.Sheets[game].Entries)
+                PutInt16(out, e);
+            PutInt16(out, p.Sheets[game].QuinrolBonus);
+        }
+    }
+    return out;
+}
+
+SavedGame DecodeSavedGame(const QByteArray& bytes)
+{
+    if (bytes.size() < SavedGameHeaderSize || std::memcmp(bytes.constData(), Signature, sizeof Signature) != 0)
+        Invalid();
+    SavedGame g;
+    g.NumberOfPlayers = GetInt16(bytes, 7);
+    g.NumberOfGames = GetInt16(bytes, 9);
+    g.CurrentPlayer = GetInt16(bytes, 11);
+    g.Game = GetInt16(bytes, 13);
+    g.Turn = GetInt16(bytes, 15);
+    const int n = g.NumberOfPlayers;
+    if (n < 1 || n > 6 || g.NumberOfGames < 1 || g.NumberOfGames > 6 || g.CurrentPlayer < 1 || g.CurrentPlayer > n
+        || g.Game < 1 || g.Game > g.NumberOfGames || g.Turn < 1 || g.Turn > 13)
+        Invalid();
+    if (bytes.size() != SavedGameSize(n))
+        Invalid();
+    std::vector<std::string> fileNames;
+    for (int i = 0; i < n; ++i) {
+        const int at = SavedGameHeaderSize + SavedPlayerSize * i;
+        const int length = static_cast<unsigned char>(bytes[at]);
+        if (length < 1 || length > SavedNameSize)
+            Invalid();
+        const std::string name(bytes.constData() + at + 1, static_cast<std::size_t>(length));
+        for (const std::string& other : fileNames)
+            if (SameFileName(other, name))
+                Invalid();
+        fileNames.push_back(name);
+        SavedPlayer p;
+        p.Name = Cp1252ToUtf8(name);
+        p.Computer = bytes[at + 1 + SavedNameSize] != 0;
+        for (int game = 1; game <= 6; ++game) {
+            const int sheet = at + 52 + SheetSize * (game - 1);
+            for (int line = 0; line < 13; ++line)
+                p.Sheets[game].Entries[line] = GetInt16(bytes, sheet + 2 * line);
+            p.Sheets[game].QuinrolBonus = GetInt16(bytes, sheet + 26);
+        }
+        g.Players.push_back(std::move(p));
+    }
+    return g;
+}
