@@ -1,0 +1,337 @@
+#include "ui/Preview.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFrame>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "core/Error.h"
+#include "print/PainterCanvas.h"
+#include "print/Report.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+
+namespace {
+
+constexpr int HelpContext = 25;
+
+enum ZoomEntry { Zoom25, Zoom50, Zoom75, Zoom100, Zoom150, Zoom200, FullPage, FitToWidth };
+const char* const ZoomEntries[] = {"25%", "50%", "75%", "100%", "150%", "200%", "Full Page", "Fit To Width"};
+constexpr double FixedZooms[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0};
+
+// The paint box inside the scroll box; the form draws on it.
+class PreviewPaintBox : public QWidget {
+public:
+    PreviewPaintBox(TPreviewForm* form, QWidget* parent) : QWidget(parent), Form(form) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        Form->PreviewBoxPaint(painter);
+    }
+
+private:
+    TPreviewForm* Form;
+};
+
+QIcon Picture(const char* file, QStyle::StandardPixmap fallback, const QWidget* w)
+{
+    const QString path = QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(file));
+    return QFile::exists(path) ? QIcon(path) : w->style()->standardIcon(fallback);
+}
+
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QIcon icon,
+                        int left)
+{
+    auto* b = new QPushButton(icon, QString::fromLatin1(caption), parent);
+    b->setObjectName(QLatin1String(name));
+    b->setGeometry(left, 8, 75, 25);
+    b->setIconSize(QSize(16, 16));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QString PrinterTarget(const QPrinter& p)
+{
+    return p.outputFormat() == QPrinter::PdfFormat ? p.outputFileName() : p.printerName();
+}
+
+} // namespace
+
+TPreviewForm::TPreviewForm(QWidget* parent)
+    : QWidget(parent, Qt::Window), ThePrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    setObjectName(QStringLiteral("PreviewForm"));
+    setWindowTitle(QStringLiteral("Print Preview"));
+    resize(620, 400);
+    if (const QScreen* s = screen())
+        move(s->availableGeometry().center() - rect().center());
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    TopPanel = new QFrame(this);
+    TopPanel->setObjectName(QStringLiteral("TopPanel"));
+    TopPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    TopPanel->setFixedHeight(41);
+    layout->addWidget(TopPanel);
+
+    ZoomLabel = new QLabel(QStringLiteral("&Zoom"), TopPanel);
+    ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
+    ZoomLabel->move(8, 14);
+    ZoomLabel->adjustSize();
+    ZoomList = new QComboBox(TopPanel);
+    ZoomList->setObjectName(QStringLiteral("ZoomList"));
+    ZoomList->setEditable(false);
+    ZoomList->setGeometry(45, 10, 94, 21);
+    for (const char* entry : ZoomEntries)
+        ZoomList->addItem(QString::fromLatin1(entry));
+    ZoomList->setMaxVisibleItems(ZoomList->count());
+    ZoomLabel->setBuddy(ZoomList);
+
+    PrevButton = MakeButton(TopPanel, "PrevButton", "Pre&vious", Picture("prev", QStyle::SP_ArrowLeft, this), 149);
+    NextButton = MakeButton(TopPanel, "NextButton", "&Next", Picture("next", QStyle::SP_ArrowRight, this), 224);
+    PrintButton = MakeButton(TopPanel, "PrintButton", "&Print", Picture("print", QStyle::SP_DialogSaveButton, this), 309);
+    CloseButton = MakeButton(TopPanel, "CloseButton", "Close", Picture("close", QStyle::SP_DialogCloseButton, this), 394);
+
+    ScrollBox = new QScrollArea(this);
+    ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
+    ScrollBox->setWidgetResizable(false);
+    ScrollContent = new QWidget;
+    PreviewBox = new PreviewPaintBox(this, ScrollContent);
+    PreviewBox->setObjectName(QStringLiteral("PreviewBox"));
+    ScrollBox->setWidget(ScrollContent);
+    ScrollBox->installEventFilter(this);
+    layout->addWidget(ScrollBox, 1);
+
+    connect(ZoomList, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ZoomListChange(); }); });
+    connect(PrevButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrevButtonClick(); }); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { Guarded([this] { NextButtonClick(); }); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintButtonClick(); }); });
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+}
+
+TPreviewForm::~TPreviewForm() = default;
+
+int TPreviewForm::ScreenDpi() const
+{
+    if (ScreenDpiOverride > 0)
+        return ScreenDpiOverride;
+    return PreviewBox->logicalDpiX();
+}
+
+int16 TPreviewForm::PageCount() const
+{
+    return Forms().State ? TScoreReportForm::PageCount(*Forms().State) : int16(0);
+}
+
+void TPreviewForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        Guarded([this] { FormShow(); });
+}
+
+bool TPreviewForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ScrollBox && event->type() == QEvent::Resize)
+        Guarded([this] { ScrollBoxResize(); });
+    return QWidget::eventFilter(watched, event);
+}
+
+void TPreviewForm::FormShow()
+{
+    MeasurePage();
+    {
+        const QSignalBlocker block(ZoomList);
+        ZoomList->setCurrentIndex(FitToWidth);
+    }
+    ZoomList->setFocus();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    CurrentPage = 1;
+    ReportedPageError = {0, 0};
+    ApplyZoom();
+    ShowPage();
+}
+
+void TPreviewForm::MeasurePage()
+{
+    QPrinter& p = Printer();
+    p.setPageOrientation(QPageLayout::Landscape);
+    // Paint-device metrics need no print job; with fullPage off they are the printable area.
+    const int width = p.width();
+    const int height = p.height();
+    const int dpiX = p.logicalDpiX();
+    const int dpiY = p.logicalDpiY();
+    if (width <= 0 || height <= 0 || dpiX <= 0 || dpiY <= 0)
+        throw QuinrolError("The page chosen in Print Setup has no printable area");
+    PageWidth = width;
+    PageHeight = height;
+    PrinterDpiX = dpiX;
+    PrinterDpiY = dpiY;
+}
+
+void TPreviewForm::ApplyZoom()
+{
+    ScrollBox->horizontalScrollBar()->setValue(0);
+    ScrollBox->verticalScrollBar()->setValue(0);
+
+    const double s = ScreenDpi();
+    const int a = ScrollBox->width();
+    const int b = ScrollBox->height();
+    const double pageInchesX = double(PageWidth) / PrinterDpiX;
+    const double pageInchesY = double(PageHeight) / PrinterDpiY;
+    const int entry = ZoomList->currentIndex();
+    if (entry >= Zoom25 && entry <= Zoom200) {
+        Zoom = FixedZooms[entry];
+    } else if (entry == FullPage) {
+        // The whole page with 8 pixels to spare in the tighter direction.
+        const double zw = (a - 8) / pageInchesX / s;
+        const double zh = (b - 8) / pageInchesY / s;
+        Zoom = zh < zw ? zh : zw;
+    } else if (entry == FitToWidth) {
+        Zoom = a / pageInchesX / s;
+    }
+
+    const int w = static_cast<int>(s * PageWidth * Zoom / PrinterDpiX);
+    const int h = static_cast<int>(s * PageHeight * Zoom / PrinterDpiY);
+    const int left = w > a ? 0 : (a - w) / 2;
+    const int top = h > b ? 0 : (b - h) / 2;
+    PreviewBox->setGeometry(left, top, w, h);
+    ScrollContent->resize(left + w, top + h);
+    PreviewBox->update();
+}
+
+void TPreviewForm::ShowPage()
+{
+    const int16 count = PageCount();
+    PrevButton->setEnabled(CurrentPage > 1);
+    NextButton->setEnabled(CurrentPage < count);
+    setWindowTitle(QStringLiteral("Quinrol Score Sheets - Page %1 of %2").arg(CurrentPage).arg(count));
+    PreviewBox->update();
+}
+
+void TPreviewForm::ZoomListChange()
+{
+    ApplyZoom();
+}
+
+void TPreviewForm::ScrollBoxResize()
+{
+    ApplyZoom();
+}
+
+void TPreviewForm::PrevButtonClick()
+{
+    if (!PrevButton->isEnabled())
+        return;
+    --CurrentPage;
+    ShowPage();
+}
+
+void TPreviewForm::NextButtonClick()
+{
+    if (!NextButton->isEnabled())
+        return;
+    ++CurrentPage;
+    ShowPage();
+}
+
+void TPreviewForm::PrintButtonClick()
+{
+    PrintAllPages();
+}
+
+void TPreviewForm::PreviewBoxPaint(QPainter& painter)
+{
+    const QRect box = PreviewBox->rect();
+    painter.fillRect(box, Qt::white);
+    painter.setPen(QPen(Qt::black, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(box.adjusted(0, 0, -1, -1));
+
+    const QuinrolForms& f = Forms();
+    if (!f.State || !f.ScoreReportForm)
+        return;
+    try {
+        PainterCanvas canvas(painter, ScreenDpi(), ScreenDpi());
+        f.ScoreReportForm->DrawPage(*f.State, CurrentPage, canvas, Zoom, false);
+        ReportedPageError = {0, 0};
+    } catch (const std::exception& e) {
+        // A paint event must not open a dialog itself: the box is shown once the
+        // paint is over, and only once for the same page and page count.
+        const std::pair<int, int> condition{CurrentPage, PageCount()};
+        if (condition == ReportedPageError)
+            return;
+        ReportedPageError = condition;
+        const QString message = QString::fromUtf8(e.what());
+        QMetaObject::invokeMethod(this, [message] { ShowErrorBox(message); }, Qt::QueuedConnection);
+    }
+}
+
+void TPreviewForm::PrintAllPages()
+{
+    QPrinter& p = Printer();
+    p.setPageOrientation(QPageLayout::Landscape);
+    if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty())
+        throw QuinrolError(QPrinterInfo::availablePrinters().isEmpty()
+                               ? "No printer is installed; choose a PDF file to print to under Print Setup"
+                               : "No printer is chosen; choose one under Print Setup");
+    if (p.outputFormat() == QPrinter::NativeFormat && !p.isValid())
+        throw QuinrolError(FormatMessage("The printer %s is not available", p.printerName().toStdString()));
+
+    const QString target = PrinterTarget(p);
+    QPainter painter;
+    if (!painter.begin(&p)) {
+        if (p.outputFormat() == QPrinter::PdfFormat)
+            throw QuinrolError(FormatMessage("Cannot create file %s", target.toStdString()));
+        throw QuinrolError(FormatMessage("Unable to start printing on %s", target.toStdString()));
+    }
+    try {
+        PainterCanvas canvas(painter, p.logicalDpiX(), p.logicalDpiY());
+        const int16 count = PageCount();
+        for (int page = 1; page <= count; ++page) {
+            if (page > 1 && !p.newPage())
+                throw QuinrolError(FormatMessage("Unable to write to %s", target.toStdString()));
+            Forms().ScoreReportForm->DrawPage(*Forms().State, page, canvas, 1.0, true);
+        }
+    } catch (...) {
+        p.abort();
+        painter.end();
+        throw;
+    }
+    if (!painter.end())
+        throw QuinrolError(FormatMessage("Unable to write to %s", target.toStdString()));
+}
+
+void RunPrintSetup(QWidget* parent)
+{
+    TPreviewForm* preview = Forms().PreviewForm;
+    if (!preview)
+        return;
+    QPrintDialog dialog(&preview->Printer(), parent);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
+    // The dialog only chooses the printer; printing starts from the preview.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(QStringLiteral("OK"));
+    dialog.exec();
+}
