@@ -5,11 +5,11 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <SimpleIni.h>
 
 #include "core/Error.h"
+#include "data/SafeWrite.h"
 
 namespace {
 
@@ -163,12 +163,8 @@ void IniStore::Flush()
     }
     const std::string text = Contents();
     bool ok = D->Writable;
-    if (ok) {
-        QSaveFile file(FilePath);
-        ok = file.open(QIODevice::WriteOnly)
-            && file.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size())
-            && file.commit();
-    }
+    if (ok)
+        ok = WriteFileAtomically(FilePath, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     if (!ok) {
         Revert();
         throw QuinrolError(FormatMessage("Unable to write to %s", FilePath.toStdString()));

@@ -2,9 +2,9 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include "core/Error.h"
+#include "data/SafeWrite.h"
 
 SavedGame SavedGameOf(const GameState& s)
 {
@@ -39,9 +39,7 @@ void SaveGameToFile(GameState& s, const QString& path)
     const int delay = s.PendingDelay();
     s.CancelDelayedCall();
 
-    QSaveFile file(path);
-    const bool written = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
-    if (!written) {
+    if (!WriteFileAtomically(path, bytes)) {
         // The game goes on: a computer player's turn (or the next turn) that was
         // waiting on the timer would otherwise never come.
         if (pending != TimedOp::None)
