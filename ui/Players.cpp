@@ -1,7 +1,10 @@
 #include "ui/Players.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
 #include <QIcon>
@@ -91,12 +94,6 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     ComputerPlayer->setObjectName("ComputerPlayer");
     ComputerPlayer->setGeometry(16, 208, 97, 17);
 
-    NameProblemLabel = new QLabel(this);
-    NameProblemLabel->setObjectName("NameProblemLabel");
-    NameProblemLabel->setGeometry(118, 196, 135, 34);
-    NameProblemLabel->setWordWrap(true);
-    NameProblemLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    NameProblemLabel->hide();
 
     AddButton = new QPushButton(QIcon(":/pictures/add.svg"), "&Add", this);
     AddButton->setObjectName("AddButton");
@@ -112,11 +109,26 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),
-                       static_cast<QWidget*>(ComputerPlayer), static_cast<QWidget*>(NameProblemLabel),
+                       static_cast<QWidget*>(ComputerPlayer),
                        static_cast<QWidget*>(AddButton), static_cast<QWidget*>(DeleteButton),
                        static_cast<QWidget*>(CloseButton)})
         w->setFont(plain);
     Label1->adjustSize();
+    // The box keeps its place; it grows only when its caption would be cut off.
+    ComputerPlayer->resize(std::max(97, ComputerPlayer->sizeHint().width()), 17);
+
+    // Why the typed name cannot be stored, in the free corner of the name frame.
+    NameProblemLabel = new QLabel(this);
+    NameProblemLabel->setObjectName("NameProblemLabel");
+    QFont small = plain;
+    small.setPixelSize(std::max(1, plain.pixelSize() > 0 ? plain.pixelSize() - 1 : QFontInfo(plain).pixelSize() - 1));
+    NameProblemLabel->setFont(small);
+    const int left = ComputerPlayer->geometry().right() + 4;
+    NameProblemLabel->setGeometry(left, 195, Bevel1->geometry().right() - 3 - left, 36);
+    NameProblemLabel->setWordWrap(true);
+    NameProblemLabel->setTextFormat(Qt::PlainText);
+    NameProblemLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    NameProblemLabel->hide();
     // Enter in the name field must not press a button: the editor has no default one.
     for (QPushButton* b : {AddButton, DeleteButton, CloseButton})
         b->setAutoDefault(false);
