@@ -1,0 +1,6 @@
+# Benchmarks of the rules and the computer player, and the headless simulator.
+find_package(benchmark REQUIRED)
+
+add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ComputerGame.h)
+target_link_libraries(quinrol-bench PRIVATE quinrol_core benchmark::benchmark)
+set_target_properties(quinrol-bench PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
