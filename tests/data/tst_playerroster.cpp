@@ -1,0 +1,341 @@
+// The player roster and Players.dat: loading a file as people leave it, the order and
+// the look-up of names, and the exact bytes every change writes.
+#include <QtTest>
+
+#include "core/Error.h"
+#include "core/Rules.h"
+#include "data/PlayerRoster.h"
+#include "DataFiles.h"
+
+namespace {
+
+// A temporary program folder holding a copy of a fixture as Players.dat.
+struct RosterFile {
+    QTemporaryDir Dir;
+    QString Path = Dir.filePath("Players.dat");
+    explicit RosterFile(const QString& fixture = QString())
+    {
+        if (!fixture.isEmpty())
+            QFile::copy(Fixture(fixture), Path);
+    }
+};
+
+QStringList Names(const PlayerRoster& r)
+{
+    QStringList out;
+    for (int i = 0; i < r.PlayerCount(); ++i)
+        out << QString::fromStdString(r.PlayerAt(i)->Name);
+    return out;
+}
+
+QString ErrorOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const QuinrolError& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+} // namespace
+
+class TestPlayerRoster : public QObject {
+    Q_OBJECT
+private slots:
+    void loadStopsAtFirstMissingNameAndSortsByName();
+    void loadReadsValuesAsTheFileHoldsThem_data();
+    void loadReadsValuesAsTheFileHoldsThem();
+    void loadWritesNothing();
+    void missingFileIsEmptyRoster();
+    void findPlayer_data();
+    void findPlayer();
+    void changesWriteExactly_data();
+    void changesWriteExactly();
+    void writesKeepWhatAPersonAddedToTheFile();
+    void namesAreWindows1252InTheFile();
+    void nameProblem_data();
+    void nameProblem();
+    void addPlayerRefusesNameTheFileCannotHold();
+    void addPlayerCutsNameTo50Characters();
+    void recordWhoseSectionCannotBeWrittenIsNotAdded();
+    void failedWriteLeavesFileWhole();
+    void deletedRecordStaysValid();
+};
+
+void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
+{
+    RosterFile f("roster_load.dat");
+    PlayerRoster r(f.Path);
+    // Name7 is missing, so Ghost (Name8) is not loaded; the order is by name, letters folded.
+    QCOMPARE(Names(r), QStringList({QString("Abcdefghij").repeated(5), "Alice", "bob",
+                                    "Carl (C)", "Nosection", QString::fromUtf8("René €")}));
+}
+
+void TestPlayerRoster::loadReadsValuesAsTheFileHoldsThem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("computer");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<int>("games");
+    QTest::addColumn<int>("totalGameScores");
+    QTest::addColumn<int>("totalBonus");
+    QTest::addColumn<int>("highGameNoBonus");
+    QTest::addColumn<int>("lowGame");
+    QTest::addColumn<int>("quinrols");
+    QTest::newRow("Games abc reads 0, hex total bonus") << "bob" << false << true << 0 << 1234 << 100 << 0 << 0 << 0;
+    QTest::newRow("Computer 2 is true, 16-bit fields keep the low bits, 12abc reads 0")
+        << "Alice" << true << false << 16 << -7 << 0 << 300 << -5 << 0;
+    QTest::newRow("listed without a section: a human with zero statistics")
+        << "Nosection" << false << false << 0 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("60-character name: cut to 50, statistics of the cut name's section")
+        << QString("Abcdefghij").repeated(5) << false << false << 7 << 0 << 0 << 0 << 0 << 0;
+    QTest::newRow("Windows-1252 bytes in the name and the section") << QString::fromUtf8("René €") << false << false
+                                                                   << 4 << 0 << 0 << 0 << 0 << 0;
+}
+
+void TestPlayerRoster::loadReadsValuesAsTheFileHoldsThem()
+{
+    QFETCH(QString, name);
+    RosterFile f("roster_load.dat");
+    PlayerRoster r(f.Path);
+    const TPlayerData* p = r.FindPlayer(name.toStdString(), false);
+    QVERIFY(p);
+    QTEST(p->Computer, "computer");
+    QTEST(p->Active, "active");
+    QTEST(int(p->Games), "games");
+    QTEST(int(p->TotalGameScores), "totalGameScores");
+    QTEST(int(p->TotalBonus), "totalBonus");
+    QTEST(int(p->HighGameNoBonus), "highGameNoBonus");
+    QTEST(int(p->LowGame), "lowGame");
+    QTEST(int(p->Quinrols), "quinrols");
+    for (int g = 1; g <= 6; ++g)
+        QCOMPARE(p->Sheets[g], ScoreSheet());
+}
+
+void TestPlayerRoster::loadWritesNothing()
+{
+    RosterFile f("roster_load.dat");
+    const QByteArray before = ReadBytes(f.Path);
+    {
+        PlayerRoster r(f.Path);
+        QCOMPARE(r.PlayerCount(), 6);
+    }
+    QCOMPARE(ReadBytes(f.Path), before);
+}
+
+void TestPlayerRoster::missingFileIsEmptyRoster()
+{
+    RosterFile f;
+    PlayerRoster r(f.Path);
+    QCOMPARE(r.PlayerCount(), 0);
+    QVERIFY(!QFile::exists(f.Path));
+    QCOMPARE(PlayerRoster::PlayerFilePath("/opt/quinrol/"), QString("/opt/quinrol/Players.dat"));
+    QCOMPARE(PlayerRoster::PlayerFilePath("/opt/quinrol"), QString("/opt/quinrol/Players.dat"));
+}
+
+void TestPlayerRoster::findPlayer_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("admitComputer");
+    QTest::addColumn<QString>("found");   // empty: none
+    QTest::newRow("computer admitted finds the (C) name") << "carl" << true << "Carl (C)";
+    QTest::newRow("computer not admitted") << "carl" << false << "";
+    QTest::newRow("other case") << "BOB" << false << "bob";
+    QTest::newRow("the whole (C) name without admitting") << "CARL (c)" << false << "Carl (C)";
+    QTest::newRow("prefix is not a match") << "Ali" << true << "";
+    QTest::newRow("longer is not a match") << "Alicea" << true << "";
+    QTest::newRow("only a to z fold: accented letters must match") << QString::fromUtf8("RENÉ €") << false << "";
+    QTest::newRow("accented letter as stored") << QString::fromUtf8("rené €") << false << QString::fromUtf8("René €");
+}
+
+void TestPlayerRoster::findPlayer()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, admitComputer);
+    QFETCH(QString, found);
+    RosterFile f("roster_load.dat");
+    PlayerRoster r(f.Path);
+    const TPlayerData* p = r.FindPlayer(name.toStdString(), admitComputer);
+    QCOMPARE(p ? QString::fromStdString(p->Name) : QString(), found);
+}
+
+void TestPlayerRoster::changesWriteExactly_data()
+{
+    QTest::addColumn<QString>("start");      // fixture, or empty for no file
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("expected");
+    QTest::addColumn<QStringList>("names");
+    const QStringList three{"Alice", "bob", "Carl (C)"};
+    QTest::newRow("add three to a missing file") << "" << "add" << "roster_added.dat" << three;
+    QTest::newRow("delete the second of three") << "roster_three.dat" << "delete" << "roster_deleted.dat"
+                                                << QStringList{"Alice", "Carl (C)"};
+    QTest::newRow("activate") << "roster_three.dat" << "activate" << "roster_activated.dat" << three;
+    QTest::newRow("clear statistics") << "roster_three.dat" << "clear" << "roster_cleared.dat" << three;
+    QTest::newRow("record a game") << "roster_three.dat" << "record" << "roster_recorded.dat" << three;
+}
+
+void TestPlayerRoster::changesWriteExactly()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, change);
+    QFETCH(QString, expected);
+    RosterFile f(start);
+    PlayerRoster r(f.Path);
+    if (change == "add") {
+        r.AddPlayer("bob", false);
+        r.AddPlayer("Alice", false);
+        r.AddPlayer("Carl (C)", true);
+    } else if (change == "delete") {
+        r.DeletePlayer(1);
+    } else if (change == "activate") {
+        r.SetActive(*r.FindPlayer("Alice", false), true);
+    } else if (change == "clear") {
+        TPlayerData& bob = *r.FindPlayer("bob", false);
+        bob.Sheets[1].Entries[Chance] = 20;   // the sheets are not statistics
+        r.ClearStats(bob);
+        QCOMPARE(bob.Sheets[1].Entries[Chance], int16(20));
+        QVERIFY(bob.Active);
+    } else if (change == "record") {
+        // 63 in the upper section (+35), lower 20 + 0 + 25 + 30 + 50 + 22, Large Straight empty:
+        // 245 without bonus, 345 with it.
+        TPlayerData& carl = *r.FindPlayer("Carl (C)", false);
+        carl.Sheets[2].Entries = {3, 6, 9, 12, 15, 18, 20, 0, 25, 30, EmptyEntry, 50, 22};
+        carl.Sheets[2].QuinrolBonus = 100;
+        r.RecordGame(carl, 2);
+    }
+    QCOMPARE(QString::fromLatin1(ReadBytes(f.Path)), QString::fromLatin1(ReadBytes(Fixture(expected))));
+    QTEST(Names(r), "names");
+    // What was written reads back as the roster holds it.
+    PlayerRoster again(f.Path);
+    QCOMPARE(Names(again), Names(r));
+}
+
+void TestPlayerRoster::writesKeepWhatAPersonAddedToTheFile()
+{
+    // Comments, unknown keys and the spelling of a key stay; spaces around "=" and
+    // Windows line ends give way to the store's own style (a comment above a key
+    // gets a blank line before it).
+    RosterFile f("roster_edited.dat");
+    PlayerRoster r(f.Path);
+    TPlayerData& dora = *r.PlayerAt(0);
+    QVERIFY(dora.Active);
+    QCOMPARE(dora.Games, int16(5));
+    r.SetActive(dora, false);
+    QCOMPARE(QString::fromLatin1(ReadBytes(f.Path)), QString::fromLatin1(ReadBytes(Fixture("roster_edited_after.dat"))));
+}
+
+void TestPlayerRoster::namesAreWindows1252InTheFile()
+{
+    RosterFile f;
+    PlayerRoster r(f.Path);
+    r.AddPlayer("Zoë “Ace” (C)", true);
+    const QByteArray bytes = ReadBytes(f.Path);
+    QVERIFY(bytes.startsWith("[Zo\xEB \x93" "Ace\x94 (C)]\n"));
+    QVERIFY(bytes.endsWith("[Players]\nName1=Zo\xEB \x93" "Ace\x94 (C)\n"));
+    PlayerRoster again(f.Path);
+    QVERIFY(again.FindPlayer("zoë “ace”", true));
+    QVERIFY(again.PlayerAt(0)->Computer);
+}
+
+void TestPlayerRoster::nameProblem_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("plain") << "Ann" << false;
+    QTest::newRow("computer suffix") << "Carl (C)" << false;
+    QTest::newRow("inner spaces and punctuation") << "O'Brien, Jr. #2; ok!" << false;
+    QTest::newRow("Windows-1252 letters and signs") << QString::fromUtf8("Zoë Ærø € ‰ Ÿ") << false;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("Greek letter outside the code page") << QString::fromUtf8("Ωmega") << true;
+    QTest::newRow("emoji") << QString::fromUtf8("Ann 🎲") << true;
+    QTest::newRow("opening bracket") << "[Ann" << true;
+    QTest::newRow("closing bracket") << "An]n" << true;
+    QTest::newRow("equals sign") << "A=n" << true;
+    QTest::newRow("leading semicolon") << ";Ann" << true;
+    QTest::newRow("leading hash") << "#Ann" << true;
+    QTest::newRow("tab") << "An\tn" << true;
+    QTest::newRow("line break") << "An\nn" << true;
+    QTest::newRow("C1 control") << QString(QChar(0x85)) + "Ann" << true;
+    QTest::newRow("leading space") << " Ann" << true;
+    QTest::newRow("trailing space") << "Ann " << true;
+}
+
+void TestPlayerRoster::nameProblem()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, refused);
+    const std::string problem = PlayerRoster::NameProblem(name.toStdString());
+    QCOMPARE(!problem.empty(), refused);
+}
+
+void TestPlayerRoster::addPlayerRefusesNameTheFileCannotHold()
+{
+    RosterFile f("roster_three.dat");
+    const QByteArray before = ReadBytes(f.Path);
+    PlayerRoster r(f.Path);
+    const std::string name = "Ann]";
+    QCOMPARE(ErrorOf([&] { r.AddPlayer(name, false); }), QString::fromStdString(PlayerRoster::NameProblem(name)));
+    QCOMPARE(QString::fromStdString(PlayerRoster::NameProblem(name)),
+             QString("A player's name cannot hold the characters \"[\", \"]\" or \"=\""));
+    QCOMPARE(r.PlayerCount(), 3);
+    QCOMPARE(ReadBytes(f.Path), before);
+}
+
+void TestPlayerRoster::addPlayerCutsNameTo50Characters()
+{
+    RosterFile f;
+    PlayerRoster r(f.Path);
+    const QString fifty = QString::fromUtf8("é").repeated(50);
+    r.AddPlayer((fifty + "overflow").toStdString(), false);
+    QCOMPARE(QString::fromStdString(r.PlayerAt(0)->Name), fifty);
+    PlayerRoster again(f.Path);
+    QCOMPARE(QString::fromStdString(again.PlayerAt(0)->Name), fifty);
+}
+
+void TestPlayerRoster::recordWhoseSectionCannotBeWrittenIsNotAdded()
+{
+    QTemporaryDir dir;
+    const QString path = UncreatablePath(dir, "Players.dat");
+    PlayerRoster r(path);
+    QCOMPARE(ErrorOf([&] { r.AddPlayer("Ann", false); }), "Unable to write to " + path);
+    QCOMPARE(r.PlayerCount(), 0);
+    QVERIFY(!r.FindPlayer("Ann", true));
+}
+
+void TestPlayerRoster::failedWriteLeavesFileWhole()
+{
+    RosterFile f("roster_three.dat");
+    const QByteArray before = ReadBytes(f.Path);
+    PlayerRoster r(f.Path);
+    TPlayerData& alice = *r.FindPlayer("Alice", false);
+    {
+        FileSizeLimit full(before.size());
+        // 12 more digits than the file holds now: does not fit.
+        alice.TotalGameScores = 123456789;
+        alice.TotalBonus = 987654321;
+        alice.LowGame = 12345;
+        QCOMPARE(ErrorOf([&] { r.SavePlayer(alice); }), "Unable to write to " + f.Path);
+    }
+    {
+        FileSizeLimit full(1);
+        QCOMPARE(ErrorOf([&] { r.DeletePlayer(0); }), "Unable to write to " + f.Path);
+    }
+    QCOMPARE(ReadBytes(f.Path), before);
+    QCOMPARE(r.PlayerCount(), 3);   // the deletion stopped before the list changed
+    QCOMPARE(alice.TotalGameScores, 123456789);   // memory keeps the new values
+}
+
+void TestPlayerRoster::deletedRecordStaysValid()
+{
+    RosterFile f("roster_three.dat");
+    PlayerRoster r(f.Path);
+    TPlayerData* bob = r.FindPlayer("bob", false);
+    r.DeletePlayer(r.IndexOf(bob));
+    QCOMPARE(r.IndexOf(bob), -1);
+    QCOMPARE(bob->Name, std::string("bob"));   // still readable by those who hold it
+    QCOMPARE(bob->Games, int16(1));
+}
+
+QTEST_GUILESS_MAIN(TestPlayerRoster)
+#include "tst_playerroster.moc"
