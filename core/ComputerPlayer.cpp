@@ -1,6 +1,7 @@
 #include "core/ComputerPlayer.h"
 
-#include <cstdio>
+#include <charconv>
+#include <system_error>
 
 #include "core/Combination.h"
 #include "core/Error.h"
@@ -404,9 +405,11 @@ void ComputerPlay(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, 
 
 std::string FormatRating(double v)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.4f", v);
-    std::string s = text;
+    // Fixed notation with four decimals, correctly rounded (as printf's "%.4f",
+    // without its locale and at a fraction of its cost: it runs twelve times a roll).
+    char text[320];   // room for the largest double in fixed notation
+    const auto [end, ec] = std::to_chars(text, text + sizeof text, v, std::chars_format::fixed, 4);
+    std::string s(text, ec == std::errc() ? end : text);
     // A tiny negative rating rounds to zero and is shown without its sign.
     if (s == "-0.0000")
         s = "0.0000";
