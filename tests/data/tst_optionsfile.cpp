@@ -1,0 +1,88 @@
+// Options.dat: what each kind of file reads as, and the exact file a save writes.
+#include <QtTest>
+
+#include "core/Error.h"
+#include "data/OptionsFile.h"
+#include "DataFiles.h"
+
+class TestOptionsFile : public QObject {
+    Q_OBJECT
+private slots:
+    void load_data();
+    void load();
+    void saveWritesFourKeysInOrder();
+    void saveKeepsKeysWhereTheyStand();
+    void failedSave();
+};
+
+void TestOptionsFile::load_data()
+{
+    QTest::addColumn<QByteArray>("file");   // empty: no file
+    // SelectReRollDice, ConfirmPlayerDelete, ConfirmClearStats, Sound
+    QTest::addColumn<QList<bool>>("options");
+    QTest::newRow("no file") << QByteArray() << QList<bool>{true, true, true, true};
+    QTest::newRow("only Sound=0") << QByteArray("[Options]\nSound=0\n") << QList<bool>{true, true, true, false};
+    QTest::newRow("Keep written as 0") << QByteArray("[Options]\nSelectReRollDice=0\nConfirmPlayerDelete=1\n"
+                                                     "ConfirmClearStats=1\nSound=1\n")
+                                       << QList<bool>{false, true, true, true};
+    QTest::newRow("not a number is the default") << QByteArray("[Options]\nSound=off\nConfirmClearStats=\n")
+                                                 << QList<bool>{true, true, true, true};
+    QTest::newRow("any integer but 0 is true, hex too")
+        << QByteArray("[Options]\nSelectReRollDice=2\nConfirmPlayerDelete=0x0\nConfirmClearStats=-1\nSound=0x10\n")
+        << QList<bool>{true, false, true, true};
+    QTest::newRow("keys of another section do not count")
+        << QByteArray("[Other]\nSound=0\n\n[options]\nconfirmplayerdelete=0\n") << QList<bool>{true, false, true, true};
+}
+
+void TestOptionsFile::load()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<bool>, options);
+    QTemporaryDir dir;
+    const QString path = OptionsFile::OptionsFilePath(dir.path());
+    QCOMPARE(path, dir.path() + "/Options.dat");
+    if (!file.isEmpty())
+        WriteBytes(path, file);
+    const GameOptions o = OptionsFile(path).Load();
+    QCOMPARE((QList<bool>{o.SelectReRollDice, o.ConfirmPlayerDelete, o.ConfirmClearStats, o.Sound}), options);
+}
+
+void TestOptionsFile::saveWritesFourKeysInOrder()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    OptionsFile f(path);
+    GameOptions o;
+    o.SelectReRollDice = false;
+    o.ConfirmClearStats = false;
+    f.Save(o);
+    QCOMPARE(ReadBytes(path), QByteArray("[Options]\nSelectReRollDice=0\nConfirmPlayerDelete=1\nConfirmClearStats=0\nSound=1\n"));
+    const GameOptions back = OptionsFile(path).Load();
+    QVERIFY(!back.SelectReRollDice && back.ConfirmPlayerDelete && !back.ConfirmClearStats && back.Sound);
+}
+
+void TestOptionsFile::saveKeepsKeysWhereTheyStand()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    WriteBytes(path, "[Options]\nSound=0\n");
+    OptionsFile f(path);
+    f.Save(GameOptions{});
+    QCOMPARE(ReadBytes(path), QByteArray("[Options]\nSound=1\nSelectReRollDice=1\nConfirmPlayerDelete=1\nConfirmClearStats=1\n"));
+}
+
+void TestOptionsFile::failedSave()
+{
+    QTemporaryDir dir;
+    const QString path = UncreatablePath(dir, "Options.dat");
+    OptionsFile f(path);
+    try {
+        f.Save(GameOptions{});
+        QFAIL("no error");
+    } catch (const QuinrolError& e) {
+        QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + path);
+    }
+}
+
+QTEST_GUILESS_MAIN(TestOptionsFile)
+#include "tst_optionsfile.moc"
