@@ -94,7 +94,6 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     ComputerPlayer->setObjectName("ComputerPlayer");
     ComputerPlayer->setGeometry(16, 208, 97, 17);
 
-
     AddButton = new QPushButton(QIcon(":/pictures/add.svg"), "&Add", this);
     AddButton->setObjectName("AddButton");
     AddButton->setGeometry(270, 8, 75, 25);
@@ -121,7 +120,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     NameProblemLabel = new QLabel(this);
     NameProblemLabel->setObjectName("NameProblemLabel");
     QFont small = plain;
-    small.setPixelSize(std::max(1, plain.pixelSize() > 0 ? plain.pixelSize() - 1 : QFontInfo(plain).pixelSize() - 1));
+    small.setPixelSize(std::max(1, QFontInfo(plain).pixelSize() - 1));
     NameProblemLabel->setFont(small);
     const int left = ComputerPlayer->geometry().right() + 4;
     NameProblemLabel->setGeometry(left, 195, Bevel1->geometry().right() - 3 - left, 36);
@@ -142,7 +141,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
 
-    OwnedRoster = std::make_unique<PlayerRoster>(Forms().ProgramDir + "Players.dat");
+    OwnedRoster = std::make_unique<PlayerRoster>(PlayerRoster::PlayerFilePath(Forms().ProgramDir));
     Forms().Roster = OwnedRoster.get();
     FillList(nullptr);
     PlayerNameChange();

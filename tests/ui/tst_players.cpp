@@ -251,6 +251,18 @@ private slots:
         QVERIFY(f->AddButton->isEnabled());
     }
 
+    // The editor has no default button: Enter in the name field neither adds nor closes.
+    void enterInTheNameFieldDoesNothing()
+    {
+        TPlayersForm* f = Open(QByteArray());
+        QVERIFY(f);
+        Type(f->PlayerName, "Ann");
+        QTest::keyClick(f->PlayerName, Qt::Key_Return);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->PlayerList->count(), 0);
+        QCOMPARE(ReadAll(PlayerFile()), QByteArray("<missing>"));
+    }
+
     void nameFieldHoldsFortyCharacters()
     {
         TPlayersForm* f = Open(QByteArray());
