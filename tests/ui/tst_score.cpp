@@ -1,0 +1,137 @@
+// The Score dialog entering a roll of a one-player game.
+#include <QApplication>
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+#include "DialogScript.h"
+#include "core/GameState.h"
+#include "ui/App.h"
+#include "ui/Forms.h"
+#include "ui/Score.h"
+
+using namespace ui_test;
+
+class TestScore : public QObject {
+    Q_OBJECT
+
+    // Game 1 of a one-player series; the player has rolled five 4s.
+    struct Turn {
+        TPlayerData Player;
+        GameState State;
+        explicit Turn(const QList<int>& filledLines)
+        {
+            Player.Name = "Alice";
+            State.ReadNewGameDialog(1, {&Player});
+            State.StartSeries();
+            for (int line : filledLines)
+                Sheet().Entries[line] = 0;
+            DiceFaces faces{0, 4, 4, 4, 4, 4};
+            for (int d = 1; d <= 5; ++d)
+                State.Dice[d].Face = faces[d];
+            State.RollCount = 1;
+            AnalyseRoll(State.Tally, faces, Sheet(), 1, 1, nullptr);
+            State.Commands.Score = true;
+        }
+        ScoreSheet& Sheet() { return Player.Sheets[1]; }
+    };
+
+private slots:
+    void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void cleanup() { Forms() = QuinrolForms{}; }
+
+    void entering_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("line");    // the line entered, -1 for none
+        QTest::addColumn<int>("points");
+
+        // Aces, Twos and 3 Of A Kind are filled: the list starts at Threes and its
+        // fifth entry is 4 Of A Kind.
+        QTest::newRow("click and Score") << "click+score" << 0 << int(Threes) << 0;
+        QTest::newRow("entry past a filled line") << "click+score" << 4 << int(FourOfAKind) << 20;
+        QTest::newRow("double-click scores") << "dclick" << 8 << int(QuinrolLine) << 50;
+        QTest::newRow("Enter presses Score") << "click+enter" << 1 << int(Fours) << 20;
+        QTest::newRow("Score with nothing selected") << "score" << -1 << -1 << 0;
+        QTest::newRow("Cancel after a click") << "click+cancel" << 2 << -1 << 0;
+        QTest::newRow("Esc after a click") << "click+esc" << 2 << -1 << 0;
+    }
+
+    void entering()
+    {
+        QFETCH(QString, action);
+        QFETCH(int, row);
+        QFETCH(int, line);
+        QFETCH(int, points);
+
+        Turn turn({Aces, Twos, ThreeOfAKind});
+        Forms().State = &turn.State;
+        TScoreForm form;
+        const ScoreSheet before = turn.Sheet();
+        bool shown = false;
+        DialogSafety safety(&form);
+        QTimer::singleShot(0, &form, [&] {
+            shown = form.isVisible();
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            QCOMPARE(Entries(form.ScoringList),
+                     QStringList({"Threes", "Fours", "Fives", "Sixes", "4 Of A Kind", "Full House",
+                                  "Small Straight", "Large Straight", "Quinrol", "Chance"}));
+            QVERIFY(form.ScoringList->selectedItems().isEmpty());
+            QVERIFY(form.ScoringList->hasFocus());
+            if (action.startsWith("click"))
+                ClickRow(form.ScoringList, row);
+            if (action == "dclick")
+                DoubleClickRow(form.ScoringList, row);
+            if (action.endsWith("score"))
+                QTest::mouseClick(form.ScoreButton, Qt::LeftButton);
+            if (action.endsWith("enter"))
+                QTest::keyClick(form.ScoringList, Qt::Key_Return);
+            if (action.endsWith("cancel"))
+                QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+            if (action.endsWith("esc"))
+                QTest::keyClick(form.ScoringList, Qt::Key_Escape);
+            if (form.isVisible())
+                form.reject();
+        });
+        form.Run(turn.State.ScoreDialogEntries());
+        QVERIFY(shown);
+        QVERIFY(!form.isVisible());
+
+        ScoreSheet expected = before;
+        if (line >= 0)
+            expected.Entries[line] = static_cast<int16>(points);
+        QCOMPARE(turn.Sheet().Entries, expected.Entries);
+        QCOMPARE(turn.State.Undo.Valid, line >= 0);
+    }
+
+    // Each showing lists the lines still empty, with nothing selected from before.
+    void secondShowingStartsUnselected()
+    {
+        Turn turn({});
+        Forms().State = &turn.State;
+        TScoreForm form;
+        ExecWith(&form, [&] {
+            ClickRow(form.ScoringList, 3);
+            QTest::mouseClick(form.CancelButton, Qt::LeftButton);
+        });
+        turn.Sheet().Entries[Chance] = 21;
+        QStringList listed;
+        bool unselected = false;
+        DialogSafety safety(&form);
+        QTimer::singleShot(0, &form, [&] {
+            listed = Entries(form.ScoringList);
+            unselected = form.ScoringList->selectedItems().isEmpty();
+            QTest::mouseClick(form.ScoreButton, Qt::LeftButton);
+        });
+        form.Run(turn.State.ScoreDialogEntries());
+        QCOMPARE(listed.size(), 12);
+        QVERIFY(!listed.contains("Chance"));
+        QVERIFY(unselected);
+        QCOMPARE(turn.State.Undo.Valid, false);
+    }
+};
+
+QTEST_MAIN(TestScore)
+#include "tst_score.moc"

@@ -1,0 +1,196 @@
+#include "ui/About.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScreen>
+#include <QSvgRenderer>
+#include <qdrawutil.h>
+
+#include "ui/Forms.h"
+#include "ui/ProbTest.h"
+
+namespace {
+
+// The program icon drawn to fill a square of the given side, or a null pixmap when
+// the picture is missing.
+QPixmap IconPicture(int side, qreal ratio)
+{
+    QSvgRenderer renderer(QStringLiteral(":/pictures/quinrol.svg"));
+    if (!renderer.isValid())
+        return {};
+    renderer.setAspectRatioMode(Qt::IgnoreAspectRatio);
+    const int pixels = static_cast<int>(side * ratio);
+    QPixmap picture(pixels, pixels);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    renderer.render(&painter, QRectF(0, 0, pixels, pixels));
+    painter.end();
+    picture.setDevicePixelRatio(ratio);
+    return picture;
+}
+
+} // namespace
+
+void BevelPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    qDrawShadePanel(&painter, rect(), palette(), true, 1);
+    qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
+}
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("AboutBox");
+    setWindowTitle("About");
+    setFixedSize(298, 213);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Panel = new BevelPanel(this);
+    Panel->setObjectName("Panel1");
+    Panel->setGeometry(8, 8, 281, 161);
+
+    ProgramIcon = new QLabel(Panel);
+    ProgramIcon->setObjectName("ProgramIcon");
+    ProgramIcon->setGeometry(8, 16, 49, 49);
+    ProgramIcon->setPixmap(IconPicture(49, devicePixelRatioF()));
+
+    ProductName = new QLabel("Quinrol", Panel);
+    ProductName->setObjectName("ProductName");
+    ProductName->move(72, 16);
+
+    BitsLabel = new QLabel(Panel);
+    BitsLabel->setObjectName("BitsLabel");
+
+    Version = new QLabel("Version 1.16", Panel);
+    Version->setObjectName("Version");
+    Version->move(72, 40);
+    Version->adjustSize();
+
+    Notice = new QLabel("Copyright (c) 2026 the Quinrol developers", Panel);
+    Notice->setObjectName("Notice");
+    Notice->move(8, 80);
+    Notice->adjustSize();
+
+    Comments = new QLabel("Five dice, thirteen lines and up to six players at the table, "
+                          "people or computer. May the dice be kind to you!", Panel);
+    Comments->setObjectName("Comments");
+    Comments->setGeometry(8, 104, 265, 49);
+    Comments->setWordWrap(true);
+    Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(112, 180, 75, 25);
+    OKButton->setDefault(true);
+    OKButton->installEventFilter(this);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    FormCreate();
+}
+
+TAboutBox::~TAboutBox()
+{
+    if (Forms().State && Forms().State->Flags == &Hidden)
+        Forms().State->Flags = nullptr;
+    if (Forms().Flags == &Hidden)
+        Forms().Flags = nullptr;
+}
+
+void TAboutBox::FormCreate()
+{
+    ProductName->adjustSize();
+    BitsLabel->setText("(16-bit)");
+    BitsLabel->adjustSize();
+    BitsLabel->move(ProductName->x() + ProductName->width() + 8, 16);
+    Hidden.TestMode = false;
+    Hidden.AutoRestart = false;
+    Forms().Flags = &Hidden;
+}
+
+void TAboutBox::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TAboutBox::FormShow()
+{
+    Progress.fill(0);
+}
+
+// The box and its OK button share one key handler. A key the button does not take
+// travels on to the box, so the box only counts keys that did not reach the button.
+bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == OKButton && event->type() == QEvent::KeyPress)
+        KeyEvent(static_cast<QKeyEvent*>(event));
+    return QDialog::eventFilter(watched, event);
+}
+
+void TAboutBox::keyPressEvent(QKeyEvent* event)
+{
+    if (!OKButton->hasFocus())
+        KeyEvent(event);
+    QDialog::keyPressEvent(event);
+}
+
+void TAboutBox::KeyEvent(const QKeyEvent* event)
+{
+    // Platforms differ in whether a modifier key's own press reports that modifier as
+    // held; count it as held either way, so that pressing the second of Ctrl and
+    // Shift is a key pressed with both held.
+    Qt::KeyboardModifiers mods = event->modifiers();
+    if (event->key() == Qt::Key_Control)
+        mods |= Qt::ControlModifier;
+    else if (event->key() == Qt::Key_Shift)
+        mods |= Qt::ShiftModifier;
+    FormKeyDown(event->key(), mods);
+}
+
+void TAboutBox::FormKeyDown(int key, Qt::KeyboardModifiers mods)
+{
+    if (!(mods & Qt::ControlModifier) || !(mods & Qt::ShiftModifier))
+        return;
+    for (int s = 0; s < 4; ++s) {
+        // A wrong key costs the whole sequence, even one that would start it afresh.
+        if (key != KeySequences[s][Progress[s]]) {
+            Progress[s] = 0;
+            continue;
+        }
+        if (++Progress[s] == 4) {
+            Progress[s] = 0;
+            SequenceDone(s);
+        }
+    }
+}
+
+void TAboutBox::SequenceDone(int sequence)
+{
+    switch (sequence) {
+    case 0:
+        if (TProbTestForm* probabilities = Forms().ProbTestForm) {
+            probabilities->show();
+            probabilities->raise();
+            probabilities->activateWindow();
+        }
+        break;
+    case 1:
+        Hidden.TestMode = true;
+        Hidden.AutoRestart = false;
+        break;
+    case 2:
+        Hidden.TestMode = true;
+        Hidden.AutoRestart = true;
+        break;
+    default:
+        Hidden.TestMode = false;
+        Hidden.AutoRestart = false;
+        break;
+    }
+}

@@ -1,0 +1,260 @@
+#include "ui/NewGame.h"
+
+#include <algorithm>
+
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QStyledItemDelegate>
+#include <QToolButton>
+
+#include "data/PlayerRoster.h"
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+#include "ui/Players.h"
+
+namespace {
+
+constexpr int HelpContext = 22;
+
+// The list boxes' lines are 13 pixels high whatever the font.
+class FixedLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+// A spin edit whose value only its arrows (and the arrow keys) change: typing into
+// its field does nothing.
+class ArrowSpinBox : public QSpinBox {
+public:
+    explicit ArrowSpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
+};
+
+QListWidget* MakeList(QWidget* parent, const char* name, int left)
+{
+    auto* list = new QListWidget(parent);
+    list->setObjectName(name);
+    list->setGeometry(left, 32, 121, 169);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setItemDelegate(new FixedLineDelegate(list));
+    list->setUniformItemSizes(true);
+    return list;
+}
+
+QToolButton* MakePictureButton(QWidget* parent, const char* name, const QString& caption,
+                               const QString& picture, int top, int height)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(QSize(20, 20));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setGeometry(152, top, 57, height);
+    return button;
+}
+
+// Row of the first selected entry of a list, or -1.
+int SelectedRow(const QListWidget* list)
+{
+    int row = -1;
+    for (const QListWidgetItem* item : list->selectedItems()) {
+        const int r = list->row(item);
+        if (row < 0 || r < row)
+            row = r;
+    }
+    return row;
+}
+
+} // namespace
+
+TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("NewGameForm");
+    setWindowTitle("Start New Game");
+    setFixedSize(359, 305);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 345, 257);
+
+    Label1 = new QLabel("A&ctive Players", this);
+    Label1->setObjectName("Label1");
+    Label1->move(16, 16);
+    ActivePlayers = MakeList(this, "ActivePlayers", 16);
+    Label1->setBuddy(ActivePlayers);
+
+    Label2 = new QLabel("&Inactive Players", this);
+    Label2->setObjectName("Label2");
+    Label2->move(224, 16);
+    InactivePlayers = MakeList(this, "InactivePlayers", 224);
+    Label2->setBuddy(InactivePlayers);
+
+    AddButton = MakePictureButton(this, "AddButton", "&Add", ":/pictures/add.svg", 40, 49);
+    RemoveButton = MakePictureButton(this, "RemoveButton", "&Remove", ":/pictures/remove.svg", 104, 48);
+
+    Label7 = new QLabel("&Number Of Games", this);
+    Label7->setObjectName("Label7");
+    Label7->move(16, 232);
+
+    NoOfGames = new ArrowSpinBox(this);
+    NoOfGames->setObjectName("NoOfGames");
+    NoOfGames->setGeometry(120, 229, 41, 22);
+    NoOfGames->setRange(1, MaxGames);
+    NoOfGames->setValue(MaxGames);
+    Label7->setBuddy(NoOfGames);
+
+    OkButton = new QPushButton("&OK", this);
+    OkButton->setObjectName("OkButton");
+    OkButton->setGeometry(54, 272, 75, 25);
+
+    PlayersButton = new QPushButton(QIcon(":/pictures/players.svg"), "&Players", this);
+    PlayersButton->setObjectName("PlayersButton");
+    PlayersButton->setGeometry(142, 272, 75, 25);
+
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setGeometry(230, 272, 75, 25);
+
+    for (QLabel* label : {Label1, Label2, Label7})
+        label->adjustSize();
+    // The dialog has no default button: Enter in a list box presses nothing.
+    for (QPushButton* b : {OkButton, PlayersButton, CancelButton})
+        b->setAutoDefault(false);
+
+    setTabOrder(ActivePlayers, InactivePlayers);
+    setTabOrder(InactivePlayers, AddButton);
+    setTabOrder(AddButton, RemoveButton);
+    setTabOrder(RemoveButton, NoOfGames);
+    setTabOrder(NoOfGames, OkButton);
+    setTabOrder(OkButton, PlayersButton);
+    setTabOrder(PlayersButton, CancelButton);
+
+    for (QListWidget* list : {ActivePlayers, InactivePlayers})
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] { ListClick(); });
+    connect(ActivePlayers, &QListWidget::itemDoubleClicked, this, [this] { RemoveButtonClick(); });
+    connect(InactivePlayers, &QListWidget::itemDoubleClicked, this, [this] { AddButtonClick(); });
+    connect(AddButton, &QToolButton::clicked, this, [this] { AddButtonClick(); });
+    connect(RemoveButton, &QToolButton::clicked, this, [this] { RemoveButtonClick(); });
+    connect(PlayersButton, &QPushButton::clicked, this, [this] { PlayersButtonClick(); });
+    connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+
+    UpdateButtons();
+}
+
+int16 TNewGameForm::DialogNumberOfGames() const
+{
+    return static_cast<int16>(NoOfGames->value());
+}
+
+std::vector<TPlayerData*> TNewGameForm::DialogActivePlayers() const
+{
+    const auto n = std::min<std::size_t>(Active.size(), MaxPlayers);
+    return {Active.begin(), Active.begin() + static_cast<std::ptrdiff_t>(n)};
+}
+
+void TNewGameForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TNewGameForm::FormShow()
+{
+    Guarded([&] { FillLists(); });
+    ActivePlayers->setFocus();
+}
+
+void TNewGameForm::FillLists()
+{
+    const QSignalBlocker blockActive(ActivePlayers);
+    const QSignalBlocker blockInactive(InactivePlayers);
+    ActivePlayers->clear();
+    InactivePlayers->clear();
+    Active.clear();
+    Inactive.clear();
+    if (PlayerRoster* roster = Forms().Roster) {
+        for (int i = 0; i < roster->PlayerCount(); ++i) {
+            TPlayerData* p = roster->PlayerAt(i);
+            QListWidget* list = p->Active ? ActivePlayers : InactivePlayers;
+            (p->Active ? Active : Inactive).push_back(p);
+            list->addItem(QString::fromStdString(p->Name));
+        }
+    }
+    // Nothing is selected after a refill; clear the current row as well, so that a
+    // key press in the list does not act on an entry the user never picked.
+    ActivePlayers->setCurrentRow(-1);
+    InactivePlayers->setCurrentRow(-1);
+    UpdateButtons();
+}
+
+void TNewGameForm::UpdateButtons()
+{
+    AddButton->setEnabled(ActivePlayers->count() < MaxPlayers && SelectedRow(InactivePlayers) >= 0);
+    RemoveButton->setEnabled(SelectedRow(ActivePlayers) >= 0);
+}
+
+void TNewGameForm::ListClick()
+{
+    UpdateButtons();
+}
+
+void TNewGameForm::AddButtonClick()
+{
+    if (!AddButton->isEnabled())
+        return;
+    const int row = SelectedRow(InactivePlayers);
+    if (row < 0 || row >= static_cast<int>(Inactive.size()) || !Forms().Roster)
+        return;
+    Guarded([&] { Forms().Roster->SetActive(*Inactive[row], true); });
+    // Also after a failed write: the lists show the records as they now stand.
+    Guarded([&] { FillLists(); });
+}
+
+void TNewGameForm::RemoveButtonClick()
+{
+    if (!RemoveButton->isEnabled())
+        return;
+    const int row = SelectedRow(ActivePlayers);
+    if (row < 0 || row >= static_cast<int>(Active.size()) || !Forms().Roster)
+        return;
+    Guarded([&] { Forms().Roster->SetActive(*Active[row], false); });
+    // Also after a failed write: the lists show the records as they now stand.
+    Guarded([&] { FillLists(); });
+}
+
+void TNewGameForm::PlayersButtonClick()
+{
+    Guarded([&] {
+        if (Forms().PlayersForm)
+            Forms().PlayersForm->exec();
+        FillLists();
+    });
+}
+
+void TNewGameForm::OkButtonClick()
+{
+    Guarded([&] {
+        if (Forms().State)
+            Forms().State->ReadNewGameDialog();
+        accept();
+    });
+}

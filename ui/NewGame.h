@@ -1,0 +1,67 @@
+#pragma once
+#include <vector>
+
+#include <QDialog>
+
+#include "core/GameState.h"
+
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QSpinBox;
+class QToolButton;
+class TPlayerData;
+
+// The Start New Game dialog: the user moves players between the active and the
+// inactive list and chooses the number of games. Moving a player stores its Active
+// flag in the player file at once, so a cancelled dialog keeps the moves. The lists
+// are rebuilt from the roster at every showing; the number of games is kept.
+//
+// As NewGameSource it hands the game the choice as it was last left, which is also
+// what an automatic restart of a series reads without showing the dialog.
+class TNewGameForm : public QDialog, public NewGameSource {
+    Q_OBJECT
+public:
+    explicit TNewGameForm(QWidget* parent = nullptr);
+
+    // NewGameSource
+    int16 DialogNumberOfGames() const override;
+    // The players of ActivePlayers in list order; never more than six, even when the
+    // player file marks more players active (the list then shows them all).
+    std::vector<TPlayerData*> DialogActivePlayers() const override;
+
+    // The records behind the entries of the two lists, row by row.
+    const std::vector<TPlayerData*>& ActiveRecords() const { return Active; }
+    const std::vector<TPlayerData*>& InactiveRecords() const { return Inactive; }
+
+    QFrame* Bevel1;
+    QLabel* Label1;
+    QListWidget* ActivePlayers;
+    QLabel* Label2;
+    QListWidget* InactivePlayers;
+    QToolButton* AddButton;
+    QToolButton* RemoveButton;
+    QLabel* Label7;
+    QSpinBox* NoOfGames;
+    QPushButton* OkButton;
+    QPushButton* PlayersButton;
+    QPushButton* CancelButton;
+
+    void FormShow();
+    void ListClick();
+    void AddButtonClick();
+    void RemoveButtonClick();
+    void PlayersButtonClick();
+    void OkButtonClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FillLists();
+    void UpdateButtons();
+
+    std::vector<TPlayerData*> Active;
+    std::vector<TPlayerData*> Inactive;
+};

@@ -1,0 +1,108 @@
+#include "ui/Score.h"
+
+#include <QGroupBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+
+#include "ui/Forms.h"
+#include "ui/Guard.h"
+
+namespace {
+
+constexpr int HelpContext = 21;
+
+// The list box's lines are 13 pixels high whatever the font.
+class FixedLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+} // namespace
+
+TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("ScoreForm");
+    setWindowTitle("Score");
+    setFixedSize(245, 218);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    ScoreButton = new QPushButton("&Score", this);
+    ScoreButton->setObjectName("ScoreButton");
+    ScoreButton->setGeometry(160, 8, 75, 25);
+    ScoreButton->setDefault(true);
+
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setGeometry(160, 40, 75, 25);
+    CancelButton->setAutoDefault(false);
+
+    GroupBox1 = new QGroupBox("Scoring &Line", this);
+    GroupBox1->setObjectName("GroupBox1");
+    GroupBox1->setGeometry(8, 8, 137, 202);
+
+    ScoringList = new QListWidget(GroupBox1);
+    ScoringList->setObjectName("ScoringList");
+    ScoringList->setGeometry(8, 16, 121, 178);
+    ScoringList->setSelectionMode(QAbstractItemView::SingleSelection);
+    ScoringList->setItemDelegate(new FixedLineDelegate(ScoringList));
+    ScoringList->setUniformItemSizes(true);
+
+    setTabOrder(ScoringList, ScoreButton);
+    setTabOrder(ScoreButton, CancelButton);
+
+    connect(ScoreButton, &QPushButton::clicked, this, [this] { ScoreButtonClick(); });
+    connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(ScoringList, &QListWidget::itemDoubleClicked, this, [this] { ScoringListDblClick(); });
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+}
+
+void TScoreForm::Run(const std::vector<std::string>& entries)
+{
+    ScoringList->clear();
+    for (const std::string& label : entries)
+        ScoringList->addItem(QString::fromStdString(label));
+    exec();
+}
+
+void TScoreForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TScoreForm::FormShow()
+{
+    ScoringList->clearSelection();
+    ScoringList->setCurrentRow(-1);
+    ScoringList->setFocus();
+}
+
+void TScoreForm::ScoreButtonClick()
+{
+    int row = -1;
+    for (const QListWidgetItem* item : ScoringList->selectedItems()) {
+        const int r = ScoringList->row(item);
+        if (row < 0 || r < row)
+            row = r;
+    }
+    // The dialog closes whatever happens; with nothing selected it enters nothing.
+    accept();
+    if (Forms().State)
+        Guarded([&] { Forms().State->ScoreDialogChoose(row); });
+}
+
+void TScoreForm::ScoringListDblClick()
+{
+    ScoreButtonClick();
+}

@@ -1,0 +1,33 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+class QGroupBox;
+class QListWidget;
+class QPushButton;
+
+// The Score dialog: the player to move picks the empty line to enter the dice on.
+class TScoreForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TScoreForm(QWidget* parent = nullptr);
+
+    // Lists the labels of the empty lines (GameState::ScoreDialogEntries, in that
+    // order) and shows the dialog modally. Score enters the first selected entry
+    // through GameState::ScoreDialogChoose; Cancel, Esc or closing enters nothing.
+    void Run(const std::vector<std::string>& entries);
+
+    QPushButton* ScoreButton;
+    QPushButton* CancelButton;
+    QGroupBox* GroupBox1;
+    QListWidget* ScoringList;
+
+    void FormShow();
+    void ScoreButtonClick();
+    void ScoringListDblClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};

@@ -1,0 +1,200 @@
+#include "ui/Summary.h"
+
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyledItemDelegate>
+#include <QTableView>
+
+#include "core/GameState.h"
+#include "ui/Forms.h"
+
+namespace {
+
+constexpr int HelpContext = 26;
+constexpr int Columns = 4;
+constexpr int Rows = 7;
+constexpr int GridLine = 1;
+const QRect GridDesign(16, 16, 408, 116);
+
+// The grid's cells hold no data of their own: every text is asked of the game
+// state when the cell is painted.
+class SummaryModel : public QAbstractTableModel {
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Columns; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (role != Qt::DisplayRole || !index.isValid())
+            return {};
+        return SummaryCellText(Forms().State, index.column(), index.row());
+    }
+    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+};
+
+class SummaryDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QRect cell = option.rect;
+        const bool fixed = index.row() == 0 || index.column() == 0;
+        const QPalette& pal = option.palette;
+        painter->save();
+        painter->fillRect(cell, pal.color(fixed ? QPalette::Button : QPalette::Base));
+        const QString text = index.data(Qt::DisplayRole).toString();
+        if (!text.isEmpty()) {
+            QFont font = option.font;
+            font.setItalic(false);
+            font.setBold(false);
+            painter->setFont(font);
+            painter->setPen(pal.color(fixed ? QPalette::ButtonText : QPalette::Text));
+            const QFontMetrics fm(font);
+            int x = cell.left() + 2;
+            if (index.column() != 0) {
+                const int middle = (cell.left() + cell.left() + cell.width()) / 2;
+                x = middle - fm.horizontalAdvance(text) / 2;
+            }
+            painter->setClipRect(cell);
+            painter->drawText(QPoint(x, cell.top() + 1 + fm.ascent()), text);
+        }
+        painter->restore();
+    }
+};
+
+} // namespace
+
+QString SummaryCellText(const GameState* state, int col, int row)
+{
+    static const char* const Heading[Columns] = {"", "Game Total", "Bonus Total", "Grand Total"};
+    if (col < 0 || col >= Columns || row < 0 || row >= Rows)
+        return {};
+    if (row == 0)
+        return QString::fromLatin1(Heading[col]);
+    if (!state || row > state->NumberOfPlayers)
+        return {};
+    const TPlayerData* player = state->SummarySnapshot[row].Player;
+    if (!player)
+        return {};
+    // Totals of the games finished so far; SeriesTotal and the others give 0 for none.
+    const int16 finished = static_cast<int16>(state->Game - 1);
+    switch (col) {
+    case 0:
+        return QString::fromStdString(player->Name);
+    case 1:
+        return QString::number(player->SeriesTotalNoBonus(finished));
+    case 2:
+        return QString::number(player->SeriesBonus(finished));
+    default:
+        return QString::number(player->SeriesTotal(finished));
+    }
+}
+
+TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("SummaryForm");
+    setWindowTitle("Series Summary");
+    setFixedSize(451, 197);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName("Bevel1");
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(8, 8, 424, 132);
+
+    SeriesSummary = new QTableView(this);
+    SeriesSummary->setObjectName("SeriesSummary");
+    SeriesSummary->setModel(new SummaryModel(SeriesSummary));
+    SeriesSummary->setItemDelegate(new SummaryDelegate(SeriesSummary));
+    SeriesSummary->setFrameStyle(QFrame::Box | QFrame::Plain);
+    SeriesSummary->setLineWidth(1);
+    SeriesSummary->setShowGrid(true);
+    SeriesSummary->setGridStyle(Qt::SolidLine);
+    SeriesSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SeriesSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SeriesSummary->setSelectionMode(QAbstractItemView::NoSelection);
+    SeriesSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SeriesSummary->setFocusPolicy(Qt::NoFocus);
+    SeriesSummary->setCornerButtonEnabled(false);
+    SeriesSummary->setWordWrap(false);
+    for (QHeaderView* header : {SeriesSummary->horizontalHeader(), SeriesSummary->verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    // A section of the view includes its grid line.
+    SeriesSummary->horizontalHeader()->setDefaultSectionSize(100 + GridLine);
+    SeriesSummary->verticalHeader()->setDefaultSectionSize(15 + GridLine);
+    SeriesSummary->setGeometry(GridDesign);
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setGeometry(188, 156, 75, 25);
+    OKButton->setDefault(true);
+
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
+    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+}
+
+void TSummaryForm::ShowModalWithCaption()
+{
+    if (Forms().State)
+        setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption));
+    exec();
+}
+
+void TSummaryForm::ShowFromMenu(bool testMode)
+{
+    if (!testMode) {
+        exec();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TSummaryForm::RefreshGrid()
+{
+    SeriesSummary->viewport()->update();
+}
+
+void TSummaryForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (QScreen* s = screen())
+        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    FormShow();
+}
+
+void TSummaryForm::FormShow()
+{
+    FitGrid();
+    RefreshGrid();
+}
+
+// Fits the cells to the grid's client area so that they fill it exactly inside its
+// 1-pixel frame. It always starts from the design rectangle, so every showing gives
+// the same layout.
+void TSummaryForm::FitGrid()
+{
+    SeriesSummary->setGeometry(GridDesign);
+    const int frame = SeriesSummary->frameWidth();
+    const int clientWidth = GridDesign.width() - 2 * frame;
+    const int clientHeight = GridDesign.height() - 2 * frame;
+    const int colWidth = clientWidth / Columns - GridLine;
+    const int rowHeight = clientHeight / Rows - GridLine;
+    for (int c = 0; c < Columns; ++c)
+        SeriesSummary->setColumnWidth(c, colWidth + GridLine);
+    for (int r = 0; r < Rows; ++r)
+        SeriesSummary->setRowHeight(r, rowHeight + GridLine);
+    SeriesSummary->setGeometry(GridDesign.left() + 1, GridDesign.top() + 1,
+                               Columns * colWidth + 8 - 2, Rows * rowHeight + 11 - 2);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <QDialog>
+#include <QString>
+
+class GameState;
+class QFrame;
+class QPushButton;
+class QTableView;
+
+// Text of cell (col, row) of the series summary grid: the heading in row 0, then one
+// row per slot of the summary's snapshot with the player's name and the totals of
+// the games finished before the game in play. Empty where the row has no player.
+QString SummaryCellText(const GameState* state, int col, int row);
+
+// The series summary: the standings of the series, from the game state's
+// SummarySnapshot, with the totals worked out whenever the grid is painted.
+class TSummaryForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TSummaryForm(QWidget* parent = nullptr);
+
+    // Shown by the turn cycle: the caption is the game state's SummaryCaption.
+    void ShowModalWithCaption();
+    // The menu command: modal, or without blocking and in front in test mode.
+    void ShowFromMenu(bool testMode);
+    // Paints the grid again from the current state.
+    void RefreshGrid();
+
+    QFrame* Bevel1;
+    QTableView* SeriesSummary;
+    QPushButton* OKButton;
+
+    void FormShow();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void FitGrid();
+};
