@@ -35,7 +35,8 @@ inline QString UncreatablePath(const QTemporaryDir& dir, const QString& name)
 }
 
 // Makes every write of this process that would make a file longer than `bytes`
-// fail (also for root), as on a full disk. Restores the limit when it ends.
+// fail (also for root), as on a full disk. Restores the limit when it ends. Check
+// results after the scope: a test log written to a file is under the limit too.
 class FileSizeLimit {
 public:
     explicit FileSizeLimit(rlim_t bytes)

@@ -111,10 +111,16 @@ void TestIniStore::failedWriteLeavesFileAndStore()
     const QByteArray before = "[S]\nK=1\n";
     WriteBytes(path, before);
     IniStore store(path);
+    bool thrown = false;
     {
         FileSizeLimit full(before.size());
-        QVERIFY_THROWS_EXCEPTION(QuinrolError, store.WriteString("S", "Long", "a value that does not fit"));
+        try {
+            store.WriteString("S", "Long", "a value that does not fit");
+        } catch (const QuinrolError&) {
+            thrown = true;
+        }
     }
+    QVERIFY(thrown);
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(store.ReadString("S", "Long", "none"), std::string("none"));
     // The next write carries only what was asked since.
@@ -156,14 +162,22 @@ void TestIniStore::batchWritesAllOrNothing()
     const QByteArray before = "[S]\nA=1\nB=2\n";
     WriteBytes(path, before);
     IniStore store(path);
+    QByteArray during;
+    bool thrown = false;
     {
         FileSizeLimit full(before.size() + 1);   // the new text is two bytes longer
         IniStore::Batch batch(store);
         store.WriteInteger("S", "A", 10);
         store.WriteInteger("S", "B", 20);
-        QCOMPARE(ReadBytes(path), before);   // nothing yet
-        QVERIFY_THROWS_EXCEPTION(QuinrolError, batch.Commit());
+        during = ReadBytes(path);
+        try {
+            batch.Commit();
+        } catch (const QuinrolError&) {
+            thrown = true;
+        }
     }
+    QCOMPARE(during, before);   // nothing before the end of the batch
+    QVERIFY(thrown);
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(store.ReadInteger("S", "A", 0), 1);
     {

@@ -309,18 +309,21 @@ void TestPlayerRoster::failedWriteLeavesFileWhole()
     const QByteArray before = ReadBytes(f.Path);
     PlayerRoster r(f.Path);
     TPlayerData& alice = *r.FindPlayer("Alice", false);
+    // Longer numbers than the file holds now: the new text does not fit.
+    alice.TotalGameScores = 123456789;
+    alice.TotalBonus = 987654321;
+    alice.LowGame = 12345;
+    QString saveError, deleteError;
     {
         FileSizeLimit full(before.size());
-        // 12 more digits than the file holds now: does not fit.
-        alice.TotalGameScores = 123456789;
-        alice.TotalBonus = 987654321;
-        alice.LowGame = 12345;
-        QCOMPARE(ErrorOf([&] { r.SavePlayer(alice); }), "Unable to write to " + f.Path);
+        saveError = ErrorOf([&] { r.SavePlayer(alice); });
     }
     {
         FileSizeLimit full(1);
-        QCOMPARE(ErrorOf([&] { r.DeletePlayer(0); }), "Unable to write to " + f.Path);
+        deleteError = ErrorOf([&] { r.DeletePlayer(0); });
     }
+    QCOMPARE(saveError, "Unable to write to " + f.Path);
+    QCOMPARE(deleteError, "Unable to write to " + f.Path);
     QCOMPARE(ReadBytes(f.Path), before);
     QCOMPARE(r.PlayerCount(), 3);   // the deletion stopped before the list changed
     QCOMPARE(alice.TotalGameScores, 123456789);   // memory keeps the new values
