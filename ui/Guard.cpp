@@ -7,6 +7,7 @@ void ShowErrorBox(const QString& message)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quinrol"), message + QLatin1Char('.'),
                     QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
@@ -16,6 +17,7 @@ int ConfirmBox(QWidget* parent, const QString& question, bool withCancel)
     if (withCancel)
         buttons |= QMessageBox::Cancel;
     QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
     const int answer = box.exec();
     if (answer != QMessageBox::Yes && answer != QMessageBox::No)

@@ -407,10 +407,10 @@ bool TQuinrolForm::eventFilter(QObject* watched, QEvent* event)
     // The window sees a key before its controls: only the first delivery of a key
     // (to the focused control, or to the window itself) counts, not its propagation.
     auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this || !isActiveWindow())
+    if (!w || w->window() != this)
         return false;
     QWidget* focus = QApplication::focusWidget();
-    if (focus ? w != focus : w != this)
+    if (focus && focus->window() == this ? w != focus : w != this)
         return false;
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
         ShowHelp(20);

@@ -1,0 +1,332 @@
+// The real main window offscreen, with every window of the program, driven as a
+// person would: menus, buttons, dice, keys, grids and dialogs.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "core/CellText.h"
+#include "data/PlayerRoster.h"
+#include "ui/About.h"
+#include "ui/App.h"
+#include "ui/Forms.h"
+#include "ui/Main.h"
+#include "ui/NewGame.h"
+#include "ui/Score.h"
+#include "ui/Summary.h"
+#include "ui/UserInput.h"
+
+using ui_test::BoxAnswer;
+
+namespace {
+
+// Runs `f` once the next modal dialog of type T is open.
+template <class T, class F>
+void WhenOpen(F f)
+{
+    auto tries = std::make_shared<int>(0);
+    std::shared_ptr<std::function<void()>> poll = std::make_shared<std::function<void()>>();
+    *poll = [f, tries, poll] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            f(d);
+            return;
+        }
+        if (++*tries < 500)
+            QTimer::singleShot(10, *poll);
+    };
+    QTimer::singleShot(10, *poll);
+}
+
+void DoubleClickItem(QListWidget* list, int row)
+{
+    const QRect r = list->visualItemRect(list->item(row));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// A key as a person types it: to whatever control has the focus.
+void Key(QWidget* window, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
+}
+
+void DoubleClickCell(QTableWidget* grid, int row, int col)
+{
+    const QRect r = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+}
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    TQuinrolForm* W = nullptr;
+    GameState* S = nullptr;
+
+    // Starts a series through "&New Game...", taking every roster player.
+    void StartThroughDialog(int games)
+    {
+        WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
+            while (d->InactivePlayers->count() > 0)
+                DoubleClickItem(d->InactivePlayers, 0);
+            while (d->NoOfGames->value() > games)
+                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(Dir.isValid());
+        QFile::remove(Dir.filePath("Players.dat"));
+        QFile::remove(Dir.filePath("Options.dat"));
+        CreateForms(Dir.path() + "/");
+        W = Forms().QuinrolForm;
+        S = Forms().State;
+        S->Seed(2026);
+        W->show();
+        QVERIFY(QTest::qWaitForWindowExposed(W));
+        W->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W));
+    }
+    void cleanup()
+    {
+        DestroyForms();
+        W = nullptr;
+        S = nullptr;
+    }
+
+    void controlsAtStart()
+    {
+        QCOMPARE(W->centralWidget()->size(), QSize(602, 420));
+        QCOMPARE(W->windowTitle(), QString("Quinrol"));
+        QCOMPARE(W->RollButton->geometry(), QRect(504, 40, 90, 50));
+        QCOMPARE(W->UndoButton->geometry(), QRect(504, 232, 90, 50));
+        QCOMPARE(W->PlayerList->geometry(), QRect(56, 12, 145, 21));
+        QCOMPARE(W->UpperScores->geometry(), QRect(16, 40, 404, 162));
+        QCOMPARE(W->LowerScores->geometry(), QRect(16, 216, 404, 130));
+        QCOMPARE(W->TotalScores->geometry(), QRect(16, 360, 404, 50));
+        QCOMPARE(W->UpperScores->columnWidth(0), 84);
+        QCOMPARE(W->UpperScores->columnWidth(1), 53);
+        QCOMPARE(W->UpperScores->rowHeight(0), 16);
+        for (QToolButton* b : {W->RollButton, W->ScoreButton, W->PossibleButton, W->UndoButton})
+            QVERIFY(!b->isEnabled());
+        QCOMPARE(W->RollButton->text(), QString("&Roll Dice"));
+        QVERIFY(!W->SaveGameItem->isEnabled());
+        QVERIFY(!W->PrintItem->isEnabled());
+        QVERIFY(!W->StatsItem->isEnabled());   // no players yet
+        QVERIFY(W->NewGameItem->isEnabled() && W->SummaryItem->isEnabled());
+        QStringList menus;
+        for (QAction* a : W->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, (QStringList{"&Game", "Pla&yers", "&Help"}));
+        QVERIFY(!W->TopBevel->isVisible());
+        QCOMPARE(W->PlayerMessage->text(), QString());
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!W->DicePictures[i]->isVisible());
+        QCOMPARE(W->CellText(W->UpperScores, 3, 0), QString("3"));
+        QCOMPARE(W->CellText(W->LowerScores, 0, 3), QString("Small Straight"));
+    }
+
+    void errorFromTheTimerShowsTheBoxAndTheWindowGoesOn()
+    {
+        Forms().Roster->AddPlayer("Robo (C)", true);
+        // A sheet with no empty line: the computer cannot enter its roll.
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            DoubleClickItem(d->InactivePlayers, 0);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        Forms().Flags->TestMode = true;
+        W->NewGameItem->trigger();
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+        S->Players[1].Player->Sheets[1].Entries.fill(0);
+        BoxAnswer box(QMessageBox::Ok);
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, 5000));
+        QCOMPARE(box.Text(), QString("Unable to score roll."));
+        QCOMPARE(box.Title(), QString("Quinrol"));
+        QCOMPARE(box.Icon(), QMessageBox::Critical);
+        QVERIFY(W->isVisible());
+        // The window is still usable: a new game can be set up (after declining to save).
+        BoxAnswer no(QMessageBox::No);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) { d->reject(); });
+        W->NewGameItem->trigger();
+        QVERIFY(no.Seen());
+        QCOMPARE(S->NumberOfPlayers, int16(0));
+    }
+
+    void aHumanTurnWithSelectionsPossibilitiesScoreAndUndo()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QCOMPARE(W->PlayerMessage->text(), QString("It's your turn"));
+        QVERIFY(W->RollButton->isEnabled());
+        QVERIFY(W->SaveGameItem->isEnabled() && W->PrintItem->isEnabled());
+        // A die clicked before the first roll is ignored.
+        QTest::mouseClick(W->DicePictures[1], Qt::LeftButton);
+        QVERIFY(!S->Dice[1].Selected);
+
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(!W->RollButton->isEnabled());
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QCOMPARE(W->Roll->text(), QString("1"));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(W->DicePictures[i]->isVisible());
+        QVERIFY(!W->RollButton->isEnabled());   // Re-Roll with nothing selected
+        QTest::mouseClick(W->DicePictures[3], Qt::LeftButton);
+        Key(W, Qt::Key_4);
+        QVERIFY(W->Selects[3]->isVisible() && W->Selects[4]->isVisible());
+        QVERIFY(W->RollButton->isEnabled());
+        const int16 kept = S->Dice[1].Face;
+        Key(W, Qt::Key_R);
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QCOMPARE(S->RollCount, int16(2));
+        QCOMPARE(S->Dice[1].Face, kept);
+        QVERIFY(!W->Selects[3]->isVisible());
+
+        // Possible scores: italic texts on the empty lines of the current game.
+        QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
+        QVERIFY(S->ShowPossible);
+        QCOMPARE(W->CellText(W->LowerScores, 1, 6), QString::number(S->Tally.DiceSum));
+
+        // Score Chance through the Score dialog opened with the S key.
+        WhenOpen<TScoreForm>([](TScoreForm* d) {
+            QCOMPARE(d->ScoringList->count(), 13);
+            QCOMPARE(d->ScoringList->item(12)->text(), QString("Chance"));
+            d->ScoringList->setCurrentRow(12);
+            QTest::mouseClick(d->ScoreButton, Qt::LeftButton);
+        });
+        Key(W, Qt::Key_S);
+        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], S->Tally.DiceSum);
+        QVERIFY(W->UndoButton->isEnabled());
+        QVERIFY(!W->ScoreButton->isEnabled() && !W->RollButton->isEnabled());
+        QVERIFY(!S->ShowPossible);
+
+        QTest::mouseClick(W->UndoButton, Qt::LeftButton);
+        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], EmptyEntry);
+        QVERIFY(W->ScoreButton->isEnabled() && W->RollButton->isEnabled() == false);
+
+        // Score Aces by a double-click on its cell instead.
+        DoubleClickCell(W->UpperScores, 1, 1);
+        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Aces], static_cast<int16>(S->Tally.FaceCount[1]));
+        QVERIFY(S->Undo.Valid);
+        // After the pause the next turn starts with no dice.
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QVERIFY(!W->DicePictures[1]->isVisible());
+        QVERIFY(W->RollButton->isEnabled());
+        QVERIFY(!W->UndoButton->isEnabled());
+    }
+
+    void twoPeoplePlayAWholeGameToTheWinner()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        Forms().Roster->AddPlayer("Bob", false);
+        Forms().Flags->TestMode = true;
+        StartThroughDialog(1);
+        QCOMPARE(S->NumberOfPlayers, int16(2));
+        QCOMPARE(W->PlayerMessage->text(), QString("It's your turn to roll for order"));
+        QVERIFY(!W->SaveGameItem->isEnabled());
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1; }, 5000));
+        QVERIFY(W->SaveGameItem->isEnabled());
+        for (int turn = 0; turn < 26; ++turn) {
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+            const ScoreSheet& sheet = S->Players[S->CurrentPlayer].Player->Sheets[1];
+            int line = 0;
+            while (sheet.Entries[line] != EmptyEntry)
+                ++line;
+            if (line <= 5)
+                DoubleClickCell(W->UpperScores, line + 1, 1);
+            else
+                DoubleClickCell(W->LowerScores, line - 6, 1);
+            QVERIFY(S->Undo.Valid);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return S->Game == 2; }, 5000));
+        QVERIFY(W->PlayerMessage->text().startsWith("The winner is "));
+        QCOMPARE(W->PlayerMessage->text(), "The winner is " + QString::fromStdString(S->Players[1].Player->Name));
+        QVERIFY(!W->RollButton->isEnabled());
+        QVERIFY(!W->SaveGameItem->isEnabled());
+        // Both games were recorded in the player file.
+        QCOMPARE(Forms().Roster->FindPlayer("Ann", false)->Games, int16(1));
+        QCOMPARE(Forms().Roster->FindPlayer("Bob", false)->Games, int16(1));
+    }
+
+    void aComputerPlayerTakesItsTurnAlone()
+    {
+        Forms().Roster->AddPlayer("Cy (C)", true);
+        StartThroughDialog(1);
+        // Rolls, pauses and the entry all run from the window's own timer.
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 20000));
+        int filled = 0;
+        for (int16 e : S->Players[1].Player->Sheets[1].Entries)
+            filled += e != EmptyEntry;
+        QCOMPARE(filled, 1);
+        QVERIFY(!W->UndoButton->isEnabled());
+        QVERIFY(!W->RollButton->isEnabled());
+    }
+
+    void closingDuringAGameOffersToSave()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        // Yes, then a cancelled save dialog: the window stays open.
+        W->AskFileName = [](bool) { return QString(); };
+        {
+            BoxAnswer box(QMessageBox::Yes);
+            QVERIFY(!W->close());
+            QVERIFY(box.Seen());
+            QCOMPARE(box.Text(), QString("Do you want to save the current game?"));
+            QCOMPARE(box.Title(), QString("Confirm"));
+        }
+        QVERIFY(W->isVisible());
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+        {
+            BoxAnswer box(QMessageBox::Cancel);
+            QVERIFY(!W->close());
+        }
+        // Saving, then loading: the series goes on where it was.
+        const QString file = Dir.filePath("game.sav");
+        S->Players[1].Player->Sheets[1].Entries[Sixes] = 24;
+        W->AskFileName = [file](bool) { return file; };
+        W->SaveGameItem->trigger();
+        QVERIFY(QFile::exists(file));
+        QCOMPARE(QFileInfo(file).size(), 17 + 220);
+        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QVERIFY(!W->SaveGameItem->isEnabled());
+        W->LoadSavedGameItem->trigger();
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Sixes], int16(24));
+        QVERIFY(!QFile::exists(file));
+        QVERIFY(W->SaveGameItem->isEnabled());
+        QVERIFY(W->RollButton->isEnabled());
+        // No as the answer closes the window.
+        {
+            BoxAnswer box(QMessageBox::No);
+            QVERIFY(W->close());
+        }
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TQuinrolApplication app(argc, argv);
+    TestMainWindow t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_main.moc"
