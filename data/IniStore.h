@@ -56,10 +56,8 @@ public:
         int Uncaught = 0;
     };
 
-    // The text the file would hold now (what was last written, or loaded).
-    std::string Contents() const;
-
 private:
+    std::string Contents() const;   // the text the file holds after the changes in memory
     void Flush();
     void Revert();
     struct Impl;
