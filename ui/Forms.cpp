@@ -20,10 +20,16 @@ QuinrolForms& Forms()
     return forms;
 }
 
-void CreateForms(const QString& programDir)
+QString DataFolder()
+{
+    return Forms().DataDir.isEmpty() ? Forms().ProgramDir : Forms().DataDir;
+}
+
+void CreateForms(const QString& programDir, const QString& dataDir)
 {
     QuinrolForms& f = Forms();
     f.ProgramDir = programDir;
+    f.DataDir = dataDir;
     f.QuinrolForm = new TQuinrolForm;
     f.State = &f.QuinrolForm->State();
     f.State->ProgramDir = programDir.toStdString();

@@ -22,7 +22,8 @@ class THelpForm;
 // end, and the objects they share. Like the windows themselves these are globals of
 // the program; tests create them the same way.
 struct QuinrolForms {
-    QString ProgramDir;                 // ends in '/'
+    QString ProgramDir;                 // sounds and help; ends in '/'
+    QString DataDir;                    // Players.dat and Options.dat; empty = ProgramDir
     TQuinrolForm* QuinrolForm = nullptr;        // owns the GameState
     TPlayersForm* PlayersForm = nullptr;        // loads Players.dat into the roster
     TNewGameForm* NewGameForm = nullptr;
@@ -44,8 +45,12 @@ struct QuinrolForms {
 
 QuinrolForms& Forms();
 
-// Creates the eleven windows in order (and the help window). programDir ends in '/'.
-void CreateForms(const QString& programDir);
+// The folder of the player file and the options file, ending in '/'.
+QString DataFolder();
+
+// Creates the eleven windows in order (and the help window). Both folders end in
+// '/'; an empty dataDir keeps the settings files in programDir.
+void CreateForms(const QString& programDir, const QString& dataDir = QString());
 void DestroyForms();
 
 // Opens the help window at a context number (1 = contents).

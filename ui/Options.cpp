@@ -17,7 +17,7 @@ constexpr int HelpContext = 23;
 }
 
 TOptionsForm::TOptionsForm(QWidget* parent)
-    : QDialog(parent), Store(OptionsFile::OptionsFilePath(Forms().ProgramDir)), CurrentOptions(Store.Load())
+    : QDialog(parent), Store(OptionsFile::OptionsFilePath(DataFolder())), CurrentOptions(Store.Load())
 {
     Forms().Options = &CurrentOptions;
 

@@ -141,7 +141,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
 
-    OwnedRoster = std::make_unique<PlayerRoster>(PlayerRoster::PlayerFilePath(Forms().ProgramDir));
+    OwnedRoster = std::make_unique<PlayerRoster>(PlayerRoster::PlayerFilePath(DataFolder()));
     Forms().Roster = OwnedRoster.get();
     FillList(nullptr);
     PlayerNameChange();
