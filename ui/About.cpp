@@ -142,9 +142,10 @@ void TAboutBox::keyPressEvent(QKeyEvent* event)
 
 void TAboutBox::KeyEvent(const QKeyEvent* event)
 {
-    // Platforms differ in whether a modifier key's own press reports that modifier as
-    // held; count it as held either way, so that pressing the second of Ctrl and
-    // Shift is a key pressed with both held.
+    // Pressing the second of Ctrl and Shift must read as a key pressed with both held.
+    // Qt reports a modifier key's own press with its modifier set (it flips the bit of
+    // the state before the key that the window system gives); set the bit here too, so
+    // this holds whichever state a platform hands over.
     Qt::KeyboardModifiers mods = event->modifiers();
     if (event->key() == Qt::Key_Control)
         mods |= Qt::ControlModifier;

@@ -1,0 +1,173 @@
+// The series summary as the turn cycle shows it at the end of the roll for order and
+// of a game, and as the menu shows it.
+#include <QApplication>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTest>
+
+#include "DialogScript.h"
+#include "core/GameState.h"
+#include "ui/App.h"
+#include "ui/Forms.h"
+#include "ui/Summary.h"
+
+using namespace ui_test;
+
+namespace {
+
+// The main window's part in showing the summary.
+struct SummaryView : GameView {
+    TSummaryForm* Form = nullptr;
+    void SummaryChanged() override { Form->RefreshGrid(); }
+    void ShowSummaryModal() override { Form->ShowModalWithCaption(); }
+};
+
+// Rows 1..6 as the grid shows them: "name|game|bonus|grand", or "" for a blank row.
+QStringList DataRows(const TSummaryForm& form)
+{
+    const QAbstractItemModel* model = form.SeriesSummary->model();
+    QStringList rows;
+    for (int r = 1; r < 7; ++r) {
+        QStringList cells;
+        for (int c = 0; c < 4; ++c)
+            cells << model->index(r, c).data().toString();
+        rows << (cells.join("").isEmpty() ? QString() : cells.join('|'));
+    }
+    return rows;
+}
+
+QStringList Heading(const TSummaryForm& form)
+{
+    QStringList cells;
+    for (int c = 0; c < 4; ++c)
+        cells << form.SeriesSummary->model()->index(0, c).data().toString();
+    return cells;
+}
+
+} // namespace
+
+class TestSummary : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+    void cleanup() { Forms() = QuinrolForms{}; }
+
+    void beforeAnySeriesOnlyTheHeading()
+    {
+        GameState state;
+        Forms().State = &state;
+        TSummaryForm form;
+        ExecWith(&form, [&] {
+            QCOMPARE(form.windowTitle(), QString("Series Summary"));
+            QCOMPARE(Heading(form), QStringList({"", "Game Total", "Bonus Total", "Grand Total"}));
+            QCOMPARE(DataRows(form), QStringList(6, QString()));
+            QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        });
+        QVERIFY(!form.isVisible());
+    }
+
+    void shownWhenAGameEnds_data()
+    {
+        QTest::addColumn<int>("endingGame");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QStringList>("rows");
+
+        // Roll totals 20, 20, 25 in slot order A, B, C: the exchange sort gives C, B, A.
+        QTest::newRow("after the roll for order") << 0 << "Initial Order"
+            << QStringList({"C|0|0|0", "B|0|0|0", "A|0|0|0", "", "", ""});
+        QTest::newRow("start of game 3") << 2 << "Series Summary"
+            << QStringList({"B|85|100|185", "C|111|0|111", "A|30|0|30", "", "", ""});
+    }
+
+    void shownWhenAGameEnds()
+    {
+        QFETCH(int, endingGame);
+        QFETCH(QString, caption);
+        QFETCH(QStringList, rows);
+
+        TPlayerData a, b, c;
+        a.Name = "A";
+        b.Name = "B";
+        c.Name = "C";
+        GameState state;
+        TSummaryForm form;
+        SummaryView view;
+        view.Form = &form;
+        state.View = &view;
+        Forms().State = &state;
+        Forms().SummaryForm = &form;
+
+        state.ReadNewGameDialog(3, {&a, &b, &c});
+        state.StartSeries();
+        if (endingGame == 0) {
+            state.Players[1].Total = 20;
+            state.Players[2].Total = 20;
+            state.Players[3].Total = 25;
+        } else {
+            a.Sheets[1].Entries[Chance] = 20;
+            a.Sheets[2].Entries[Chance] = 10;
+            b.Sheets[1].Entries[Chance] = 5;
+            b.Sheets[2].Entries[Chance] = 30;
+            b.Sheets[2].Entries[QuinrolLine] = 50;
+            b.Sheets[2].QuinrolBonus = 100;
+            c.Sheets[1].Entries[Fours] = 20;
+            c.Sheets[1].Entries[Fives] = 25;
+            c.Sheets[1].Entries[Sixes] = 30;   // 75: the upper bonus of 35
+            c.Sheets[2].Entries[Chance] = 1;
+        }
+        state.Game = static_cast<int16>(endingGame);
+        state.Turn = 13;
+        state.CurrentPlayer = 3;
+
+        QString shownCaption;
+        QStringList shownRows;
+        DialogSafety safety(&form);
+        QTimer::singleShot(0, &form, [&] {
+            shownCaption = form.windowTitle();
+            shownRows = DataRows(form);
+            QTest::mouseClick(form.OKButton, Qt::LeftButton);
+        });
+        state.NextTurn();   // the last player's turn of the game: the summary opens
+
+        QCOMPARE(state.Game, int16(endingGame + 1));
+        QCOMPARE(shownCaption, caption);
+        QCOMPARE(shownRows, rows);
+
+        // The next game's entries do not count until it is finished, whenever the
+        // window is opened during it.
+        a.Sheets[state.Game].Entries[Chance] = 30;
+        form.ShowFromMenu(true);
+        QVERIFY(form.isVisible());
+        QVERIFY(!form.isModal());
+        QCOMPARE(DataRows(form), rows);
+        form.hide();
+    }
+
+    // The cells fill the grid inside its frame, the same at every showing.
+    void gridFitsItsCellsAtEveryShowing()
+    {
+        TSummaryForm form;
+        QTableView* grid = form.SeriesSummary;
+        for (int showing = 0; showing < 2; ++showing) {
+            form.ShowFromMenu(true);
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QCOMPARE(grid->geometry(), QRect(17, 17, 406, 114));
+            int width = 0, height = 0;
+            for (int col = 0; col < 4; ++col)
+                width += grid->columnWidth(col);
+            for (int row = 0; row < 7; ++row)
+                height += grid->rowHeight(row);
+            QCOMPARE(QSize(width, height), grid->viewport()->size());
+            QVERIFY(!grid->horizontalScrollBar()->isVisible());
+            QVERIFY(!grid->verticalScrollBar()->isVisible());
+            form.hide();
+        }
+        QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
+    }
+};
+
+QTEST_MAIN(TestSummary)
+#include "tst_summary.moc"
