@@ -621,5 +621,14 @@ void GameState::ResumeSeries(int16 players, int16 games, int16 current, int16 ga
     TakeSummarySnapshot();
     ClearDice();
     Commands.SaveGame = true;
-    StartRoll();
+    // A game saved in the pause after an entry holds that entry already: the turn
+    // was played, so the game goes on with the next one instead of a second entry.
+    int16 filled = 0;
+    if (ScoreSheet* sheet = CurrentSheet())
+        for (int16 e : sheet->Entries)
+            filled = static_cast<int16>(filled + (e != EmptyEntry));
+    if (Game >= 1 && Game <= NumberOfGames && filled >= Turn)
+        NextTurn();
+    else
+        StartRoll();
 }

@@ -508,6 +508,29 @@ private slots:
         QVERIFY(!UpperCellLook(empty.S, 1, 1).Italic);
     }
 
+    void resumingAGameSavedAfterAnEntryGoesOnWithTheNextTurn()
+    {
+        // A game saved in the pause after an entry once gave that player a second entry.
+        FakeGame g;
+        TPlayerData* a = g.Add("A");
+        TPlayerData* b = g.Add("B");
+        a->Sheets[1].Entries[Chance] = 20;   // A's entry of turn 1, NextTurn still pending
+        g.S.ResumeSeries(2, 1, 1, 1, 1, {a, b});
+        QCOMPARE(g.S.CurrentPlayer, int16(2));
+        QCOMPARE(g.S.Turn, int16(1));
+        QVERIFY(g.S.Commands.Roll);
+        // Saved at the start of a turn: the same player moves.
+        FakeGame h;
+        TPlayerData* c = h.Add("C");
+        TPlayerData* d = h.Add("D");
+        c->Sheets[1].Entries[Chance] = 20;
+        h.S.ResumeSeries(2, 1, 2, 1, 1, {c, d});
+        QCOMPARE(h.S.CurrentPlayer, int16(2));
+        QCOMPARE(h.S.PlayerMessage, std::string("It's your turn"));
+        QVERIFY(h.S.Commands.SaveGame);
+        QCOMPARE(h.S.SummarySnapshot[1].Player, c);
+    }
+
     void armingTheTimerReplacesThePendingCall()
     {
         FakeGame g;
