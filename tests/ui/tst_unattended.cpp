@@ -1,0 +1,138 @@
+// Computer players playing series after series by themselves in the real windows,
+// after the hidden key sequence for test mode with automatic restart.
+#include <QtTest>
+
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+#include <QTemporaryDir>
+
+#include "data/PlayerRoster.h"
+#include "ui/About.h"
+#include "ui/App.h"
+#include "ui/Forms.h"
+#include "ui/Main.h"
+#include "ui/NewGame.h"
+
+namespace {
+
+// Passes every finished game on to the roster and keeps the sheets that were played.
+struct WatchingRecorder : GameRecorder {
+    GameRecorder* Next = nullptr;
+    std::map<std::string, std::vector<ScoreSheet>> Played;
+    void RecordGame(TPlayerData& player, int16 game) override
+    {
+        Played[player.Name].push_back(player.Sheets[game]);
+        Next->RecordGame(player, game);
+    }
+};
+
+template <class T, class F>
+void WhenOpen(F f)
+{
+    auto poll = std::make_shared<std::function<void(int)>>();
+    *poll = [f, poll](int tries) {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+            f(d);
+        else if (tries < 500)
+            QTimer::singleShot(10, [poll, tries] { (*poll)(tries + 1); });
+    };
+    QTimer::singleShot(10, [poll] { (*poll)(0); });
+}
+
+}
+
+class TestUnattended : public QObject {
+    Q_OBJECT
+private slots:
+    void seriesAfterSeriesWithNobodyWatching()
+    {
+        QTemporaryDir dir;
+        CreateForms(dir.path() + "/");
+        TQuinrolForm* w = Forms().QuinrolForm;
+        GameState* s = Forms().State;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        for (const char* name : {"Ada (C)", "Bix (C)", "Cog (C)"})
+            Forms().Roster->AddPlayer(name, true);
+        WatchingRecorder watch;
+        watch.Next = Forms().Roster;
+        s->Recorder = &watch;
+
+        // Ctrl+Shift+Z, F, G, Y in the About box, as typed with both keys held.
+        WhenOpen<TAboutBox>([](TAboutBox* box) {
+            const Qt::KeyboardModifiers held = Qt::ControlModifier | Qt::ShiftModifier;
+            QWindow* window = box->windowHandle();
+            QTest::simulateEvent(window, true, Qt::Key_Control, Qt::ControlModifier, QString(), false);
+            QTest::simulateEvent(window, true, Qt::Key_Shift, held, QString(), false);
+            for (Qt::Key k : {Qt::Key_Z, Qt::Key_F, Qt::Key_G, Qt::Key_Y}) {
+                QTest::simulateEvent(window, true, k, held, QString(), false);
+                QTest::simulateEvent(window, false, k, held, QString(), false);
+            }
+            QTest::mouseClick(box->OKButton, Qt::LeftButton);
+        });
+        w->AboutItem->trigger();
+        QVERIFY(Forms().Flags->TestMode);
+        QVERIFY(Forms().Flags->AutoRestart);
+
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            while (d->InactivePlayers->count() > 0) {
+                d->InactivePlayers->setCurrentRow(0);
+                QTest::mouseClick(d->AddButton, Qt::LeftButton);
+            }
+            while (d->NoOfGames->value() > 2)
+                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        w->NewGameItem->trigger();
+        QCOMPARE(s->NumberOfPlayers, int16(3));
+
+        // Nothing may wait for a person: no modal window opens while the series run.
+        bool modalSeen = false;
+        QTimer watchdog;
+        connect(&watchdog, &QTimer::timeout, [&] { modalSeen |= QApplication::activeModalWidget() != nullptr; });
+        watchdog.start(5);
+        const int seriesWanted = 3;
+        QVERIFY(QTest::qWaitFor([&] { return watch.Played["Ada (C)"].size() >= size_t(2 * seriesWanted); }, 120000));
+        watchdog.stop();
+        s->CancelDelayedCall();
+        QVERIFY(!modalSeen);
+
+        // The player file holds every recorded game, consistent with the sheets played.
+        PlayerRoster reread(dir.filePath("Players.dat"));
+        for (const auto& [name, sheets] : watch.Played) {
+            const TPlayerData* p = reread.FindPlayer(name, false);
+            QVERIFY(p);
+            QCOMPARE(int(p->Games), int(sheets.size()));
+            int32 total = 0, bonus = 0;
+            int16 high = -1, low = 32767, upper = 0, quinrols = 0;
+            for (const ScoreSheet& sheet : sheets) {
+                for (int16 e : sheet.Entries)
+                    QVERIFY(e != EmptyEntry);
+                total += GameTotalNoBonus(sheet);
+                bonus += sheet.QuinrolBonus;
+                high = std::max(high, GameTotalNoBonus(sheet));
+                low = std::min(low, GameTotal(sheet));
+                upper += UpperBonus(sheet) > 0;
+                quinrols += sheet.Entries[QuinrolLine] > 0;
+            }
+            QCOMPARE(p->TotalGameScores, total);
+            QCOMPARE(p->TotalBonus, bonus);
+            QCOMPARE(p->HighGameNoBonus, high);
+            QCOMPARE(p->LowGame, low);
+            QCOMPARE(p->UpperBonuses, upper);
+            QCOMPARE(p->Quinrols, quinrols);
+        }
+        s->Recorder = Forms().Roster;
+        DestroyForms();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TQuinrolApplication app(argc, argv);
+    TestUnattended t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_unattended.moc"
