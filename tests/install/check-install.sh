@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the tree a package is made from:
+# the program, its sounds and help, the menu entry, the icons and the AppStream data,
+# each passing the desktop's own validator, and nothing else.
+#   check-install.sh <cmake> <build folder> <source folder> <application id>
+set -euo pipefail
+cmake=$1 build=$2 source=$3 id=$4
+
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+
+# Exactly these files, so that a test, a benchmark or a build tool that gains an
+# install rule shows up here.
+expected=(
+  bin/quinrol
+  share/quinrol/1dice.wav share/quinrol/3dice.wav share/quinrol/5dice.wav share/quinrol/Quinrol.wav
+  "share/applications/$id.desktop"
+  "share/metainfo/$id.metainfo.xml"
+  "share/icons/hicolor/scalable/apps/$id.svg"
+  share/doc/quinrol/copyright
+)
+sizes=(16 22 24 32 48 64 128 256)
+for size in "${sizes[@]}"; do
+  expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for page in "$source"/resources/help/*; do
+  expected+=("share/quinrol/help/$(basename "$page")")
+done
+diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) \
+  || fail "the installed files differ from the expected list (< missing, > unexpected)"
+
+[[ -x $prefix/bin/quinrol ]] || fail "bin/quinrol is not executable"
+if command -v readelf >/dev/null && readelf -d "$prefix/bin/quinrol" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
+  fail "bin/quinrol still looks for libraries in the build folder"
+fi
+
+for sound in 1dice 3dice 5dice Quinrol; do
+  file=$prefix/share/quinrol/$sound.wav
+  [[ -f $file && $(head -c 4 "$file") == RIFF && $(dd if="$file" bs=1 skip=8 count=4 status=none) == WAVE ]] \
+    || fail "$sound.wav is not a wave file"
+done
+for page in "$source"/resources/help/*; do
+  cmp -s "$page" "$prefix/share/quinrol/help/$(basename "$page")" || fail "help page $(basename "$page") differs from its source"
+done
+cmp -s "$source/resources/pictures/quinrol.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
+  || fail "the scalable icon differs from resources/pictures/quinrol.svg"
+
+# A PNG's width and height are the big-endian words at bytes 16 and 20.
+for size in "${sizes[@]}"; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [[ -f $png ]] || continue
+  read -r width height < <(od -An -tu1 -j16 -N8 "$png" |
+    awk '{ print $1 * 16777216 + $2 * 65536 + $3 * 256 + $4, $5 * 16777216 + $6 * 65536 + $7 * 256 + $8 }')
+  [[ $(head -c 8 "$png" | od -An -tx1 | tr -d ' \n') == 89504e470d0a1a0a && $width == "$size" && $height == "$size" ]] \
+    || fail "$size x $size icon is not a $size x $size PNG (${width:-?} x ${height:-?})"
+done
+
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+if [[ -f $desktop ]]; then
+  desktop-file-validate "$desktop" || fail "desktop-file-validate rejects $id.desktop"
+  key() { sed -n "s/^$1=//p" "$desktop"; }
+  [[ $(key Exec) == quinrol ]] || fail "the menu entry does not start quinrol (Exec=$(key Exec))"
+  [[ $(key Icon) == "$id" ]] || fail "the menu entry names icon '$(key Icon)', installed as '$id'"
+fi
+if [[ -f $metainfo ]]; then
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+  grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
+  grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
+    || fail "the AppStream data does not launch $id.desktop"
+fi
+
+if ((failures > 0)); then
+  echo "$failures check(s) of the installed tree failed" >&2
+  exit 1
+fi
+echo "installed tree in order"
