@@ -1,5 +1,6 @@
 #include "ui/Help.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Forms.h"
+#include "ui/Main.h"
 
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
 {
@@ -64,6 +66,15 @@ void THelpForm::ShowContext(int context)
         Browser->setSource(QUrl::fromLocalFile(path));
     else
         Browser->setHtml(QStringLiteral("<p>The help pages were not found in %1.</p>").arg(HelpDir.toHtmlEscaped()));
+    // A modal dialog blocks every window but its own children: the help opened from
+    // inside one becomes its child, so it can be read and scrolled there.
+    QWidget* modal = QApplication::activeModalWidget();
+    QWidget* owner = modal && modal != this ? modal : Forms().QuinrolForm;
+    if (owner && parentWidget() != owner) {
+        const QRect where = geometry();
+        setParent(owner, windowFlags());
+        setGeometry(where);
+    }
     show();
     raise();
     activateWindow();

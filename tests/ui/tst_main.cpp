@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QTextBrowser>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "ui/About.h"
 #include "ui/App.h"
 #include "ui/Forms.h"
+#include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
 #include "ui/Score.h"
@@ -91,7 +93,8 @@ private slots:
         QVERIFY(Dir.isValid());
         QFile::remove(Dir.filePath("Players.dat"));
         QFile::remove(Dir.filePath("Options.dat"));
-        CreateForms(Dir.path() + "/");
+        // The program's own sounds and help, with settings files of the test's own.
+        CreateForms(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
         W = Forms().QuinrolForm;
         S = Forms().State;
         S->Seed(2026);
@@ -137,6 +140,30 @@ private slots:
             QVERIFY(!W->DicePictures[i]->isVisible());
         QCOMPARE(W->CellText(W->UpperScores, 3, 0), QString("3"));
         QCOMPARE(W->CellText(W->LowerScores, 0, 3), QString("Small Straight"));
+    }
+
+    void helpOpensAtTheContextOfTheWindow()
+    {
+        THelpForm* help = Forms().HelpForm;
+        QVERIFY(help->PageOf(20) != help->PageOf(1));
+        W->HelpItem->trigger();
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser->source().fileName(), help->PageOf(1));
+        QVERIFY(help->Browser->toPlainText().contains("Quinrol"));
+        help->close();
+        Key(W, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser->source().fileName(), help->PageOf(20));
+        help->close();
+        // F1 inside a modal dialog: the help opens at its page and is not blocked by it.
+        WhenOpen<TNewGameForm>([help](TNewGameForm* d) {
+            QTest::keyClick(d, Qt::Key_F1);
+            QCOMPARE(help->Browser->source().fileName(), help->PageOf(22));
+            QVERIFY(help->isVisible());
+            QCOMPARE(help->parentWidget(), static_cast<QWidget*>(d));
+            d->reject();
+        });
+        W->NewGameItem->trigger();
     }
 
     void errorFromTheTimerShowsTheBoxAndTheWindowGoesOn()
