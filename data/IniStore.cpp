@@ -170,6 +170,9 @@ void IniStore::Flush()
         throw QuinrolError(FormatMessage("Unable to write to %s", FilePath.toStdString()));
     }
     D->OnDisk = text;
+    // The INI library keeps every replaced value until it is reset: reading back what
+    // was just written keeps a store that is written after every game from growing.
+    D->Parse(D->OnDisk);
 }
 
 IniStore::Batch::Batch(IniStore& store) : Store(store), Uncaught(std::uncaught_exceptions())

@@ -89,9 +89,14 @@ while (( $(games) < 1 )); do
 done
 first=$(rss)
 echo "after series 1: VmRSS ${first} kB"
+next=25
 while (( $(games) < SERIES )); do
-    sleep 2
+    sleep 1
     kill -0 "$APP_PID"
+    if (( $(games) >= next )); then
+        echo "after series $(games): VmRSS $(rss) kB"
+        next=$(( next + 25 ))
+    fi
 done
 last=$(rss)
 echo "after series $(games): VmRSS ${last} kB ($(( $(date +%s) - start )) s)"
