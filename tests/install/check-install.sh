@@ -34,8 +34,16 @@ diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . \( -type 
   || fail "the installed files differ from the expected list (< missing, > unexpected)"
 
 [[ -x $prefix/bin/quinrol ]] || fail "bin/quinrol is not executable"
-if command -v readelf >/dev/null && readelf -d "$prefix/bin/quinrol" | grep -E 'R(UN)?PATH' | grep -qF "$build"; then
-  fail "bin/quinrol still looks for libraries in the build folder"
+if command -v readelf >/dev/null; then
+  dynamic=$(readelf -d "$prefix/bin/quinrol")
+  if grep -E 'R(UN)?PATH' <<<"$dynamic" | grep -qF "$build"; then
+    fail "bin/quinrol still looks for libraries in the build folder"
+  fi
+  # The Debian package depends on libqt6svg6 (the SVG plugins) and libqt6multimedia6
+  # (sound) only through dpkg-shlibdeps, which sees linked libraries alone.
+  for lib in libQt6Svg.so libQt6Multimedia.so; do
+    grep -q "NEEDED.*\[$lib" <<<"$dynamic" || fail "bin/quinrol no longer links $lib: declare its package in packaging/CMakeLists.txt"
+  done
 fi
 
 for sound in 1dice 3dice 5dice Quinrol; do
