@@ -266,9 +266,17 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
 TQuinrolForm::~TQuinrolForm()
 {
     qApp->removeEventFilter(this);
+    RollTimer.stop();
     Game.View = nullptr;
     Game.Timer = nullptr;
     Game.Sound = nullptr;
+    // The other windows are children of this one and may still look at the game in
+    // their destructors: they go first, while the game state exists.
+    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (w->isWindow())
+            delete w;
+    if (Forms().State == &Game)
+        Forms().State = nullptr;
 }
 
 QToolButton* TQuinrolForm::MakeButton(const QString& caption, const QString& picture, int top)
