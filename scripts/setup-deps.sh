@@ -4,12 +4,15 @@
 set -euo pipefail
 
 PACKAGES=(
+  # the build
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libsimpleini-dev libicu-dev libbenchmark-dev libgl1-mesa-dev
   fonts-liberation fonts-dejavu-core
+  # the printing tests (pdfinfo, pdftotext) and the fuzz run (clang with libFuzzer)
   poppler-utils clang libclang-rt-14-dev
-  xvfb xauth imagemagick xdotool desktop-file-utils appstream
+  # the soak run under Xvfb, the install test's validators, and cpack's Debian package
+  xvfb xauth imagemagick xdotool desktop-file-utils appstream file
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then
