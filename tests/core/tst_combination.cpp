@@ -197,7 +197,7 @@ private slots:
 
     void straightChanceTwoRollsBeatsOneRoll()
     {
-        // Four dice missing two faces with two ways to complete: a second chance
+        // Four dice missing three faces with two ways to complete: a second chance
         // must raise the estimate, and the overlap correction keeps it below ways.
         const double one = StraightChance(4, 3, 2, false);
         const double two = StraightChance(4, 3, 2, true);

@@ -349,8 +349,15 @@ private slots:
 
     void noRollAfterTheThird()
     {
+        // The ratings are still worked out and shown after the third roll, with one
+        // roll to come as after the second.
         const ScoreSheet sheet;
-        const DiceTally t = Analyse("1-3-4-6-6", sheet, 2, 3);
+        RecordingSink third, second;
+        const DiceTally t = Analyse("1-3-4-6-6", sheet, 2, 3, &third);
+        Analyse("1-3-4-6-6", sheet, 2, 2, &second);
+        QCOMPARE(third.Rating, second.Rating);
+        for (int writes : third.Writes)
+            QCOMPARE(writes, 1);
         QVERIFY(t.ReRollSet != 0);
         RecordingActions act(sheet);
         ComputerPlay(t, sheet, 3, 2, act);

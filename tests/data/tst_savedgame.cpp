@@ -119,6 +119,7 @@ private slots:
     void failedSaveKeepsTheGameGoing();
     void loadPutsTheSeriesInPlace();
     void loadAddsMissingPlayersWithFileFlag();
+    void deletedPlayerComesBackAsTheFileHasIt();
     void missingFileChangesNothing();
     void failureAfterTheSignatureEndsTheSeries_data();
     void failureAfterTheSignatureEndsTheSeries();
@@ -360,6 +361,28 @@ void TestSavedGame::loadAddsMissingPlayersWithFileFlag()
     // Carl (C) is to move and, a computer player, rolls at once.
     QCOMPARE(t.G.S.PlayerToMove(), t.Find("Carl (C)"));
     QCOMPARE(t.G.S.PendingCall(), TimedOp::RollNext);
+}
+
+void TestSavedGame::deletedPlayerComesBackAsTheFileHasIt()
+{
+    // bob (a human with one game) is deleted; the file has him as a computer player.
+    Table t;
+    t.G.S.ClearSeries();
+    TPlayerData* old = t.Find("bob");
+    t.Roster->DeletePlayer(t.Roster->IndexOf(old));
+    WriteBytes(t.SavePath, EncodeSavedGame(TwoPlayers("bob", true, "Alice", false)));
+    LoadGameFromFile(t.G.S, *t.Roster, t.SavePath);
+    TPlayerData* bob = t.Find("bob");
+    QVERIFY(bob && bob != old);
+    QVERIFY(bob->Computer);
+    QVERIFY(bob->Active);
+    QCOMPARE(bob->Games, int16(0));
+    QCOMPARE(bob->TotalGameScores, 0);
+    QCOMPARE(bob->Sheets[3].Entries[Chance], int16(27));
+    QCOMPARE(t.G.S.Players[1].Player, bob);
+    PlayerRoster reread(t.PlayersPath);
+    QVERIFY(reread.FindPlayer("bob", false)->Computer);
+    QCOMPARE(reread.FindPlayer("bob", false)->Games, int16(0));
 }
 
 void TestSavedGame::missingFileChangesNothing()
