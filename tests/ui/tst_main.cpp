@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include <QComboBox>
+#include <QPainter>
 #include <QTextBrowser>
 #include <QLabel>
 #include <QListWidget>
@@ -64,6 +65,19 @@ void DoubleClickCell(QTableWidget* grid, int row, int col)
     const QRect r = grid->visualRect(grid->model()->index(row, col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Columns of an image that hold something other than the background colour.
+std::pair<int, int> InkColumns(const QImage& image, QColor background)
+{
+    int left = image.width(), right = -1;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixelColor(x, y) != background) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+    return {left, right};
 }
 
 }
@@ -248,11 +262,123 @@ private slots:
         DoubleClickCell(W->UpperScores, 1, 1);
         QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Aces], static_cast<int16>(S->Tally.FaceCount[1]));
         QVERIFY(S->Undo.Valid);
+        // The entry just made is the one highlighted cell on screen.
+        const QImage grid = W->UpperScores->viewport()->grab().toImage();
+        const QPalette& pal = W->UpperScores->palette();
+        const QPoint aces = W->UpperScores->visualRect(W->UpperScores->model()->index(1, 1)).topLeft();
+        const QPoint twos = W->UpperScores->visualRect(W->UpperScores->model()->index(2, 1)).topLeft();
+        QCOMPARE(grid.pixelColor(aces + QPoint(1, 1)), pal.color(QPalette::Highlight));
+        QCOMPARE(grid.pixelColor(twos + QPoint(1, 1)), pal.color(QPalette::Base));
         // After the pause the next turn starts with no dice.
         QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
         QVERIFY(!W->DicePictures[1]->isVisible());
         QVERIFY(W->RollButton->isEnabled());
         QVERIFY(!W->UndoButton->isEnabled());
+    }
+
+    void keysWithShiftCtrlOrAltDoNothing_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<bool>("acts");
+        QTest::newRow("1 selects die 1") << int(Qt::Key_1) << int(Qt::NoModifier) << true;
+        QTest::newRow("P shows the possible scores") << int(Qt::Key_P) << int(Qt::NoModifier) << true;
+        QTest::newRow("Shift+1") << int(Qt::Key_1) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("keypad 1") << int(Qt::Key_1) << int(Qt::KeypadModifier) << false;
+        QTest::newRow("Ctrl+R") << int(Qt::Key_R) << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+P") << int(Qt::Key_P) << int(Qt::AltModifier) << false;
+        QTest::newRow("Shift+S") << int(Qt::Key_S) << int(Qt::ShiftModifier) << false;
+        QTest::newRow("Ctrl+S") << int(Qt::Key_S) << int(Qt::ControlModifier) << false;
+    }
+    void keysWithShiftCtrlOrAltDoNothing()
+    {
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(bool, acts);
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);   // Roll Dice is enabled
+        QVERIFY(W->RollButton->isEnabled());
+        bool scoreOpened = false;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<TScoreForm*>(QApplication::activeModalWidget())) {
+                scoreOpened = true;
+                d->reject();
+            }
+        });
+        closer.start(5);
+        QWidget* focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : W, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(mods));
+        const bool acted = S->Dice[1].Selected || S->ShowPossible || S->RollCount != 1 || scoreOpened;
+        QCOMPARE(acted, acts);
+    }
+
+    void aKeyReachesTheFocusedControlAsWell()
+    {
+        // R rolls the dice and the player box, which has the focus, still jumps to "Rex".
+        Forms().Roster->AddPlayer("Ann", false);
+        Forms().Roster->AddPlayer("Rex", false);
+        StartThroughDialog(1);
+        QCOMPARE(W->PlayerList->currentText(), QString("Ann"));
+        W->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W));
+        W->PlayerList->setFocus();
+        QVERIFY(W->PlayerList->hasFocus());
+        Key(W, Qt::Key_R);
+        QCOMPARE(S->PendingCall(), TimedOp::RollNext);
+        QCOMPARE(W->PlayerList->currentText(), QString("Rex"));
+        QCOMPARE(S->ShownPlayer(), int16(2));
+        QCOMPARE(W->PlayerMessage->text(), QString("It's Ann's turn to roll for order"));
+    }
+
+    void scoreCellsAlignAndColourAsTheRulesSay_data()
+    {
+        QTest::addColumn<int>("grid");   // 0 upper, 1 lower
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("highlight");
+        QTest::addColumn<int>("background");   // QPalette::ColorRole
+        QTest::addColumn<int>("align");        // 0 left + 2, 1 centred
+        QTest::newRow("entry centred on white") << 0 << 1 << 3 << "25" << false << int(QPalette::Base) << 1;
+        QTest::newRow("highlighted entry") << 1 << 2 << 2 << "25" << true << int(QPalette::Highlight) << 1;
+        QTest::newRow("too wide: from the left") << 0 << 3 << 1 << "88888888888" << false << int(QPalette::Base) << 0;
+        QTest::newRow("label column") << 1 << 0 << 3 << "Small Straight" << false << int(QPalette::Button) << 0;
+        QTest::newRow("header row is fixed and centred") << 0 << 4 << 0 << "4" << false << int(QPalette::Button) << 1;
+    }
+    void scoreCellsAlignAndColourAsTheRulesSay()
+    {
+        QFETCH(int, grid);
+        QFETCH(int, col);
+        QFETCH(int, row);
+        QFETCH(QString, text);
+        QFETCH(bool, highlight);
+        QFETCH(int, background);
+        QFETCH(int, align);
+        ScoreGrid* g = grid == 0 ? W->UpperScores : W->LowerScores;
+        const QRect cell(0, 0, col == 0 ? 83 : 52, 15);
+        QImage image(cell.size(), QImage::Format_ARGB32);
+        image.fill(Qt::magenta);
+        {
+            QPainter p(&image);
+            W->DrawScoreCell(&p, g, col, row, cell, text, false, highlight);
+        }
+        const QColor bg = g->palette().color(static_cast<QPalette::ColorRole>(background));
+        // The whole cell, outline included, takes the background colour.
+        QCOMPARE(image.pixelColor(0, 0), bg);
+        QCOMPARE(image.pixelColor(cell.width() - 1, cell.height() - 1), bg);
+        const auto [left, right] = InkColumns(image, bg);
+        QVERIFY2(right >= left, "no text was drawn");
+        QVERIFY(right < cell.width());
+        if (align == 0) {
+            QVERIFY2(left >= 2 && left <= 4, qPrintable(QString("text starts at %1").arg(left)));
+        } else {
+            const int middle = (left + right + 1) / 2;
+            QVERIFY2(std::abs(middle - cell.width() / 2) <= 1, qPrintable(QString("text centred at %1").arg(middle)));
+        }
     }
 
     void twoPeoplePlayAWholeGameToTheWinner()
