@@ -94,6 +94,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
 TAboutBox::~TAboutBox()
 {
+    ReturnProbabilitiesWindow();
     if (Forms().State && Forms().State->Flags == &Hidden)
         Forms().State->Flags = nullptr;
     if (Forms().Flags == &Hidden)
@@ -119,6 +120,23 @@ void TAboutBox::showEvent(QShowEvent* event)
     FormShow();
 }
 
+void TAboutBox::hideEvent(QHideEvent* event)
+{
+    QDialog::hideEvent(event);
+    if (!event->spontaneous())
+        ReturnProbabilitiesWindow();
+}
+
+// The Probabilities window stays open when the box closes; it goes back to its owner.
+void TAboutBox::ReturnProbabilitiesWindow()
+{
+    TProbTestForm* probabilities = Forms().ProbTestForm;
+    if (HoldsProbabilities && probabilities && probabilities->parentWidget() == this)
+        probabilities->SetOwner(ProbabilitiesOwner);
+    HoldsProbabilities = false;
+    ProbabilitiesOwner = nullptr;
+}
+
 void TAboutBox::FormShow()
 {
     Progress.fill(0);
@@ -126,6 +144,8 @@ void TAboutBox::FormShow()
 
 // The box and its OK button share one key handler. A key the button does not take
 // travels on to the box, so the box only counts keys that did not reach the button.
+// A key goes first to the box's own focus widget, whichever window the application
+// counts as focused at that moment (which lags behind while windows change).
 bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == OKButton && event->type() == QEvent::KeyPress)
@@ -135,7 +155,7 @@ bool TAboutBox::eventFilter(QObject* watched, QEvent* event)
 
 void TAboutBox::keyPressEvent(QKeyEvent* event)
 {
-    if (!OKButton->hasFocus())
+    if (focusWidget() != OKButton)
         KeyEvent(event);
     QDialog::keyPressEvent(event);
 }
@@ -176,6 +196,12 @@ void TAboutBox::SequenceDone(int sequence)
     switch (sequence) {
     case 0:
         if (TProbTestForm* probabilities = Forms().ProbTestForm) {
+            // While the box is open it blocks every window but its own children.
+            if (isVisible() && probabilities->parentWidget() != this) {
+                ProbabilitiesOwner = probabilities->parentWidget();
+                HoldsProbabilities = true;
+                probabilities->SetOwner(this);
+            }
             probabilities->show();
             probabilities->raise();
             probabilities->activateWindow();

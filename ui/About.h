@@ -2,6 +2,7 @@
 #include <array>
 
 #include <QDialog>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/GameOptions.h"
@@ -54,13 +55,18 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void KeyEvent(const QKeyEvent* event);
     void SequenceDone(int sequence);
+    void ReturnProbabilitiesWindow();
 
     HiddenFlags Hidden;
     std::array<int16, 4> Progress{};
+    // The owner of the Probabilities window while the box holds it.
+    QPointer<QWidget> ProbabilitiesOwner;
+    bool HoldsProbabilities = false;
 };

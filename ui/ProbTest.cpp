@@ -77,9 +77,26 @@ void TProbTestForm::RefreshRatings()
         ProbLabels[i]->setText(QString::fromStdString(state->RatingTexts[i]));
 }
 
+void TProbTestForm::SetOwner(QWidget* owner)
+{
+    if (parentWidget() == owner)
+        return;
+    const QRect place = geometry();
+    const bool shown = isVisible();
+    setParent(owner, windowFlags());   // this hides the window
+    setGeometry(place);
+    if (shown) {
+        KeepPlace = true;
+        show();
+        KeepPlace = false;
+    }
+}
+
 void TProbTestForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (KeepPlace)
+        return;
     if (QScreen* s = screen())
         move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }

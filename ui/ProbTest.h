@@ -17,6 +17,10 @@ public:
     // Copies the game state's twelve rating texts into the labels, shown or not.
     // Showing the window does not call it: it shows the texts of the last roll.
     void RefreshRatings();
+    // Moves the window under another owner window, keeping its place on the screen
+    // and whether it is shown. A modal window blocks every window but its own
+    // children, so the window that opens this one while modal adopts it.
+    void SetOwner(QWidget* owner);
 
     QFrame* Bevel1;
     std::array<QLabel*, 12> Captions{};     // Label1 .. Label12
@@ -40,4 +44,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    bool KeepPlace = false;
 };

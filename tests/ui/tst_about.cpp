@@ -2,10 +2,12 @@
 // keyboard sends them.
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
+#include "DialogScript.h"
 #include "core/GameState.h"
 #include "ui/About.h"
 #include "ui/App.h"
@@ -92,6 +94,8 @@ QString Progress(const TAboutBox& box)
 
 } // namespace
 
+using namespace ui_test;
+
 class TestAbout : public QObject {
     Q_OBJECT
 
@@ -157,6 +161,44 @@ private slots:
                 QVERIFY2(prob.isVisible() == probabilities, qPrintable(run));
             }
         }
+    }
+
+    // The box is modal, and a modal window blocks the others: the Probabilities window
+    // it opened could not even be closed until the box was. It can be used at once,
+    // and it outlives the box.
+    void probabilitiesWindowIsUsableWhileTheBoxIsOpen()
+    {
+        QWidget main;
+        QPointer<TProbTestForm> prob = new TProbTestForm(&main);
+        Forms().ProbTestForm = prob;
+        bool closedByItsButton = false;
+        {
+            TAboutBox box(&main);
+            ExecWith(&box, [&] {
+                QWindow* window = box.windowHandle();
+                auto typeKvjd = [&] {
+                    for (Qt::Key key : {Qt::Key_K, Qt::Key_V, Qt::Key_J, Qt::Key_D}) {
+                        QTest::simulateEvent(window, true, key, Qt::ControlModifier | Qt::ShiftModifier, QString(), false);
+                        QTest::simulateEvent(window, false, key, Qt::ControlModifier | Qt::ShiftModifier, QString(), false);
+                    }
+                };
+                typeKvjd();
+                QVERIFY(QTest::qWaitForWindowExposed(prob));
+                // Through the window system, which drops a click on a blocked window.
+                QTest::mouseClick(prob->windowHandle(), Qt::LeftButton, {},
+                                  prob->CloseButton->geometry().center());
+                closedByItsButton = !prob->isVisible();
+                box.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&box));
+                typeKvjd();
+                QVERIFY(prob->isVisible());
+                QTest::mouseClick(window, Qt::LeftButton, {}, box.OKButton->geometry().center());
+            });
+            QVERIFY(!box.isVisible());
+            QVERIFY(prob && prob->isVisible());
+        }
+        QVERIFY(closedByItsButton);
+        QVERIFY(prob && prob->isVisible());
     }
 
     void layout()
