@@ -2,9 +2,11 @@
 # Installs the build into a temporary prefix and checks the tree a package is made from:
 # the program, its sounds and help, the menu entry, the icons and the AppStream data,
 # each passing the desktop's own validator, and nothing else.
-#   check-install.sh <cmake> <build folder> <source folder> <application id>
+# Then builds the Debian package from the same build and checks that it holds the same
+# tree under /usr and declares the packages the program needs.
+#   check-install.sh <cmake> <build folder> <source folder> <application id> [<cpack>]
 set -euo pipefail
-cmake=$1 build=$2 source=$3 id=$4
+cmake=$1 build=$2 source=$3 id=$4 cpack=${5:-}
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -80,6 +82,31 @@ if [[ -f $metainfo ]]; then
   grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the AppStream data does not launch $id.desktop"
+fi
+
+# The package: what `cpack -G DEB` writes from this build (README: Installing).
+if [[ -n $cpack ]]; then
+  package_dir=$prefix/package
+  mkdir -p "$package_dir"
+  if (cd "$package_dir" && "$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$package_dir" >cpack.log 2>&1); then
+    deb=$(find "$package_dir" -maxdepth 1 -name 'quinrol_*.deb' | head -1)
+    if [[ -z $deb ]]; then
+      fail "cpack wrote no quinrol_*.deb"
+    else
+      diff <(printf 'usr/%s\n' "${expected[@]}" | sort) \
+           <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { sub(/^\.\//, "", $6); print $6 }' | sort) \
+        || fail "the package's files differ from the installed tree (< missing, > unexpected)"
+      [[ $(dpkg-deb -f "$deb" Package) == quinrol && $(dpkg-deb -f "$deb" Section) == games ]] \
+        || fail "the package is not quinrol in section games"
+      depends=$(dpkg-deb -f "$deb" Depends)
+      for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6multimedia6 libsimpleini1; do
+        grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed (Depends: $depends)"
+      done
+    fi
+  else
+    cat "$package_dir/cpack.log" >&2
+    fail "cpack -G DEB failed"
+  fi
 fi
 
 if ((failures > 0)); then
