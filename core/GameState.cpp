@@ -301,6 +301,10 @@ void GameState::RollButtonClick()
 void GameState::RunRoll()
 {
     Commands.Roll = false;
+    // Dice in the air cannot be entered or shown as possible scores: the tally is still
+    // that of the last roll. The end of the roll enables both again for a person.
+    Commands.Score = false;
+    Commands.Possible = false;
     if (Game >= 1) {
         ++RollCount;
         RollText = std::to_string(RollCount);

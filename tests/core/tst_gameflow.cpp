@@ -326,6 +326,31 @@ private slots:
         QVERIFY(!h.S.Commands.Roll);
     }
 
+    void diceStillRollingCannotBeScored()
+    {
+        // A double-click during the second roll once entered the first roll's dice and
+        // froze the dice in the air.
+        FakeGame g;
+        TPlayerData* p = g.Add("Solo");
+        g.Start(1);
+        g.S.RollButtonClick();
+        g.FinishRoll();
+        g.S.DiceClick(1);
+        g.S.RollButtonClick();
+        g.S.TimerFired();   // one frame; the dice are in the air
+        QVERIFY(!g.S.Commands.Score && !g.S.Commands.Possible);
+        g.S.UpperScoresDblClick(1, 1);
+        g.S.LowerScoresDblClick(1, 6);
+        g.S.PossibleButtonClick();
+        QCOMPARE(p->Sheets[1].Entries, ScoreSheet().Entries);
+        QVERIFY(!g.S.ShowPossible);
+        QCOMPARE(g.S.PendingCall(), TimedOp::RollNext);
+        g.FinishRoll();
+        QVERIFY(g.S.Commands.Score && g.S.Commands.Possible);
+        QVERIFY(g.S.ScoreLine(Chance));
+        QCOMPARE(p->Sheets[1].Entries[Chance], g.S.Tally.DiceSum);
+    }
+
     void soundsFollowTheNumberOfRollingDice()
     {
         FakeGame g;
