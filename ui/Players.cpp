@@ -105,6 +105,9 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     CloseButton = new QPushButton("&Close", this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(270, 72, 75, 25);
+    // "&Computer Player" has the same access key and comes first: Alt+C works the
+    // box. Two controls on one key would only pass the focus between them.
+    CloseButton->setShortcut(QKeySequence());
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),

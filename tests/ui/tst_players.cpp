@@ -263,6 +263,22 @@ private slots:
         QCOMPARE(ReadAll(PlayerFile()), QByteArray("<missing>"));
     }
 
+    // "&Computer Player" and "&Close" share their access key; Alt+C only moved the
+    // focus between the two. It works the box, the first of them, and never closes.
+    void altCWorksTheComputerBox()
+    {
+        TPlayersForm* f = Open(QByteArray());
+        QVERIFY(f);
+        Type(f->PlayerName, "Ann");
+        QTest::keyClick(f->PlayerName, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(f->ComputerPlayer->isChecked());
+        QCOMPARE(f->PendingName(), QString("Ann (C)"));
+        QTest::keyClick(f->ComputerPlayer, Qt::Key_C, Qt::AltModifier);
+        QTRY_VERIFY(!f->ComputerPlayer->isChecked());
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->CloseButton->text(), QString("&Close"));
+    }
+
     void nameFieldHoldsFortyCharacters()
     {
         TPlayersForm* f = Open(QByteArray());
