@@ -147,18 +147,28 @@ void TSummaryForm::ShowModalWithCaption()
 {
     if (Forms().State)
         setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption));
-    exec();
+    ExecModal();
 }
 
 void TSummaryForm::ShowFromMenu(bool testMode)
 {
     if (!testMode) {
-        exec();
+        ExecModal();
         return;
     }
     show();
     raise();
     activateWindow();
+}
+
+// The window may still be open without blocking, from the menu in test mode: a modal
+// showing must block all the same, so that nothing runs in the middle of the turn
+// cycle that waits for it.
+void TSummaryForm::ExecModal()
+{
+    if (isVisible() && !isModal())
+        hide();
+    exec();
 }
 
 void TSummaryForm::RefreshGrid()

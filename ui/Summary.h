@@ -36,5 +36,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void ExecModal();
     void FitGrid();
 };

@@ -146,6 +146,32 @@ private slots:
         form.hide();
     }
 
+    // Opened from the menu in test mode, the window does not block; when test mode is
+    // then switched off, the end of a game showed it again without blocking either,
+    // so the player could act in the middle of the turn cycle.
+    void modalShowingOfTheOpenWindowBlocks()
+    {
+        GameState state;
+        Forms().State = &state;
+        TSummaryForm form;
+        for (const bool fromMenu : {false, true}) {
+            form.ShowFromMenu(true);
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QWidget* modal = nullptr;
+            DialogSafety safety(&form);
+            QTimer::singleShot(0, &form, [&] {
+                modal = QApplication::activeModalWidget();
+                QTest::mouseClick(form.OKButton, Qt::LeftButton);
+            });
+            if (fromMenu)
+                form.ShowFromMenu(false);
+            else
+                form.ShowModalWithCaption();
+            QCOMPARE(modal, &form);
+            QVERIFY(!form.isVisible());
+        }
+    }
+
     // The cells fill the grid inside its frame, the same at every showing.
     void gridFitsItsCellsAtEveryShowing()
     {
