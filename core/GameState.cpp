@@ -67,6 +67,14 @@ bool GameState::ComputerToMove() const
     return p && p->Computer;
 }
 
+bool GameState::DiceRolling() const
+{
+    for (int i = 1; i <= 5; ++i)
+        if (Dice[i].Face < 0 && Dice[i].Face != NoDie)
+            return true;
+    return false;
+}
+
 ScoreSheet* GameState::CurrentSheet()
 {
     TPlayerData* p = PlayerToMove();
@@ -409,7 +417,8 @@ void GameState::DiceClick(int die)
 {
     if (die < 1 || die > 5)
         return;
-    if (!(RollCount == 1 || RollCount == 2) || ComputerToMove() || !PlayerToMove())
+    // A rolling die is not yet a die to keep or to roll again.
+    if (!(RollCount == 1 || RollCount == 2) || ComputerToMove() || !PlayerToMove() || DiceRolling())
         return;
     DieSlot& d = Dice[die];
     d.Selected = !d.Selected;
@@ -456,8 +465,9 @@ void GameState::ClearDice()
 
 void GameState::UpdateRollButton()
 {
+    // Never while the dice roll: the roll in progress has to end first.
     bool on = NumberOfPlayers > 0 && Game <= NumberOfGames && RollCount <= 2 && PlayerToMove() &&
-              !ComputerToMove() && !Undo.Valid;
+              !ComputerToMove() && !Undo.Valid && !DiceRolling();
     if (on && RollCount > 0)
         on = SelectReRoll() ? SelectedDice > 0 : SelectedDice < 5;
     Commands.Roll = on;

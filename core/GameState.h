@@ -212,6 +212,8 @@ public:
     bool HasSeries() const { return NumberOfPlayers > 0; }
     TPlayerData* PlayerToMove() const;
     bool ComputerToMove() const;
+    // A die is in the air: between the start of a roll and its last frame.
+    bool DiceRolling() const;
     // Sheet of the player to move in the game in play; nullptr outside a game.
     ScoreSheet* CurrentSheet();
     bool TestMode() const { return Flags && Flags->TestMode; }

@@ -351,6 +351,36 @@ private slots:
         QCOMPARE(p->Sheets[1].Entries[Chance], g.S.Tally.DiceSum);
     }
 
+    void diceInTheAirCannotBeSelected_data()
+    {
+        QTest::addColumn<bool>("reRoll");
+        QTest::newRow("re-roll") << true;
+        QTest::newRow("keep") << false;
+    }
+    void diceInTheAirCannotBeSelected()
+    {
+        // A click on a rolling die enabled Roll Dice in the middle of the roll, and a
+        // second roll then began before the player had seen the first.
+        QFETCH(bool, reRoll);
+        FakeGame g;
+        g.Options.SelectReRollDice = reRoll;
+        g.Add("Solo");
+        g.Start(1);
+        g.S.RollButtonClick();
+        g.S.TimerFired();
+        g.S.DiceClick(2);
+        QVERIFY(!g.S.Dice[2].Selected);
+        QVERIFY(!g.S.Commands.Roll);
+        g.S.UpdateRollButton();   // as the Options dialog's OK does
+        QVERIFY(!g.S.Commands.Roll);
+        g.FinishRoll();
+        QCOMPARE(g.S.RollCount, int16(1));
+        QCOMPARE(g.S.Commands.Roll, !reRoll);
+        g.S.DiceClick(2);
+        QVERIFY(g.S.Dice[2].Selected);
+        QVERIFY(g.S.Commands.Roll);
+    }
+
     void soundsFollowTheNumberOfRollingDice()
     {
         FakeGame g;
