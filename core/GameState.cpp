@@ -585,8 +585,9 @@ void GameState::RefreshGrids()
 
 void GameState::PossibleButtonClick()
 {
+    // The button shows the possible scores and, pressed again, puts them away.
     if (Commands.Possible && RollCount > 0)
-        SetShowPossible(true);
+        SetShowPossible(!ShowPossible);
 }
 
 // ---------------------------------------------------------------- computer player

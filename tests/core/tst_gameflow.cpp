@@ -539,6 +539,12 @@ private slots:
         QCOMPARE(LowerCellText(g.S, 1, 1, 5, false), std::string("50"));
         QCOMPARE(UpperCellText(g.S, 1, 1, 6, true), std::string());
         QCOMPARE(UpperCellText(g.S, 2, 1, 6, false), std::string());
+        // Asking again puts them away; a third time shows them once more.
+        g.S.PossibleButtonClick();
+        QVERIFY(!g.S.ShowPossible);
+        QCOMPARE(UpperCellText(g.S, 1, 1, 6, false), std::string());
+        g.S.PossibleButtonClick();
+        QVERIFY(g.S.ShowPossible);
         QVERIFY(g.S.ScoreLine(QuinrolLine));
         QVERIFY(!g.S.ShowPossible);
     }
