@@ -470,6 +470,10 @@ void GameState::UpdateRollButton()
               !ComputerToMove() && !Undo.Valid && !DiceRolling();
     if (on && RollCount > 0)
         on = SelectReRoll() ? SelectedDice > 0 : SelectedDice < 5;
+    // The roll for order is one roll: once the player's dice are on the table (the
+    // turn passes a second later), a re-check of the button must not offer another.
+    if (on && Game == 0 && Dice[1].Face != NoDie)
+        on = false;
     Commands.Roll = on;
     Changed();
 }

@@ -1,6 +1,8 @@
 #include "ui/Score.h"
 
+#include <QEvent>
 #include <QGroupBox>
+#include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -49,6 +51,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     GroupBox1->setGeometry(8, 8, 137, 202);
 
     ScoringList = new QListWidget(GroupBox1);
+    ScoringList->installEventFilter(this);
     ScoringList->setObjectName("ScoringList");
     ScoringList->setGeometry(8, 16, 121, 178);
     ScoringList->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -86,6 +89,18 @@ void TScoreForm::FormShow()
     ScoringList->clearSelection();
     ScoringList->setCurrentRow(-1);
     ScoringList->setFocus();
+}
+
+bool TScoreForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A list that gets the focus with nothing chosen makes its first entry current, so
+    // the first Down key would skip it; with no current entry Down starts at the first.
+    if (watched == ScoringList && event->type() == QEvent::FocusIn)
+        QMetaObject::invokeMethod(this, [this] {
+            if (ScoringList->selectedItems().isEmpty())
+                ScoringList->selectionModel()->clearCurrentIndex();
+        }, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TScoreForm::ScoreButtonClick()

@@ -216,6 +216,24 @@ private slots:
         QCOMPARE(g.S.Commands.Roll, enabled);
     }
 
+    void theRollForOrderIsOneRoll()
+    {
+        // Re-checking the button (as closing the Options dialog does) in the second
+        // after a roll for order once let the same player roll again.
+        FakeGame g;
+        g.Add("A");
+        g.Add("B");
+        g.Start(1);
+        g.S.RollButtonClick();
+        g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll; });
+        g.S.UpdateRollButton();
+        QVERIFY(!g.S.Commands.Roll);
+        g.Timer.Armed = false;
+        g.S.TimerFired();   // EndRoll: B's turn
+        QCOMPARE(g.S.CurrentPlayer, int16(2));
+        QVERIFY(g.S.Commands.Roll);
+    }
+
     void noPlayersMeansNothingToRoll()
     {
         FakeGame g;

@@ -54,6 +54,7 @@ private slots:
         QTest::newRow("entry past a filled line") << "click+score" << 4 << int(FourOfAKind) << 20;
         QTest::newRow("double-click scores") << "dclick" << 8 << int(QuinrolLine) << 50;
         QTest::newRow("Enter presses Score") << "click+enter" << 1 << int(Fours) << 20;
+        QTest::newRow("first Down picks the first entry") << "down+enter" << -1 << int(Threes) << 0;
         QTest::newRow("Score with nothing selected") << "score" << -1 << -1 << 0;
         QTest::newRow("Cancel after a click") << "click+cancel" << 2 << -1 << 0;
         QTest::newRow("Esc after a click") << "click+esc" << 2 << -1 << 0;
@@ -82,6 +83,10 @@ private slots:
             QVERIFY(form.ScoringList->hasFocus());
             if (action.startsWith("click"))
                 ClickRow(form.ScoringList, row);
+            if (action.startsWith("down")) {
+                QTest::qWait(20);
+                QTest::keyClick(form.ScoringList, Qt::Key_Down);
+            }
             if (action == "dclick")
                 DoubleClickRow(form.ScoringList, row);
             if (action.endsWith("score"))
