@@ -5,12 +5,12 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
-#include <QScreen>
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
 #include "ui/Forms.h"
 #include "ui/ProbTest.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -46,8 +46,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     setObjectName("AboutBox");
     setWindowTitle("About");
     setFixedSize(298, 213);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     Panel = new BevelPanel(this);
     Panel->setObjectName("Panel1");
@@ -115,8 +114,7 @@ void TAboutBox::FormCreate()
 void TAboutBox::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

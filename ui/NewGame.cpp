@@ -8,8 +8,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 #include <QToolButton>
@@ -17,6 +15,7 @@
 #include "data/PlayerRoster.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/Window.h"
 #include "ui/Players.h"
 
 namespace {
@@ -83,8 +82,7 @@ TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
     setObjectName("NewGameForm");
     setWindowTitle("Start New Game");
     setFixedSize(359, 305);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
@@ -152,8 +150,7 @@ TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
     connect(PlayersButton, &QPushButton::clicked, this, [this] { PlayersButtonClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 
     UpdateButtons();
 }
@@ -172,8 +169,7 @@ std::vector<TPlayerData*> TNewGameForm::DialogActivePlayers() const
 void TNewGameForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

@@ -6,11 +6,10 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QShortcut>
 
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/Window.h"
 
 namespace {
 constexpr int HelpContext = 23;
@@ -24,8 +23,7 @@ TOptionsForm::TOptionsForm(QWidget* parent)
     setObjectName("OptionsForm");
     setWindowTitle("Options");
     setFixedSize(331, 169);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
@@ -70,8 +68,7 @@ TOptionsForm::TOptionsForm(QWidget* parent)
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 
     FormShow();
 }
@@ -85,8 +82,7 @@ TOptionsForm::~TOptionsForm()
 void TOptionsForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

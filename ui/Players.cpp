@@ -13,13 +13,12 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 
 #include "data/PlayerRoster.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -54,8 +53,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     setObjectName("PlayersForm");
     setWindowTitle("Edit Player List");
     setFixedSize(353, 241);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     // The window's own font is bold; its controls use the plain one.
     QFont bold = QApplication::font();
@@ -141,8 +139,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 
     OwnedRoster = std::make_unique<PlayerRoster>(PlayerRoster::PlayerFilePath(DataFolder()));
     Forms().Roster = OwnedRoster.get();
@@ -159,8 +156,7 @@ TPlayersForm::~TPlayersForm()
 void TPlayersForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

@@ -14,7 +14,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -23,6 +22,7 @@
 #include "print/Report.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -124,8 +124,7 @@ TPreviewForm::TPreviewForm(QWidget* parent)
     connect(NextButton, &QPushButton::clicked, this, [this] { Guarded([this] { NextButtonClick(); }); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintButtonClick(); }); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 }
 
 TPreviewForm::~TPreviewForm() = default;

@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 
 #include "core/GameState.h"
 #include "ui/Forms.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -26,8 +26,7 @@ TProbTestForm::TProbTestForm(QWidget* parent) : QDialog(parent)
     setObjectName("ProbTestForm");
     setWindowTitle("Probabilities");
     setFixedSize(209, 258);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
@@ -97,8 +96,7 @@ void TProbTestForm::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (KeepPlace)
         return;
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
 }
 
 void TProbTestForm::CloseButtonClick()

@@ -5,12 +5,11 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -33,8 +32,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     setObjectName("ScoreForm");
     setWindowTitle("Score");
     setFixedSize(245, 218);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     ScoreButton = new QPushButton("&Score", this);
     ScoreButton->setObjectName("ScoreButton");
@@ -64,8 +62,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     connect(ScoreButton, &QPushButton::clicked, this, [this] { ScoreButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ScoringList, &QListWidget::itemDoubleClicked, this, [this] { ScoringListDblClick(); });
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 }
 
 void TScoreForm::Run(const std::vector<std::string>& entries)
@@ -79,8 +76,7 @@ void TScoreForm::Run(const std::vector<std::string>& entries)
 void TScoreForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

@@ -6,13 +6,12 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 
 #include "data/PlayerRoster.h"
 #include "data/Statistics.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -35,8 +34,7 @@ TStatsForm::TStatsForm(QWidget* parent) : QDialog(parent)
     setObjectName("StatsForm");
     setWindowTitle("Player Statistics");
     setFixedSize(337, 401);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
@@ -108,8 +106,7 @@ TStatsForm::TStatsForm(QWidget* parent) : QDialog(parent)
     connect(PlayerList, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 
     Refresh();
 }
@@ -117,8 +114,7 @@ TStatsForm::TStatsForm(QWidget* parent) : QDialog(parent)
 void TStatsForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

@@ -5,13 +5,12 @@
 #include <QHeaderView>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QShortcut>
 #include <QStyledItemDelegate>
 #include <QTableView>
 
 #include "core/GameState.h"
 #include "ui/Forms.h"
+#include "ui/Window.h"
 
 namespace {
 
@@ -100,8 +99,7 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
     setObjectName("SummaryForm");
     setWindowTitle("Series Summary");
     setFixedSize(451, 197);
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                   | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
@@ -139,8 +137,7 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
     OKButton->setDefault(true);
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
-    connect(help, &QShortcut::activated, this, [] { ShowHelp(HelpContext); });
+    AddHelpKey(this, HelpContext);
 }
 
 void TSummaryForm::ShowModalWithCaption()
@@ -179,8 +176,7 @@ void TSummaryForm::RefreshGrid()
 void TSummaryForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (QScreen* s = screen())
-        move(s->availableGeometry().center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    CentreOnScreen(this);
     FormShow();
 }
 

@@ -1,0 +1,12 @@
+#pragma once
+
+class QWidget;
+
+// What every dialog of the program does the same way.
+
+// A dialog border with a title and a close box, and nothing to resize or maximize.
+void SetDialogBorder(QWidget* dialog);
+// Centres the window on its screen (called as it is shown).
+void CentreOnScreen(QWidget* window);
+// F1 in the window opens the help at `context`.
+void AddHelpKey(QWidget* window, int context);
