@@ -9,7 +9,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStyledItemDelegate>
 #include <QToolButton>
 
 #include "data/PlayerRoster.h"
@@ -21,16 +20,6 @@
 namespace {
 
 constexpr int HelpContext = 22;
-
-// The list boxes' lines are 13 pixels high whatever the font.
-class FixedLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
-    }
-};
 
 // A spin edit whose value only its arrows (and the arrow keys) change: typing into
 // its field does nothing.
@@ -45,7 +34,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, int left)
     list->setObjectName(name);
     list->setGeometry(left, 32, 121, 169);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setItemDelegate(new FixedLineDelegate(list));
+    UseListLineHeight(list);
     list->setUniformItemSizes(true);
     return list;
 }

@@ -13,7 +13,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 #include "data/PlayerRoster.h"
 #include "ui/Forms.h"
@@ -24,16 +23,6 @@ namespace {
 
 constexpr int HelpContext = 24;
 constexpr int NameFieldLength = 40;
-
-// The list's lines are 13 pixels high whatever the font.
-class FixedLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
-    }
-};
 
 QString TrimSpacesAndTabs(const QString& s)
 {
@@ -70,7 +59,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     PlayerList->setObjectName("PlayerList");
     PlayerList->setGeometry(8, 16, 233, 121);
     PlayerList->setSelectionMode(QAbstractItemView::SingleSelection);
-    PlayerList->setItemDelegate(new FixedLineDelegate(PlayerList));
+    UseListLineHeight(PlayerList);
     PlayerList->setUniformItemSizes(true);
 
     Bevel1 = new QFrame(this);

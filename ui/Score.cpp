@@ -5,7 +5,6 @@
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 
 #include "ui/Forms.h"
 #include "ui/Guard.h"
@@ -14,16 +13,6 @@
 namespace {
 
 constexpr int HelpContext = 21;
-
-// The list box's lines are 13 pixels high whatever the font.
-class FixedLineDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
-    }
-};
 
 } // namespace
 
@@ -53,7 +42,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     ScoringList->setObjectName("ScoringList");
     ScoringList->setGeometry(8, 16, 121, 178);
     ScoringList->setSelectionMode(QAbstractItemView::SingleSelection);
-    ScoringList->setItemDelegate(new FixedLineDelegate(ScoringList));
+    UseListLineHeight(ScoringList);
     ScoringList->setUniformItemSizes(true);
 
     setTabOrder(ScoringList, ScoreButton);

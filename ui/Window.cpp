@@ -1,11 +1,26 @@
 #include "ui/Window.h"
 
+#include <QAbstractItemView>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyledItemDelegate>
 #include <QWidget>
 
 #include "ui/Forms.h"
+
+namespace {
+
+class FixedLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), 13};
+    }
+};
+
+} // namespace
 
 void SetDialogBorder(QWidget* dialog)
 {
@@ -24,4 +39,9 @@ void AddHelpKey(QWidget* window, int context)
 {
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
     QObject::connect(help, &QShortcut::activated, window, [context] { ShowHelp(context); });
+}
+
+void UseListLineHeight(QAbstractItemView* list)
+{
+    list->setItemDelegate(new FixedLineDelegate(list));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+class QAbstractItemView;
 class QWidget;
 
 // What every dialog of the program does the same way.
@@ -10,3 +11,5 @@ void SetDialogBorder(QWidget* dialog);
 void CentreOnScreen(QWidget* window);
 // F1 in the window opens the help at `context`.
 void AddHelpKey(QWidget* window, int context);
+// The list box's lines are 13 pixels high whatever the font.
+void UseListLineHeight(QAbstractItemView* list);
