@@ -62,32 +62,10 @@ private:
     ScoreGrid* Grid;
 };
 
-// Die faces drawn in code, for a picture that cannot be loaded.
-QPixmap DrawnDie(int face)
-{
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(Qt::darkGray, 2));
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(2, 2, 60, 60), 10, 10);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
-    static const int pips[7][6][2] = {
-        {}, {{32, 32}}, {{18, 18}, {46, 46}}, {{18, 18}, {32, 32}, {46, 46}},
-        {{18, 18}, {46, 18}, {18, 46}, {46, 46}}, {{18, 18}, {46, 18}, {32, 32}, {18, 46}, {46, 46}},
-        {{18, 16}, {46, 16}, {18, 32}, {46, 32}, {18, 48}, {46, 48}}};
-    for (int i = 0; i < face; ++i)
-        p.drawEllipse(QPointF(pips[face][i][0], pips[face][i][1]), 5, 5);
-    return pm;
-}
-
 QPixmap LoadDie(int face)
 {
+    // The faces are compiled into the program (resources/pictures).
     QSvgRenderer svg(QStringLiteral(":/DICE%1").arg(face));
-    if (!svg.isValid())
-        return DrawnDie(face);
     QPixmap pm(64, 64);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
@@ -621,19 +599,23 @@ int TQuinrolForm::QuerySaveGame()
     return answer;
 }
 
+QString TQuinrolForm::AskSavedGameFile(bool save)
+{
+    if (AskFileName)
+        return AskFileName(save);
+    QFileDialog dialog(this, save ? QStringLiteral("Save Game") : QStringLiteral("Load Saved Game"), QString(),
+                       SaveGameFilter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setDefaultSuffix(QStringLiteral("sav"));
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+        return dialog.selectedFiles().first();
+    return {};
+}
+
 bool TQuinrolForm::SaveGame()
 {
-    QString path;
-    if (AskFileName) {
-        path = AskFileName(true);
-    } else {
-        QFileDialog dialog(this, QStringLiteral("Save Game"), QString(), SaveGameFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QStringLiteral("sav"));
-        dialog.setFileMode(QFileDialog::AnyFile);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().first();
-    }
+    const QString path = AskSavedGameFile(true);
     if (path.isEmpty())
         return false;
     bool written = false;
@@ -646,17 +628,7 @@ bool TQuinrolForm::SaveGame()
 
 void TQuinrolForm::LoadGame()
 {
-    QString path;
-    if (AskFileName) {
-        path = AskFileName(false);
-    } else {
-        QFileDialog dialog(this, QStringLiteral("Load Saved Game"), QString(), SaveGameFilter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setDefaultSuffix(QStringLiteral("sav"));
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
-            path = dialog.selectedFiles().first();
-    }
+    const QString path = AskSavedGameFile(false);
     if (path.isEmpty())
         return;
     LoadGameFromFile(Game, *Forms().Roster, path);

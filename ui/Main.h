@@ -143,6 +143,8 @@ private:
     void FormShow();
     bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
     void BuildMenu();
+    // The file dialog of Save Game (save) or Load Saved Game; empty when cancelled.
+    QString AskSavedGameFile(bool save);
     QToolButton* MakeButton(const QString& caption, const QString& picture, int top);
 
     GameState Game;
