@@ -188,7 +188,6 @@ public:
     // Fills ScoreChoices with the empty lines; returns their labels in list order.
     std::vector<std::string> ScoreDialogEntries();
     void ScoreDialogChoose(int index);   // the Score dialog's Score with entry `index` (-1 = none)
-    bool ScoreButtonEnabled() const { return Commands.Score; }
     void UpperScoresDblClick(int col, int row);
     void LowerScoresDblClick(int col, int row);
     void UndoButtonClick();
@@ -209,7 +208,6 @@ public:
     void SetPlayerStatsEnabled(bool on);
 
     // ---- Helpers ----
-    bool HasSeries() const { return NumberOfPlayers > 0; }
     TPlayerData* PlayerToMove() const;
     bool ComputerToMove() const;
     // A die is in the air: between the start of a roll and its last frame.
