@@ -4,6 +4,7 @@
 // script leaves open is rejected after a few seconds, so a test never hangs.
 #include <functional>
 
+#include <QApplication>
 #include <QDialog>
 #include <QListWidget>
 #include <QTest>
@@ -34,6 +35,19 @@ inline int ExecWith(QDialog* dialog, const std::function<void()>& script)
         script();
     });
     return dialog->exec();
+}
+
+// Runs `f` once the next modal dialog of type T is open (one the program opens itself,
+// from a menu command or a button); gives up after about five seconds.
+template <class T, class F>
+void WhenOpen(F f, int tries = 0)
+{
+    QTimer::singleShot(10, [f, tries] {
+        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+            f(d);
+        else if (tries < 500)
+            WhenOpen<T>(f, tries + 1);
+    });
 }
 
 // Clicks an entry of a list box, or double-clicks it (the first click of a

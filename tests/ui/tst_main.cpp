@@ -23,35 +23,14 @@
 #include "ui/NewGame.h"
 #include "ui/Score.h"
 #include "ui/Summary.h"
+#include "ui/DialogScript.h"
 #include "ui/UserInput.h"
 
 using ui_test::BoxAnswer;
+using ui_test::DoubleClickRow;
+using ui_test::WhenOpen;
 
 namespace {
-
-// Runs `f` once the next modal dialog of type T is open.
-template <class T, class F>
-void WhenOpen(F f)
-{
-    auto tries = std::make_shared<int>(0);
-    std::shared_ptr<std::function<void()>> poll = std::make_shared<std::function<void()>>();
-    *poll = [f, tries, poll] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            f(d);
-            return;
-        }
-        if (++*tries < 500)
-            QTimer::singleShot(10, *poll);
-    };
-    QTimer::singleShot(10, *poll);
-}
-
-void DoubleClickItem(QListWidget* list, int row)
-{
-    const QRect r = list->visualItemRect(list->item(row));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, r.center());
-}
 
 // A key as a person types it: to whatever control has the focus.
 void Key(QWidget* window, Qt::Key key)
@@ -93,7 +72,7 @@ class TestMainWindow : public QObject {
     {
         WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
             while (d->InactivePlayers->count() > 0)
-                DoubleClickItem(d->InactivePlayers, 0);
+                DoubleClickRow(d->InactivePlayers, 0);
             while (d->NoOfGames->value() > games)
                 QTest::keyClick(d->NoOfGames, Qt::Key_Down);
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
@@ -185,7 +164,7 @@ private slots:
         Forms().Roster->AddPlayer("Robo (C)", true);
         // A sheet with no empty line: the computer cannot enter its roll.
         WhenOpen<TNewGameForm>([](TNewGameForm* d) {
-            DoubleClickItem(d->InactivePlayers, 0);
+            DoubleClickRow(d->InactivePlayers, 0);
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
         Forms().Flags->TestMode = true;

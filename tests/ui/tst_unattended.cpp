@@ -14,6 +14,7 @@
 #include "ui/Forms.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
+#include "ui/DialogScript.h"
 
 namespace {
 
@@ -28,20 +29,9 @@ struct WatchingRecorder : GameRecorder {
     }
 };
 
-template <class T, class F>
-void WhenOpen(F f)
-{
-    auto poll = std::make_shared<std::function<void(int)>>();
-    *poll = [f, poll](int tries) {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
-            f(d);
-        else if (tries < 500)
-            QTimer::singleShot(10, [poll, tries] { (*poll)(tries + 1); });
-    };
-    QTimer::singleShot(10, [poll] { (*poll)(0); });
 }
 
-}
+using ui_test::WhenOpen;
 
 class TestUnattended : public QObject {
     Q_OBJECT
