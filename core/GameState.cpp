@@ -1,5 +1,7 @@
 #include "core/GameState.h"
 
+#include <exception>
+
 #include "core/Error.h"
 
 GameState::GameState() : Rng(0x51A7u) {}
@@ -197,6 +199,9 @@ void GameState::StartRoll()
 void GameState::NextTurn()
 {
     CancelDelayedCall();
+    // A game that cannot be saved still counts for every player and the series goes
+    // on; the first error is raised once the turn has passed.
+    std::exception_ptr recordError;
     ++CurrentPlayer;
     if (CurrentPlayer > NumberOfPlayers) {
         CurrentPlayer = 1;
@@ -207,7 +212,12 @@ void GameState::NextTurn()
             if (Game >= 1) {
                 for (int i = 1; i <= NumberOfPlayers; ++i)
                     if (Recorder && Players[i].Player)
-                        Recorder->RecordGame(*Players[i].Player, Game);
+                        try {
+                            Recorder->RecordGame(*Players[i].Player, Game);
+                        } catch (...) {
+                            if (!recordError)
+                                recordError = std::current_exception();
+                        }
                 if (View)
                     View->GameRecorded();
             }
@@ -235,6 +245,8 @@ void GameState::NextTurn()
     StartRoll();
     if (Game > NumberOfGames && AutoRestart())
         DelayedCall(1, TimedOp::AutoStartGame);
+    if (recordError)
+        std::rethrow_exception(recordError);
 }
 
 void GameState::SortPlayers()

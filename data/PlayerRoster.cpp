@@ -163,13 +163,35 @@ void PlayerRoster::DeletePlayer(int index)
     TPlayerData* p = List.at(index);
     Store.EraseSection(FileText(p->Name));
     List.erase(List.begin() + index);
+    std::erase(Unsaved, p);
     SavePlayerList();
 }
 
 void PlayerRoster::SavePlayer(const TPlayerData& p)
 {
-    const std::string section = FileText(p.Name);
     IniStore::Batch batch(Store);
+    WriteSection(p);
+    WriteUnsaved(&p);
+    try {
+        batch.Commit();
+    } catch (...) {
+        if (IndexOf(&p) >= 0 && std::find(Unsaved.begin(), Unsaved.end(), &p) == Unsaved.end())
+            Unsaved.push_back(&p);
+        throw;
+    }
+    Unsaved.clear();
+}
+
+void PlayerRoster::WriteUnsaved(const TPlayerData* except)
+{
+    for (const TPlayerData* u : Unsaved)
+        if (u != except && IndexOf(u) >= 0)
+            WriteSection(*u);
+}
+
+void PlayerRoster::WriteSection(const TPlayerData& p)
+{
+    const std::string section = FileText(p.Name);
     Store.WriteBool(section, "Computer", p.Computer);
     Store.WriteBool(section, "Active", p.Active);
     Store.WriteInteger(section, "Games", p.Games);
@@ -185,7 +207,6 @@ void PlayerRoster::SavePlayer(const TPlayerData& p)
     Store.WriteInteger(section, "SmStraights", p.SmStraights);
     Store.WriteInteger(section, "LgStraights", p.LgStraights);
     Store.WriteInteger(section, "Quinrols", p.Quinrols);
-    batch.Commit();
 }
 
 void PlayerRoster::SavePlayerList()
@@ -194,7 +215,9 @@ void PlayerRoster::SavePlayerList()
     Store.EraseSection(PlayersSection);
     for (std::size_t i = 0; i < List.size(); ++i)
         Store.WriteString(PlayersSection, "Name" + std::to_string(i + 1), FileText(List[i]->Name));
+    WriteUnsaved(nullptr);
     batch.Commit();
+    Unsaved.clear();
 }
 
 void PlayerRoster::SetActive(TPlayerData& player, bool active)

@@ -13,6 +13,8 @@
 // player file. It owns the records; a deleted record stays valid until the end.
 // Every change is written to the file at once; a failed write throws
 // QuinrolError("Unable to write to %s") and stops the operation where it stands.
+// A player whose section could not be written is written again with the next change
+// that reaches the file, so statistics kept in memory are not lost.
 class PlayerRoster : public GameRecorder {
 public:
     // Binds to the player file at filePath (PlayerFilePath of the program's
@@ -52,7 +54,13 @@ private:
     std::vector<TPlayerData*> List;
     std::vector<std::unique_ptr<TPlayerData>> Owned;   // every record ever made
 
+    // Records whose statistics a failed write left only in memory; the next write
+    // that succeeds stores them as well.
+    std::vector<const TPlayerData*> Unsaved;
+
     void Insert(TPlayerData* player);
+    void WriteSection(const TPlayerData& player);   // the 15 keys, inside a batch
+    void WriteUnsaved(const TPlayerData* except);
 };
 
 // Name comparison with the letters A..Z folded to a..z and every other character

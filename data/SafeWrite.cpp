@@ -1,9 +1,26 @@
 #include "data/SafeWrite.h"
 
+#include <utility>
+
 #include <QSaveFile>
+
+namespace {
+WriteRefusal& Refusal()
+{
+    static WriteRefusal refuse;
+    return refuse;
+}
+}
+
+WriteRefusal SetWriteRefusal(WriteRefusal refuse)
+{
+    return std::exchange(Refusal(), std::move(refuse));
+}
 
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
+    if (Refusal() && Refusal()(path))
+        return false;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;

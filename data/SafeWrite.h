@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include <QByteArray>
 #include <QString>
 
@@ -6,3 +8,10 @@
 // the whole new contents are in place or the earlier file is untouched. False when
 // the file could not be written.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// A check run before every write: when it answers true for a path, the write fails
+// as it does on a read-only file. Lets tests refuse writes also where permissions do
+// not (a process run as root). Returns the check it replaces; an empty one refuses
+// nothing.
+using WriteRefusal = std::function<bool(const QString& path)>;
+WriteRefusal SetWriteRefusal(WriteRefusal refuse);

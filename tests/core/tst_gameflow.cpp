@@ -4,6 +4,7 @@
 
 #include "common/FakeGame.h"
 #include "core/CellText.h"
+#include "core/Error.h"
 
 namespace {
 
@@ -643,6 +644,50 @@ private slots:
         QCOMPARE(g.S.PlayerMessage, "The winner is " + g.S.Players[1].Player->Name);
         QVERIFY(g.S.Players[1].Player->SeriesTotal(2) >= g.S.Players[2].Player->SeriesTotal(2));
         QVERIFY(!g.Timer.Armed);
+    }
+
+    void failedRecordingNeverStopsTheSeries()
+    {
+        // A player file that cannot be written once left the board at the end of a game
+        // with every button disabled and only the first player counted.
+        struct FailingRecorder : CountingRecorder {
+            void RecordGame(TPlayerData& player, int16 game) override
+            {
+                CountingRecorder::RecordGame(player, game);
+                throw QuinrolError("Unable to write to /prog/Players.dat");
+            }
+        } failing;
+        FakeGame g;
+        g.S.Recorder = &failing;
+        TPlayerData* ann = g.Add("Ann (C)", true);
+        TPlayerData* ben = g.Add("Ben (C)", true);
+        TPlayerData* cat = g.Add("Cat (C)", true);
+        g.Start(2);
+        std::vector<std::string> errors;
+        for (int step = 0; step < 100000 && g.Timer.Armed; ++step) {
+            g.Timer.Armed = false;
+            try {
+                g.S.TimerFired();   // as the window's timer does, behind its error box
+            } catch (const QuinrolError& e) {
+                errors.push_back(e.what());
+                // The turn has passed before the error comes: the next game is under way.
+                QCOMPARE(g.S.Turn, int16(1));
+                QCOMPARE(g.S.CurrentPlayer, int16(1));
+                QVERIFY(g.Timer.Armed || g.S.Game > g.S.NumberOfGames);
+            }
+        }
+        QCOMPARE(g.S.Game, int16(3));
+        QVERIFY(g.S.PlayerMessage.starts_with("The winner is "));
+        QCOMPARE(errors, (std::vector<std::string>(2, "Unable to write to /prog/Players.dat")));
+        using Call = std::pair<TPlayerData*, int>;
+        std::vector<Call> calls = failing.Calls;
+        std::sort(calls.begin(), calls.end());
+        std::vector<Call> expected = {{ann, 1}, {ann, 2}, {ben, 1}, {ben, 2}, {cat, 1}, {cat, 2}};
+        std::sort(expected.begin(), expected.end());
+        QCOMPARE(calls, expected);
+        QCOMPARE(g.View.GamesRecorded, 2);
+        QCOMPARE(g.View.SummaryCaptions,
+                 (std::vector<std::string>{"Initial Order", "Series Summary", "Series Summary"}));
     }
 
     void autoRestartStartsTheNextSeries()

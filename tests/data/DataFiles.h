@@ -7,6 +7,8 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include "data/SafeWrite.h"
+
 inline QString Fixture(const QString& name)
 {
     return QStringLiteral(QUINROL_TEST_DATA "/") + name;
@@ -52,4 +54,26 @@ public:
     FileSizeLimit& operator=(const FileSizeLimit&) = delete;
 private:
     rlimit Old{};
+};
+
+// Makes the file at path read-only while it lives: its permission bits, and, since
+// those do not stop root, a refusal of every write of this process to that path.
+class ReadOnlyFile {
+public:
+    explicit ReadOnlyFile(const QString& path) : Path(path)
+    {
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+        Old = SetWriteRefusal([p = Path](const QString& target) { return target == p; });
+    }
+    ~ReadOnlyFile()
+    {
+        SetWriteRefusal(Old);
+        QFile::setPermissions(Path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup |
+                                        QFileDevice::ReadOther);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+private:
+    QString Path;
+    WriteRefusal Old;
 };

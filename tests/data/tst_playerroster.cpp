@@ -60,6 +60,8 @@ private slots:
     void addPlayerCutsNameTo50Characters();
     void recordWhoseSectionCannotBeWrittenIsNotAdded();
     void failedWriteLeavesFileWhole();
+    void statisticsOfAFailedWriteAreStoredByTheNextOne_data();
+    void statisticsOfAFailedWriteAreStoredByTheNextOne();
     void deletedRecordStaysValid();
 };
 
@@ -327,6 +329,55 @@ void TestPlayerRoster::failedWriteLeavesFileWhole()
     QCOMPARE(ReadBytes(f.Path), before);
     QCOMPARE(r.PlayerCount(), 3);   // the deletion stopped before the list changed
     QCOMPARE(alice.TotalGameScores, 123456789);   // memory keeps the new values
+}
+
+void TestPlayerRoster::statisticsOfAFailedWriteAreStoredByTheNextOne_data()
+{
+    QTest::addColumn<bool>("diskFull");
+    QTest::newRow("read-only file") << false;
+    QTest::newRow("full disk") << true;
+}
+
+void TestPlayerRoster::statisticsOfAFailedWriteAreStoredByTheNextOne()
+{
+    // The end of a game records every player even when the file refuses the writes;
+    // the counters wait in memory and the next write that succeeds stores them all.
+    QFETCH(bool, diskFull);
+    RosterFile f("roster_three.dat");
+    const QByteArray before = ReadBytes(f.Path);
+    PlayerRoster r(f.Path);
+    for (int i = 0; i < r.PlayerCount(); ++i) {
+        TPlayerData* p = r.PlayerAt(i);
+        p->Sheets[1].Entries.fill(0);
+        p->Sheets[1].Entries[Chance] = static_cast<int16>(20 + i);
+    }
+    QStringList errors;
+    {
+        std::unique_ptr<ReadOnlyFile> readOnly;
+        std::unique_ptr<FileSizeLimit> full;
+        if (diskFull)
+            full = std::make_unique<FileSizeLimit>(1);
+        else
+            readOnly = std::make_unique<ReadOnlyFile>(f.Path);
+        for (int i = 0; i < r.PlayerCount(); ++i)
+            errors << ErrorOf([&] { r.RecordGame(*r.PlayerAt(i), 1); });
+    }
+    QCOMPARE(errors, QStringList(3, "Unable to write to " + f.Path));
+    QCOMPARE(ReadBytes(f.Path), before);
+    // Moving bob out of the game is the next change; it carries the three games.
+    r.SetActive(*r.FindPlayer("bob", false), false);
+    PlayerRoster again(f.Path);
+    QCOMPARE(again.FindPlayer("Alice", false)->Games, int16(3));
+    QCOMPARE(again.FindPlayer("Alice", false)->LowGame, int16(20));
+    QCOMPARE(again.FindPlayer("bob", false)->Games, int16(2));
+    QCOMPARE(again.FindPlayer("bob", false)->TotalGameScores, 180 + 21);
+    QVERIFY(!again.FindPlayer("bob", false)->Active);
+    QCOMPARE(again.FindPlayer("Carl", true)->Games, int16(1));
+    QCOMPARE(again.FindPlayer("Carl", true)->HighGameBonus, int16(22));
+    // Nothing is counted twice by a later write.
+    r.SetActive(*r.FindPlayer("bob", false), true);
+    PlayerRoster third(f.Path);
+    QCOMPARE(third.FindPlayer("Alice", false)->Games, int16(3));
 }
 
 void TestPlayerRoster::deletedRecordStaysValid()
