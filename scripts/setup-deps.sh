@@ -13,6 +13,8 @@ PACKAGES=(
   poppler-utils clang libclang-rt-14-dev
   # the soak run under Xvfb, the install test's validators, and cpack's Debian package
   xvfb xauth imagemagick xdotool desktop-file-utils appstream file
+  # the screen-reader test: a session bus, the accessibility bus and its Python client
+  dbus at-spi2-core python3-pyatspi
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

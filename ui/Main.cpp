@@ -300,6 +300,14 @@ void TQuinrolForm::BuildMenu()
     HelpItem = add(help, QStringLiteral("Help &Topics"), &TQuinrolForm::HelpClick, 1021);
     help->addSeparator();
     AboutItem = add(help, QStringLiteral("&About..."), &TQuinrolForm::AboutItemClick);
+    // The desktop's usual shortcuts, shown beside the items; a disabled item's
+    // shortcut does nothing.
+    NewGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    LoadSavedGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    SaveGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    PrintItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
+    ExitItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    HelpItem->setShortcut(QKeySequence(Qt::Key_F1));
     SaveGameItem->setEnabled(false);
     PrintItem->setEnabled(false);
     for (QMenu* m : {game, players, help})
@@ -379,6 +387,13 @@ void TQuinrolForm::closeEvent(QCloseEvent* e)
 
 bool TQuinrolForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // In an open menu F1 is the help of the highlighted item, not the shortcut of
+    // Help Topics: the menu takes the key.
+    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QMenu*>(watched) &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
+        event->accept();
+        return true;
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
@@ -399,7 +414,7 @@ bool TQuinrolForm::eventFilter(QObject* watched, QEvent* event)
     if (focus && focus->window() == this ? w != focus : w != this)
         return false;
     if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-        ShowHelp(20);
+        HelpItem->trigger();   // F1 is the shortcut of Help Topics
         return true;
     }
     // The key is not consumed: the focused control receives it as well.

@@ -7,6 +7,7 @@
 #include <QTextBrowser>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +22,7 @@
 #include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
+#include "ui/Preview.h"
 #include "ui/Score.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
@@ -144,9 +146,20 @@ private slots:
         QCOMPARE(help->Browser->source().fileName(), help->PageOf(1));
         QVERIFY(help->Browser->toPlainText().contains("Quinrol"));
         help->close();
+        // F1 is the shortcut of Help Topics in the main window...
         Key(W, Qt::Key_F1);
         QVERIFY(help->isVisible());
-        QCOMPARE(help->Browser->source().fileName(), help->PageOf(20));
+        QCOMPARE(help->Browser->source().fileName(), help->PageOf(1));
+        help->close();
+        // ...and in an open menu the help of the highlighted item.
+        QMenu* game = W->menuBar()->actions().first()->menu();
+        game->popup(W->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(game));
+        game->setActiveAction(W->SummaryItem);
+        QTest::keyClick(game, Qt::Key_F1);
+        QVERIFY(!game->isVisible());
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser->source().fileName(), help->PageOf(1019));
         help->close();
         // F1 inside a modal dialog: the help opens at its page and is not blocked by it.
         WhenOpen<TNewGameForm>([help](TNewGameForm* d) {
@@ -280,6 +293,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
         QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);   // Roll Dice is enabled
         QVERIFY(W->RollButton->isEnabled());
+        W->AskFileName = [](bool) { return QString(); };   // Ctrl+S is Save Game: cancelled
         bool scoreOpened = false;
         QTimer closer;
         connect(&closer, &QTimer::timeout, [&] {
@@ -293,6 +307,77 @@ private slots:
         QTest::keyClick(focus ? focus : W, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(mods));
         const bool acted = S->Dice[1].Selected || S->ShowPossible || S->RollCount != 1 || scoreOpened;
         QCOMPARE(acted, acts);
+    }
+
+    void shortcutsActOnlyWhileTheirItemIsEnabled_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("item");
+        QTest::newRow("Ctrl+N New Game") << "Ctrl+N" << "&New Game...";
+        QTest::newRow("Ctrl+O Load Saved Game") << "Ctrl+O" << "&Load Saved Game...";
+        QTest::newRow("Ctrl+S Save Game") << "Ctrl+S" << "&Save Game...";
+        QTest::newRow("Ctrl+P Print Score Sheets") << "Ctrl+P" << "&Print Score Sheets...";
+        QTest::newRow("Ctrl+Q Exit") << "Ctrl+Q" << "E&xit";
+        QTest::newRow("F1 Help Topics") << "F1" << "Help &Topics";
+    }
+    void shortcutsActOnlyWhileTheirItemIsEnabled()
+    {
+        QFETCH(QString, keys);
+        QFETCH(QString, item);
+        QAction* action = nullptr;
+        for (QAction* menu : W->menuBar()->actions())
+            for (QAction* a : menu->menu()->actions())
+                if (a->text() == item)
+                    action = a;
+        QVERIFY(action);
+        // Shown in the menu as the desktop shows shortcuts.
+        QCOMPARE(action->shortcut(), QKeySequence(keys));
+        QCOMPARE(action->shortcut().toString(QKeySequence::NativeText), keys);
+
+        // What each command does that a person can see.
+        QString askedFor;
+        W->AskFileName = [&](bool save) {
+            askedFor = save ? "save" : "load";
+            return QString();
+        };
+        bool newGameOpened = false;
+        const auto acted = [&] {
+            return newGameOpened || !askedFor.isEmpty() || Forms().PreviewForm->isVisible() || !W->isVisible() ||
+                   Forms().HelpForm->isVisible();
+        };
+        const auto press = [&] {
+            QTimer closer;   // closes the New Game dialog that the shortcut opens
+            connect(&closer, &QTimer::timeout, [&] {
+                if (auto* d = qobject_cast<TNewGameForm*>(QApplication::activeModalWidget())) {
+                    newGameOpened = true;
+                    d->reject();
+                }
+            });
+            closer.start(5);
+            QTest::keySequence(W, QKeySequence(keys));
+            QTest::qWait(50);
+        };
+
+        // Disabled: Save Game and Print Score Sheets before a series, the others by hand.
+        QVERIFY(!W->SaveGameItem->isEnabled() && !W->PrintItem->isEnabled());
+        action->setEnabled(false);
+        press();
+        QVERIFY2(!acted(), "the shortcut of a disabled item acted");
+
+        action->setEnabled(true);
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        newGameOpened = false;
+        QVERIFY(W->SaveGameItem->isEnabled() && W->PrintItem->isEnabled());
+        W->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == W; }));
+        BoxAnswer keepPlaying(QMessageBox::No);   // New Game, Load and Exit ask to save first
+        press();
+        QVERIFY(acted());
+        if (item == "Help &Topics")
+            QCOMPARE(Forms().HelpForm->Browser->source().fileName(), Forms().HelpForm->PageOf(1));
+        if (item == "&Save Game..." || item == "&Load Saved Game...")
+            QCOMPARE(askedFor, QString(item == "&Save Game..." ? "save" : "load"));
     }
 
     void aKeyReachesTheFocusedControlAsWell()
