@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Error.h"
+#include "core/Rules.h"
 #include "data/Cp1252.h"
 
 namespace {
@@ -39,6 +40,47 @@ bool SameFileName(const std::string& a, const std::string& b)
     for (std::size_t i = 0; i < a.size(); ++i)
         if (fold(a[i]) != fold(b[i]))
             return false;
+    return true;
+}
+
+// The most a line can score: five of the face on the upper lines, then the fixed
+// scores and five sixes.
+int16 LineMaximum(int line)
+{
+    if (line <= Sixes)
+        return static_cast<int16>(5 * (line + 1));
+    switch (line) {
+    case FullHouse: return 25;
+    case LargeStraight: return 40;
+    case QuinrolLine: return 50;
+    default: return 30;   // 3 and 4 Of A Kind, Small Straight, Chance
+    }
+}
+
+// Sheets the turn cycle can reach from the header: every entry empty or a score the
+// line can hold, the games before the game in play complete, the later ones empty,
+// and in the game in play one entry per turn played. The player to move may hold
+// the entry of this turn already (a game saved in the pause after an entry).
+bool PlayableSheets(const SavedGame& g, int position, const SavedPlayer& p)
+{
+    for (int game = 1; game <= 6; ++game) {
+        int filled = 0;
+        for (int line = 0; line < LineCount; ++line) {
+            const int16 e = p.Sheets[game].Entries[line];
+            if (e != EmptyEntry && (e < 0 || e > LineMaximum(line)))
+                return false;
+            filled += e != EmptyEntry;
+        }
+        if (game < g.Game && filled != LineCount)
+            return false;
+        if (game > g.Game && (filled != 0 || p.Sheets[game].QuinrolBonus != 0))
+            return false;
+        if (game == g.Game) {
+            const int played = position < g.CurrentPlayer ? g.Turn : g.Turn - 1;
+            if (filled != played && !(position == g.CurrentPlayer && filled == g.Turn))
+                return false;
+        }
+    }
     return true;
 }
 
@@ -106,6 +148,8 @@ SavedGame DecodeSavedGame(const QByteArray& bytes)
                 p.Sheets[game].Entries[line] = GetInt16(bytes, sheet + 2 * line);
             p.Sheets[game].QuinrolBonus = GetInt16(bytes, sheet + 26);
         }
+        if (!PlayableSheets(g, i + 1, p))
+            Invalid();
         g.Players.push_back(std::move(p));
     }
     return g;

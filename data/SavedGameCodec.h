@@ -37,6 +37,10 @@ struct SavedGame {
 QByteArray EncodeSavedGame(const SavedGame& g);
 // Throws QuinrolError("Not A Valid Save Game File") for anything but a whole, valid
 // file: a wrong signature, a header value out of range, a length other than
-// 17 + 220 n, a name length above 50, an empty name, or two players of the same
-// name (as the roster compares names: they would be one player twice).
+// 17 + 220 n, a name length above 50, an empty name, two players of the same
+// name (as the roster compares names: they would be one player twice), or sheets
+// that cannot be played on from the header's position: an entry other than empty
+// or 0..the line's maximum, a game before the game in play not complete, a later
+// game not empty, or in the game in play a number of entries other than the turns
+// the player has played (the player to move may hold this turn's entry already).
 SavedGame DecodeSavedGame(const QByteArray& bytes);

@@ -35,6 +35,11 @@ QByteArray WithInt16(QByteArray b, int at, int16 v)
     return b;
 }
 
+int16 GetEntry(const QByteArray& b, int at)
+{
+    return static_cast<int16>(static_cast<unsigned char>(b[at]) | (static_cast<unsigned char>(b[at + 1]) << 8));
+}
+
 QString ErrorOf(const std::function<void()>& f)
 {
     try {
@@ -93,13 +98,22 @@ SavedGame TwoPlayers(const std::string& first, bool firstComputer, const std::st
     g.Game = 3;
     g.Turn = 9;
     g.Players.resize(2);
+    // Games 1 and 2 complete, eight turns of game 3 played by both.
+    for (SavedPlayer& p : g.Players) {
+        p.Sheets[1].Entries.fill(0);
+        p.Sheets[2].Entries.fill(0);
+        for (int line = Aces; line <= ThreeOfAKind; ++line)
+            p.Sheets[3].Entries[line] = 0;
+    }
     g.Players[0].Name = first;
     g.Players[0].Computer = firstComputer;
     g.Players[0].Sheets[3].Entries[Chance] = 27;
+    g.Players[0].Sheets[1].Entries[QuinrolLine] = 50;
     g.Players[0].Sheets[1].QuinrolBonus = 200;
     g.Players[1].Name = second;
     g.Players[1].Computer = secondComputer;
     g.Players[1].Sheets[2].Entries[Aces] = 4;
+    g.Players[1].Sheets[3].Entries[FourOfAKind] = 0;
     return g;
 }
 
@@ -113,6 +127,8 @@ private slots:
     void fileLengthFollowsThePlayers();
     void damaged_data();
     void damaged();
+    void playableSheetsAreAccepted_data();
+    void playableSheetsAreAccepted();
     void truncatedAtEveryOffset();
     void saveWritesFileAndEndsTheGame();
     void failedSaveKeepsTheGameGoing_data();
@@ -209,6 +225,47 @@ void TestSavedGame::damaged_data()
     b[237] = 4;
     b.replace(238, 4, "ren\xE9");
     QTest::newRow("the same player twice, names differ in case") << b;
+
+    // Sheets the turn cycle cannot reach from the header (game 2, turn 5, Carl to
+    // move): René's block holds its sheets from byte 69, Carl's from 289.
+    const auto entry = [](int sheets, int game, int line) { return sheets + 28 * (game - 1) + 2 * line; };
+    b = ok;
+    for (int line = 0; line < 13; ++line)
+        if (GetEntry(b, entry(289, 2, line)) == EmptyEntry)
+            b = WithInt16(b, entry(289, 2, line), 0);
+    QTest::newRow("every line filled for the player to move at turn 5") << b;
+    QTest::newRow("player to move two entries ahead")
+        << WithInt16(WithInt16(ok, entry(289, 2, Aces), 1), entry(289, 2, Twos), 2);
+    QTest::newRow("player who has moved a turn behind") << WithInt16(ok, entry(69, 2, Aces), EmptyEntry);
+    QTest::newRow("earlier game not complete") << WithInt16(ok, entry(69, 1, Chance), EmptyEntry);
+    QTest::newRow("later game not empty") << WithInt16(ok, entry(289, 3, Chance), 20);
+    QTest::newRow("later game with a bonus") << WithInt16(ok, entry(69, 4, 13), 100);
+    QTest::newRow("entry below -1") << WithInt16(ok, entry(69, 1, Aces), -2);
+    QTest::newRow("entry -32768") << WithInt16(ok, entry(289, 1, Chance), -32768);
+    QTest::newRow("Aces above 5") << WithInt16(ok, entry(69, 1, Aces), 6);
+    QTest::newRow("Full House of 30") << WithInt16(ok, entry(69, 1, FullHouse), 30);
+    QTest::newRow("Quinrol of 100") << WithInt16(ok, entry(69, 1, QuinrolLine), 100);
+    QTest::newRow("Chance above 30 in the game in play") << WithInt16(ok, entry(69, 2, Chance), 31);
+}
+
+void TestSavedGame::playableSheetsAreAccepted_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray ok = FixtureGame();
+    QTest::newRow("as saved at the start of a turn") << ok;
+    // Saved in the pause after Carl's entry: the loader goes on with the next turn.
+    QTest::newRow("player to move holds this turn's entry") << WithInt16(ok, 289 + 28 + 2 * Aces, 3);
+    QByteArray top = ok;
+    const int16 tops[13] = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30};
+    for (int line = 0; line < 13; ++line)
+        top = WithInt16(top, 69 + 2 * line, tops[line]);
+    QTest::newRow("every line at its highest score") << top;
+}
+
+void TestSavedGame::playableSheetsAreAccepted()
+{
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(ErrorOf([&] { DecodeSavedGame(bytes); }), QString());
 }
 
 void TestSavedGame::damaged()
@@ -308,7 +365,8 @@ void TestSavedGame::failedSaveKeepsTheGameGoing()
 void TestSavedGame::loadPutsTheSeriesInPlace()
 {
     Table t;
-    WriteBytes(t.SavePath, EncodeSavedGame(TwoPlayers("ALICE", false, "Carl (C)", false)));
+    const SavedGame file = TwoPlayers("ALICE", false, "Carl (C)", false);
+    WriteBytes(t.SavePath, EncodeSavedGame(file));
     TPlayerData* alice = t.Find("Alice");
     TPlayerData* carl = t.Find("Carl (C)");
     LoadGameFromFile(t.G.S, *t.Roster, t.SavePath);
@@ -329,7 +387,8 @@ void TestSavedGame::loadPutsTheSeriesInPlace()
     QCOMPARE(alice->Sheets[3].Entries[Chance], int16(27));
     QCOMPARE(alice->Sheets[1].QuinrolBonus, int16(200));
     QCOMPARE(carl->Sheets[2].Entries[Aces], int16(4));
-    QCOMPARE(carl->Sheets[1], ScoreSheet());
+    QCOMPARE(alice->Sheets, file.Players[0].Sheets);
+    QCOMPARE(carl->Sheets, file.Players[1].Sheets);
     // Exactly the players of the file are active, in memory and in the file.
     QCOMPARE(t.ActiveFlags(), (QList<bool>{true, false, true}));
     PlayerRoster reread(t.PlayersPath);

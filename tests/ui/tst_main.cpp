@@ -16,6 +16,7 @@
 
 #include "core/CellText.h"
 #include "data/PlayerRoster.h"
+#include "data/SavedGameCodec.h"
 #include "ui/About.h"
 #include "ui/App.h"
 #include "ui/Forms.h"
@@ -496,6 +497,37 @@ private slots:
         QCOMPARE(filled, 1);
         QVERIFY(!W->UndoButton->isEnabled());
         QVERIFY(!W->RollButton->isEnabled());
+    }
+
+    void aSavedGameWhoseSheetsCannotBePlayedOnIsRefused()
+    {
+        // Turn 3 with every line already filled once loaded and then stopped at
+        // "Unable to score roll." with no way on.
+        Forms().Roster->AddPlayer("Ann", false);
+        SavedGame g;
+        g.NumberOfPlayers = g.NumberOfGames = g.CurrentPlayer = g.Game = 1;
+        g.Turn = 3;
+        g.Players.resize(1);
+        g.Players[0].Name = "Ann";
+        g.Players[0].Sheets[1].Entries.fill(0);
+        const QString file = Dir.filePath("full.sav");
+        const QByteArray bytes = EncodeSavedGame(g);
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+        W->AskFileName = [file](bool) { return file; };
+        BoxAnswer box(QMessageBox::Ok);
+        W->LoadSavedGameItem->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, 5000));
+        QCOMPARE(box.Text(), QString("Not A Valid Save Game File."));
+        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QVERIFY(!W->RollButton->isEnabled());
+        QVERIFY(!W->SaveGameItem->isEnabled());
+        QVERIFY(!Forms().Roster->FindPlayer("Ann", false)->Active);
+        QFile kept(file);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), bytes);
     }
 
     void closingDuringAGameOffersToSave()
