@@ -18,6 +18,18 @@ int GameState::Random(int n)
     return static_cast<int>(r % range);
 }
 
+int GameState::TurnPause(int normalMs) const
+{
+    if (TestMode() || !ComputerToMove() || !Options)
+        return Delay(normalMs);
+    switch (Options->ComputerSpeed) {
+    case ComputerPace::Slow: return normalMs * 3 / 2;
+    case ComputerPace::Fast: return normalMs / 4;
+    case ComputerPace::Normal: break;
+    }
+    return normalMs;
+}
+
 void GameState::Changed()
 {
     if (View)
@@ -402,13 +414,13 @@ void GameState::RollNext()
         Commands.Possible = human;
         Commands.Score = human;
         Changed();
-        DelayedCall(human ? 1 : Delay(1000), TimedOp::EndRoll);
+        DelayedCall(human ? 1 : TurnPause(1000), TimedOp::EndRoll);
     } else {
         if (PlayerToMove())
             Players[CurrentPlayer].Total = Tally.DiceSum;
         RollText = std::to_string(Tally.DiceSum);
         Changed();
-        DelayedCall(Delay(1000), TimedOp::EndRoll);
+        DelayedCall(TurnPause(1000), TimedOp::EndRoll);
     }
 }
 
@@ -522,7 +534,7 @@ bool GameState::ScoreLine(int line)
     Undo.Valid = true;
     RefreshGrids();
     Changed();
-    DelayedCall(Delay(2000), TimedOp::NextTurn);
+    DelayedCall(TurnPause(2000), TimedOp::NextTurn);
     return true;
 }
 
@@ -619,7 +631,7 @@ void GameState::SelectAndReRoll(DiceSet dice)
     }
     if (View)
         View->DiceChanged(false);
-    DelayedCall(Delay(500), TimedOp::StartRoll);
+    DelayedCall(TurnPause(500), TimedOp::StartRoll);
 }
 
 void GameState::ComputerPlay()

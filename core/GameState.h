@@ -224,6 +224,9 @@ private:
     void RunRoll();   // RollButtonClick without the enabled check (computer players)
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
+    // A pause of the turn in play: while a computer player is to move it follows the
+    // option ComputerSpeed. The animation frames never do.
+    int TurnPause(int normalMs) const;
 
     std::mt19937 Rng;
     TimedOp Pending = TimedOp::None;

@@ -143,6 +143,14 @@ void IniStore::EraseSection(const std::string& section)
     Flush();
 }
 
+void IniStore::EraseKey(const std::string& section, const std::string& key)
+{
+    if (D->Ini.GetValue(section.c_str(), key.c_str(), nullptr) == nullptr)
+        return;
+    D->Ini.Delete(section.c_str(), key.c_str(), false);
+    Flush();
+}
+
 std::string IniStore::Contents() const
 {
     TextWriter w;

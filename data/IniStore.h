@@ -38,6 +38,7 @@ public:
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);   // "1" / "0"
     void EraseSection(const std::string& section);
+    void EraseKey(const std::string& section, const std::string& key);   // nothing when absent
 
     // Several changes written to the file once, at the end of the batch: all of them
     // or, when the write fails, none. Commit (or the end of the outermost batch)

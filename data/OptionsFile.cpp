@@ -2,6 +2,17 @@
 
 namespace {
 const std::string Section = "Options";
+const std::string SpeedKey = "ComputerSpeed";
+
+ComputerPace ReadPace(const std::string& value)
+{
+    const QString v = QString::fromLatin1(value.c_str()).trimmed();
+    if (v.compare(QLatin1String("Slow"), Qt::CaseInsensitive) == 0)
+        return ComputerPace::Slow;
+    if (v.compare(QLatin1String("Fast"), Qt::CaseInsensitive) == 0)
+        return ComputerPace::Fast;
+    return ComputerPace::Normal;
+}
 }
 
 OptionsFile::OptionsFile(const QString& path) : Store(path) {}
@@ -21,6 +32,7 @@ GameOptions OptionsFile::Load() const
     o.ConfirmPlayerDelete = Store.ReadBool(Section, "ConfirmPlayerDelete", true);
     o.ConfirmClearStats = Store.ReadBool(Section, "ConfirmClearStats", true);
     o.Sound = Store.ReadBool(Section, "Sound", true);
+    o.ComputerSpeed = ReadPace(Store.ReadString(Section, SpeedKey, std::string()));
     return o;
 }
 
@@ -31,5 +43,10 @@ void OptionsFile::Save(const GameOptions& o)
     Store.WriteBool(Section, "ConfirmPlayerDelete", o.ConfirmPlayerDelete);
     Store.WriteBool(Section, "ConfirmClearStats", o.ConfirmClearStats);
     Store.WriteBool(Section, "Sound", o.Sound);
+    switch (o.ComputerSpeed) {
+    case ComputerPace::Slow: Store.WriteString(Section, SpeedKey, "Slow"); break;
+    case ComputerPace::Fast: Store.WriteString(Section, SpeedKey, "Fast"); break;
+    case ComputerPace::Normal: Store.EraseKey(Section, SpeedKey); break;
+    }
     batch.Commit();
 }

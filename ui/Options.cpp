@@ -2,8 +2,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -13,6 +15,8 @@
 
 namespace {
 constexpr int HelpContext = 23;
+// The entries of the computer speed list, in list order.
+constexpr ComputerPace Paces[] = {ComputerPace::Slow, ComputerPace::Normal, ComputerPace::Fast};
 }
 
 TOptionsForm::TOptionsForm(QWidget* parent)
@@ -22,13 +26,14 @@ TOptionsForm::TOptionsForm(QWidget* parent)
 
     setObjectName("OptionsForm");
     setWindowTitle("Options");
-    setFixedSize(331, 169);
+    // Grown by one line below the original choices for the computer speed.
+    setFixedSize(331, 201);
     SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 233, 145);
+    Bevel1->setGeometry(8, 8, 233, 177);
 
     SelectDiceFunctionGroup = new QGroupBox("Select &Dice To", this);
     SelectDiceFunctionGroup->setObjectName("SelectDiceFunctionGroup");
@@ -55,6 +60,15 @@ TOptionsForm::TOptionsForm(QWidget* parent)
     SoundCheck = new QCheckBox("Enable Sound Effects", this);
     SoundCheck->setObjectName("SoundCheck");
     SoundCheck->setGeometry(16, 128, 193, 17);
+
+    ComputerSpeedLabel = new QLabel("Computer &speed:", this);
+    ComputerSpeedLabel->setObjectName("ComputerSpeedLabel");
+    ComputerSpeedLabel->setGeometry(16, 160, 88, 17);
+    ComputerSpeedList = new QComboBox(this);
+    ComputerSpeedList->setObjectName("ComputerSpeedList");
+    ComputerSpeedList->addItems({"Slow", "Normal", "Fast"});
+    ComputerSpeedList->setGeometry(108, 157, 97, 21);
+    ComputerSpeedLabel->setBuddy(ComputerSpeedList);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -92,6 +106,9 @@ void TOptionsForm::FormShow()
     ConfirmPlayerDeleteCheck->setChecked(CurrentOptions.ConfirmPlayerDelete);
     ConfirmClearStatsCheck->setChecked(CurrentOptions.ConfirmClearStats);
     SoundCheck->setChecked(CurrentOptions.Sound);
+    for (int i = 0; i < 3; ++i)
+        if (Paces[i] == CurrentOptions.ComputerSpeed)
+            ComputerSpeedList->setCurrentIndex(i);
 }
 
 void TOptionsForm::OKButtonClick()
@@ -100,6 +117,8 @@ void TOptionsForm::OKButtonClick()
     CurrentOptions.ConfirmClearStats = ConfirmClearStatsCheck->isChecked();
     CurrentOptions.Sound = SoundCheck->isChecked();
     CurrentOptions.SelectReRollDice = ReRollButton->isChecked();
+    if (const int i = ComputerSpeedList->currentIndex(); i >= 0 && i < 3)
+        CurrentOptions.ComputerSpeed = Paces[i];
     // The new values are in effect even when the file cannot be written.
     Guarded([&] { Store.Save(CurrentOptions); });
     accept();

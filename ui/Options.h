@@ -5,7 +5,9 @@
 #include "data/OptionsFile.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
+class QLabel;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -28,6 +30,8 @@ public:
     QCheckBox* ConfirmPlayerDeleteCheck;
     QCheckBox* ConfirmClearStatsCheck;
     QCheckBox* SoundCheck;
+    QLabel* ComputerSpeedLabel;
+    QComboBox* ComputerSpeedList;   // Slow, Normal, Fast
     QPushButton* OKButton;
     QPushButton* CancelButton;
 

@@ -442,6 +442,88 @@ private slots:
         QCOMPARE(g.Timer.Ms, 1);   // NextTurn
     }
 
+    // Every pause of a computer player's turn follows its speed; the animation and a
+    // person's pauses never do, and the hidden test mode keeps 1 ms.
+    void computerSpeedScalesOnlyTheComputersPauses_data()
+    {
+        QTest::addColumn<int>("pace");
+        QTest::addColumn<bool>("testMode");
+        // after a roll for order, after a roll, between a choice of dice and the next roll, after an entry
+        QTest::addColumn<QList<int>>("computer");
+        QTest::addColumn<QList<int>>("person");   // after a roll for order, after a roll, after an entry
+        QTest::newRow("Normal") << int(ComputerPace::Normal) << false << QList<int>{1000, 1000, 500, 2000}
+                                << QList<int>{1000, 1, 2000};
+        QTest::newRow("Fast") << int(ComputerPace::Fast) << false << QList<int>{250, 250, 125, 500}
+                              << QList<int>{1000, 1, 2000};
+        QTest::newRow("Slow") << int(ComputerPace::Slow) << false << QList<int>{1500, 1500, 750, 3000}
+                              << QList<int>{1000, 1, 2000};
+        QTest::newRow("test mode") << int(ComputerPace::Fast) << true << QList<int>{1, 1, 1, 1} << QList<int>{1, 1, 1};
+    }
+    void computerSpeedScalesOnlyTheComputersPauses()
+    {
+        QFETCH(int, pace);
+        QFETCH(bool, testMode);
+        QFETCH(QList<int>, computer);
+        QFETCH(QList<int>, person);
+        QList<int> frames;
+        // Fires the pending calls until `op` is armed; its delay, or -1.
+        const auto armed = [&](FakeGame& g, TimedOp op) {
+            for (int i = 0; i < 100 && g.S.PendingCall() != op && g.S.PendingCall() != TimedOp::None; ++i) {
+                if (g.S.PendingCall() == TimedOp::RollNext)
+                    frames << g.Timer.Ms;
+                g.S.TimerFired();
+            }
+            return g.S.PendingCall() == op ? g.Timer.Ms : -1;
+        };
+        const auto setUp = [&](FakeGame& g) {
+            g.Options.ComputerSpeed = static_cast<ComputerPace>(pace);
+            g.Flags.TestMode = testMode;
+        };
+
+        // The roll for order of a computer player, then of a person.
+        FakeGame order;
+        setUp(order);
+        order.Add("Cy (C)", true);
+        order.Add("Ann");
+        order.Start(1);
+        QList<int> seenComputer{armed(order, TimedOp::EndRoll)};
+        order.S.TimerFired();
+        QVERIFY(!order.S.ComputerToMove());
+        order.S.RollButtonClick();
+        QList<int> seenPerson{armed(order, TimedOp::EndRoll)};
+
+        // A computer player's turn: it rolls at once; its choice of dice and its entry
+        // are the operations its play calls.
+        FakeGame cy;
+        setUp(cy);
+        cy.Add("Cy (C)", true);
+        cy.Start(1);
+        seenComputer << armed(cy, TimedOp::EndRoll);
+        cy.S.CancelDelayedCall();
+        cy.S.SelectAndReRoll(DiceSet{});
+        seenComputer << (cy.S.PendingCall() == TimedOp::StartRoll ? cy.Timer.Ms : -1);
+        cy.S.CancelDelayedCall();
+        QVERIFY(cy.S.ScoreLine(Chance));
+        seenComputer << (cy.S.PendingCall() == TimedOp::NextTurn ? cy.Timer.Ms : -1);
+
+        // A person's turn.
+        FakeGame ann;
+        setUp(ann);
+        ann.Add("Ann");
+        ann.Start(1);
+        ann.S.RollButtonClick();
+        seenPerson << armed(ann, TimedOp::EndRoll);
+        ann.S.TimerFired();
+        QVERIFY(ann.S.ScoreLine(Chance));
+        seenPerson << (ann.S.PendingCall() == TimedOp::NextTurn ? ann.Timer.Ms : -1);
+
+        QCOMPARE(seenComputer, computer);
+        QCOMPARE(seenPerson, person);
+        QVERIFY(!frames.isEmpty());
+        for (int ms : frames)
+            QCOMPARE(ms, testMode ? 1 : 100);
+    }
+
     void scoringAndUndoWithTheUpperBonus()
     {
         FakeGame g;

@@ -13,6 +13,10 @@ private slots:
     void saveWritesFourKeysInOrder();
     void saveKeepsKeysWhereTheyStand();
     void failedSave();
+    void computerSpeedReads_data();
+    void computerSpeedReads();
+    void computerSpeedIsWrittenOnlyWhenNotNormal_data();
+    void computerSpeedIsWrittenOnlyWhenNotNormal();
 };
 
 void TestOptionsFile::load_data()
@@ -82,6 +86,61 @@ void TestOptionsFile::failedSave()
     } catch (const QuinrolError& e) {
         QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + path);
     }
+}
+
+void TestOptionsFile::computerSpeedReads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<int>("pace");   // ComputerPace
+    QTest::newRow("no key") << QByteArray("[Options]\nSound=1\n") << int(ComputerPace::Normal);
+    QTest::newRow("Slow") << QByteArray("[Options]\nComputerSpeed=Slow\n") << int(ComputerPace::Slow);
+    QTest::newRow("Fast") << QByteArray("[Options]\nComputerSpeed=Fast\n") << int(ComputerPace::Fast);
+    QTest::newRow("any case") << QByteArray("[Options]\ncomputerspeed=fAST\n") << int(ComputerPace::Fast);
+    QTest::newRow("Normal written by hand") << QByteArray("[Options]\nComputerSpeed=Normal\n") << int(ComputerPace::Normal);
+    QTest::newRow("unknown word") << QByteArray("[Options]\nComputerSpeed=Turbo\n") << int(ComputerPace::Normal);
+    QTest::newRow("a number") << QByteArray("[Options]\nComputerSpeed=2\n") << int(ComputerPace::Normal);
+}
+
+void TestOptionsFile::computerSpeedReads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(int, pace);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    WriteBytes(path, file);
+    QCOMPARE(int(OptionsFile(path).Load().ComputerSpeed), pace);
+}
+
+void TestOptionsFile::computerSpeedIsWrittenOnlyWhenNotNormal_data()
+{
+    QTest::addColumn<QByteArray>("before");   // empty: no file
+    QTest::addColumn<int>("pace");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray four = "[Options]\nSelectReRollDice=1\nConfirmPlayerDelete=1\nConfirmClearStats=1\nSound=1\n";
+    QTest::newRow("Normal: the four keys alone") << QByteArray() << int(ComputerPace::Normal) << four;
+    QTest::newRow("Fast after the four") << QByteArray() << int(ComputerPace::Fast) << four + "ComputerSpeed=Fast\n";
+    QTest::newRow("Slow replaces Fast in place")
+        << QByteArray("[Options]\nComputerSpeed=Fast\nSound=1\n") << int(ComputerPace::Slow)
+        << QByteArray("[Options]\nComputerSpeed=Slow\nSound=1\nSelectReRollDice=1\nConfirmPlayerDelete=1\n"
+                      "ConfirmClearStats=1\n");
+    QTest::newRow("back to Normal removes the key") << four + "ComputerSpeed=Slow\n" << int(ComputerPace::Normal) << four;
+}
+
+void TestOptionsFile::computerSpeedIsWrittenOnlyWhenNotNormal()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(int, pace);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    if (!before.isEmpty())
+        WriteBytes(path, before);
+    OptionsFile f(path);
+    GameOptions o;
+    o.ComputerSpeed = static_cast<ComputerPace>(pace);
+    f.Save(o);
+    QCOMPARE(ReadBytes(path), after);
+    QCOMPARE(int(OptionsFile(path).Load().ComputerSpeed), pace);
 }
 
 QTEST_GUILESS_MAIN(TestOptionsFile)

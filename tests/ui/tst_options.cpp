@@ -3,6 +3,8 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QGroupBox>
 #include <QPushButton>
@@ -94,8 +96,16 @@ private slots:
         TOptionsForm* f = Open(QByteArray());
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Options"));
-        QCOMPARE(f->size(), QSize(331, 169));
+        // One line taller for the computer speed; the original controls stay in place.
+        QCOMPARE(f->size(), QSize(331, 201));
+        QCOMPARE(f->SelectDiceFunctionGroup->geometry(), QRect(16, 24, 169, 41));
+        QCOMPARE(f->SoundCheck->geometry(), QRect(16, 128, 193, 17));
+        QCOMPARE(f->OKButton->geometry(), QRect(248, 8, 75, 25));
+        QCOMPARE(f->CancelButton->geometry(), QRect(248, 40, 75, 25));
+        QVERIFY(f->ComputerSpeedList->geometry().top() > f->SoundCheck->geometry().bottom());
+        QVERIFY(f->rect().contains(f->ComputerSpeedList->geometry()));
         QCOMPARE(f->SelectDiceFunctionGroup->title(), QString("Select &Dice To"));
+        QCOMPARE(f->ComputerSpeedLabel->text(), QString("Computer &speed:"));
         QVERIFY(f->OKButton->isDefault());
     }
 
@@ -158,6 +168,46 @@ private slots:
                  QByteArray("[Options]\nSound=1\nSelectReRollDice=1\nConfirmPlayerDelete=1\nConfirmClearStats=1\n"));
     }
 
+    // Alt+S reaches the list; the pace is stored only when it is not Normal, so a
+    // file confirmed with Normal is the file of four keys it always was.
+    void computerSpeedChosenByKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("steps");   // Down (+) or Up (-) presses from the shown entry
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<int>("pace");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray four = OptionsText(true, true, true, true);
+        QTest::newRow("Normal stays out of the file") << QByteArray() << 0 << "Normal" << int(ComputerPace::Normal) << four;
+        QTest::newRow("Fast") << QByteArray() << 1 << "Fast" << int(ComputerPace::Fast) << four + "ComputerSpeed=Fast\n";
+        QTest::newRow("Slow") << QByteArray() << -1 << "Slow" << int(ComputerPace::Slow) << four + "ComputerSpeed=Slow\n";
+        QTest::newRow("Fast back to Normal") << four + "ComputerSpeed=Fast\n" << -1 << "Normal"
+                                             << int(ComputerPace::Normal) << four;
+    }
+    void computerSpeedChosenByKeyboard()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, steps);
+        QFETCH(QString, shown);
+        QFETCH(int, pace);
+        QFETCH(QByteArray, after);
+        TOptionsForm* f = Open(file.isEmpty() ? QByteArray() : file);
+        QVERIFY(f);
+        QCOMPARE(f->ComputerSpeedList->count(), 3);
+        QTest::keyClick(f, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(f->ComputerSpeedList->hasFocus());
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(f->ComputerSpeedList, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(f->ComputerSpeedList->currentText(), shown);
+        QTest::keyClick(f->ComputerSpeedList, Qt::Key_Return);   // OK is the default button
+        QVERIFY(!f->isVisible());
+        QCOMPARE(f->result(), int(QDialog::Accepted));
+        QCOMPARE(ReadAll(FilePath()), after);
+        QCOMPARE(int(Forms().Options->ComputerSpeed), pace);
+        Reopen();
+        QCOMPARE(f->ComputerSpeedList->currentText(), shown);
+    }
+
     void cancelChangesNothing_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -173,13 +223,17 @@ private slots:
         ClickIndicator(f->KeepButton);
         ClickIndicator(f->ConfirmPlayerDeleteCheck);
         ClickIndicator(f->SoundCheck);
+        f->ComputerSpeedList->setFocus();
+        QTest::keyClick(f->ComputerSpeedList, Qt::Key_Down);
         QTest::mouseClick(f->CancelButton, Qt::LeftButton);
         QVERIFY(!f->isVisible());
         QCOMPARE(f->result(), int(QDialog::Rejected));
         QCOMPARE(InEffect(), before);
+        QCOMPARE(Forms().Options->ComputerSpeed, ComputerPace::Normal);
         QCOMPARE(ReadAll(FilePath()), file.isNull() ? QByteArray("<missing>") : file);
         Reopen();
         QCOMPARE(Shown(), before);   // the next showing starts again from the options
+        QCOMPARE(f->ComputerSpeedList->currentText(), QString("Normal"));
     }
 
     void escapeIsCancel()
