@@ -97,6 +97,35 @@ ScoreSheet* GameState::CurrentSheet()
     return &p->Sheets[Game];
 }
 
+bool GameState::CanHint() const
+{
+    const TPlayerData* p = PlayerToMove();
+    return Commands.Score && p && !p->Computer && Game >= 1 && Game <= NumberOfGames && RollCount >= 1 &&
+           !Undo.Valid && !DiceRolling();
+}
+
+void GameState::RecordDecision(int line)
+{
+    const ScoreSheet* sheet = CurrentSheet();
+    if (!sheet || ComputerToMove() || RollCount < 1)
+        return;
+    Decision d;
+    d.Player = PlayerToMove();
+    d.Game = Game;
+    d.Turn = Turn;
+    d.RollCount = RollCount;
+    d.Sheet = *sheet;
+    for (int i = 1; i <= 5; ++i) {
+        if (Dice[i].Face < 1 || Dice[i].Face > 6)
+            return;   // only dice at rest make a decision
+        d.Faces[i] = Dice[i].Face;
+        if (line < 0)
+            d.ReRoll[i] = SelectReRoll() ? Dice[i].Selected : !Dice[i].Selected;
+    }
+    d.Line = static_cast<int16>(line);
+    Decisions.push_back(d);
+}
+
 void GameState::ShowRating(int line, double rating)
 {
     if (line >= 0 && line < 12)
@@ -149,6 +178,7 @@ void GameState::StartSeries()
         Commands.SaveGame = false;
     }
     CurrentPlayer = 1;
+    Decisions.clear();
     FillPlayerList();
     PlayerListIndex = PlayerListItems.empty() ? -1 : 0;
     ShowPlayerMessage();
@@ -234,6 +264,8 @@ void GameState::NextTurn()
                     View->GameRecorded();
             }
             ++Game;
+            // The decisions of the game just finished stay for its review; older go.
+            std::erase_if(Decisions, [this](const Decision& d) { return d.Game < Game - 1; });
             Commands.SaveGame = Game >= 1 && Game <= NumberOfGames;
             if (Game > 1)
                 for (int i = 1; i <= NumberOfPlayers; ++i)
@@ -338,6 +370,8 @@ void GameState::RunRoll()
     Commands.Score = false;
     Commands.Possible = false;
     if (Game >= 1) {
+        if (RollCount >= 1)
+            RecordDecision(-1);
         ++RollCount;
         RollText = std::to_string(RollCount);
     }
@@ -522,6 +556,7 @@ bool GameState::ScoreLine(int line)
     SetShowPossible(false);
     if (!ComputerToMove())
         Commands.Undo = true;
+    RecordDecision(line);
     const bool bonusBefore = UpperBonus(*sheet) > 0;
     const int16 quinrolBefore = sheet->QuinrolBonus;
     const int16 value = DiceScore(Tally, *sheet, line, true);
@@ -579,6 +614,10 @@ void GameState::UndoButtonClick()
         return;
     CancelDelayedCall();
     ScoreSheet* sheet = CurrentSheet();
+    // The entry taken back was never made: neither is its decision.
+    if (!Decisions.empty() && Decisions.back().Scored() && Decisions.back().Line == Undo.Line &&
+        Decisions.back().Game == Undo.Game && Decisions.back().Player == PlayerToMove())
+        Decisions.pop_back();
     if (sheet) {
         if (Undo.QuinrolBonusAdded)
             sheet->QuinrolBonus = static_cast<int16>(sheet->QuinrolBonus - 100);
@@ -659,6 +698,7 @@ void GameState::ResumeSeries(int16 players, int16 games, int16 current, int16 ga
     CurrentPlayer = current;
     Game = game;
     Turn = turn;
+    Decisions.clear();   // a saved game keeps no decisions
     Commands.PrintSheets = NumberOfPlayers > 0;
     FillPlayerList();
     TakeSummarySnapshot();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/ComputerPlayer.h"
+#include "core/Decision.h"
 #include "core/GameOptions.h"
 #include "core/PlayerData.h"
 #include "core/Rules.h"
@@ -141,6 +142,10 @@ public:
     // The last ratings of lines 0..11 as "0.0000" texts; empty before the first roll.
     std::array<std::string, 12> RatingTexts{};
 
+    // Every decision of a person in the game in play and in the game finished before
+    // it, in the order they were made; emptied when a series starts or is loaded.
+    DecisionList Decisions;
+
     // ---- Random numbers ----
     void Seed(std::uint32_t seed) { Rng.seed(seed); }
     int Random(int n);   // 0 .. n-1
@@ -214,6 +219,9 @@ public:
     bool DiceRolling() const;
     // Sheet of the player to move in the game in play; nullptr outside a game.
     ScoreSheet* CurrentSheet();
+    // A person is to move in a game and the dice rest after a roll with no entry made
+    // yet: the moment to ask what perfect play does.
+    bool CanHint() const;
     bool TestMode() const { return Flags && Flags->TestMode; }
     bool AutoRestart() const { return Flags && Flags->AutoRestart; }
     bool SelectReRoll() const { return !Options || Options->SelectReRollDice; }
@@ -222,6 +230,9 @@ public:
 
 private:
     void RunRoll();   // RollButtonClick without the enabled check (computer players)
+    // Notes a person's decision before it changes the dice or the sheet: scoring
+    // `line`, or (line -1) rolling again the dice that BeginRoll will roll.
+    void RecordDecision(int line);
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
     // A pause of the turn in play: while a computer player is to move it follows the
