@@ -5,7 +5,7 @@
 #include <random>
 #include <vector>
 
-#include "bench/ComputerGame.h"
+#include "ComputerGame.h"
 
 namespace {
 

@@ -9,7 +9,7 @@ scripts/setup-deps.sh
 
 export QT_QPA_PLATFORM=offscreen
 
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINROL_SANITIZE=ON \
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUINROL_SANITIZE=ON -DQUINROL_WERROR=ON \
   -DQUINROL_BUILD_TESTS=ON -DQUINROL_BUILD_BENCH=ON
 cmake --build build-asan
 

@@ -1,5 +1,5 @@
 #pragma once
-#include <QtTest>
+#include <QTest>
 
 #include <array>
 #include <initializer_list>

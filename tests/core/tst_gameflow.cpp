@@ -1,6 +1,6 @@
 // The turn cycle, dice, scoring and undo, driven without windows through a fake view
 // and a manual clock.
-#include <QtTest>
+#include <QTest>
 
 #include "common/FakeGame.h"
 #include "core/CellText.h"

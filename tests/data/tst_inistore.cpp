@@ -2,7 +2,7 @@
 // land, and that a failed write never leaves the file or the store half changed.
 #include <climits>
 
-#include <QtTest>
+#include <QTest>
 
 #include "core/Error.h"
 #include "data/IniStore.h"

@@ -1,5 +1,5 @@
 // Options.dat: what each kind of file reads as, and the exact file a save writes.
-#include <QtTest>
+#include <QTest>
 
 #include "core/Error.h"
 #include "data/OptionsFile.h"

@@ -1,6 +1,6 @@
 // The player roster and Players.dat: loading a file as people leave it, the order and
 // the look-up of names, and the exact bytes every change writes.
-#include <QtTest>
+#include <QTest>
 
 #include "core/Error.h"
 #include "core/Rules.h"

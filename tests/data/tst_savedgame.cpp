@@ -1,7 +1,7 @@
 // The saved-game file: its exact bytes, refusing damaged files without reading past
 // their end, and what saving and loading do to the series and the roster, also when
 // they fail.
-#include <QtTest>
+#include <QTest>
 
 #include "common/FakeGame.h"
 #include "core/Error.h"

@@ -1,6 +1,6 @@
 // Lifetime statistics: what a finished game adds, clearing, and the display texts
 // with their exact rounding.
-#include <QtTest>
+#include <QTest>
 
 #include "core/Rules.h"
 #include "data/Statistics.h"

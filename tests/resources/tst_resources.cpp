@@ -8,7 +8,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <QtTest>
+#include <QTest>
 
 #include <cstdlib>
 

@@ -1,6 +1,6 @@
 // The real main window offscreen, with every window of the program, driven as a
 // person would: menus, buttons, dice, keys, grids and dialogs.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // Computer players playing series after series by themselves in the real windows,
 // after the hidden key sequence for test mode with automatic restart.
-#include <QtTest>
+#include <QTest>
 
 #include <QListWidget>
 #include <QPushButton>
