@@ -1,5 +1,5 @@
 // The decisions of people, recorded as the game is played, for the review of a game.
-#include <QtTest>
+#include <QTest>
 
 #include "common/FakeGame.h"
 
