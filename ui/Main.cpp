@@ -1,5 +1,7 @@
 #include "ui/Main.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -55,6 +57,20 @@ public:
         }
         Form->DrawScoreCell(painter, Grid, col, row, option.rect, Form->CellText(Grid, col, row), look.Italic,
                             look.Highlight);
+        // The keyboard's current cell, while the grid has the focus and the cell is one
+        // a person can score on.
+        if (Grid->hasFocus() && index == Grid->currentIndex() && col == s.Game) {
+            const std::vector<int> rows = Form->PlayableRows(Grid);
+            if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
+                painter->save();
+                QPen pen(Grid->palette().color(look.Highlight ? QPalette::HighlightedText : QPalette::Highlight), 2);
+                pen.setJoinStyle(Qt::MiterJoin);
+                painter->setPen(pen);
+                painter->setBrush(Qt::NoBrush);
+                painter->drawRect(QRectF(option.rect).adjusted(1, 1, -2, -2));
+                painter->restore();
+            }
+        }
     }
 
 private:
@@ -104,6 +120,27 @@ ScoreGrid::ScoreGrid(Kind kind, int rows, QWidget* parent) : QTableWidget(rows, 
             setItem(r, c, item);
         }
     }
+}
+
+void ScoreGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (KeyHandler && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && KeyHandler(this, e->key())) {
+        e->accept();
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+void ScoreGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableWidget::focusInEvent(e);
+    viewport()->update();
+}
+
+void ScoreGrid::focusOutEvent(QFocusEvent* e)
+{
+    QTableWidget::focusOutEvent(e);
+    viewport()->update();
 }
 
 void SelectFrame::paintEvent(QPaintEvent*)
@@ -174,6 +211,8 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
         g->setItemDelegate(new ScoreCellDelegate(this, g));
         g->hide();
     }
+    for (ScoreGrid* g : {UpperScores, LowerScores})
+        g->KeyHandler = [this](ScoreGrid* grid, int key) { return GridKey(grid, key); };
     connect(UpperScores, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { Guarded([&] { Game.UpperScoresDblClick(col, row); }); });
     connect(LowerScores, &QTableWidget::cellDoubleClicked, this,
@@ -486,6 +525,8 @@ void TQuinrolForm::DiceChanged(bool paintNow)
 
 void TQuinrolForm::GridsChanged()
 {
+    KeepCurrentCellPlayable(UpperScores);
+    KeepCurrentCellPlayable(LowerScores);
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores})
         g->viewport()->update();
 }
@@ -581,6 +622,95 @@ void TQuinrolForm::DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int c
         painter->drawText(QPoint(x, rect.top() + 1 + fm.ascent()), text);
     }
     painter->restore();
+}
+
+std::vector<int> TQuinrolForm::PlayableRows(const ScoreGrid* grid) const
+{
+    std::vector<int> rows;
+    if (grid->GridKind() == ScoreGrid::Totals || Game.Game < 1 || Game.Game > Game.NumberOfGames ||
+        Game.ShownPlayer() != Game.CurrentPlayer || !Game.PlayerToMove() || Game.ComputerToMove())
+        return rows;
+    const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game];
+    const bool upper = grid->GridKind() == ScoreGrid::Upper;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        const int line = upper ? row - 1 : row + 6;
+        if ((upper ? line >= 0 && line <= 5 : line >= 6 && line < LineCount) && !LineFilled(sheet, line))
+            rows.push_back(row);
+    }
+    return rows;
+}
+
+void TQuinrolForm::KeepCurrentCellPlayable(ScoreGrid* grid)
+{
+    const std::vector<int> rows = PlayableRows(grid);
+    if (rows.empty())
+        return;
+    if (grid->currentColumn() != Game.Game ||
+        std::find(rows.begin(), rows.end(), grid->currentRow()) == rows.end())
+        grid->setCurrentCell(rows.front(), Game.Game);
+}
+
+bool TQuinrolForm::GridKey(ScoreGrid* grid, int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        // Exactly what a double-click on the current cell does.
+        Guarded([&] {
+            if (grid == UpperScores)
+                Game.UpperScoresDblClick(grid->currentColumn(), grid->currentRow());
+            else
+                Game.LowerScoresDblClick(grid->currentColumn(), grid->currentRow());
+        });
+        return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Home:
+    case Qt::Key_End: {
+        const std::vector<int> rows = PlayableRows(grid);
+        if (rows.empty())
+            return true;
+        const int at = grid->currentRow();
+        if (grid->currentColumn() != Game.Game || std::find(rows.begin(), rows.end(), at) == rows.end()) {
+            // From a cell the mouse chose, the first key comes back to the lines to score on.
+            grid->setCurrentCell(rows.front(), Game.Game);
+            grid->viewport()->update();
+            return true;
+        }
+        int to = -1;
+        if (key == Qt::Key_Home)
+            to = rows.front();
+        else if (key == Qt::Key_End)
+            to = rows.back();
+        else if (key == Qt::Key_Down)
+            for (auto r = rows.begin(); to < 0 && r != rows.end(); ++r)
+                to = *r > at ? *r : -1;
+        else
+            for (auto r = rows.rbegin(); to < 0 && r != rows.rend(); ++r)
+                to = *r < at ? *r : -1;
+        if (to >= 0) {
+            grid->setCurrentCell(to, Game.Game);
+        } else if (key == Qt::Key_Down || key == Qt::Key_Up) {
+            // Past the last empty line of one grid, on to the other's.
+            ScoreGrid* other = grid == UpperScores ? LowerScores : UpperScores;
+            const std::vector<int> there = PlayableRows(other);
+            if (!there.empty()) {
+                other->setCurrentCell(key == Qt::Key_Down ? there.front() : there.back(), Game.Game);
+                other->setFocus(Qt::TabFocusReason);
+            }
+        }
+        grid->viewport()->update();
+        return true;
+    }
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        return !PlayableRows(grid).empty();   // the column in play is the only one
+    default:
+        return false;
+    }
 }
 
 // ---------------------------------------------------------------- commands

@@ -27,6 +27,12 @@ public:
     ScoreGrid(Kind kind, int rows, QWidget* parent);
     Kind GridKind() const { return K; }
     int FixedRows() const { return K == Upper ? 1 : 0; }
+    // The window's handling of a key pressed in the grid; true when it took the key.
+    std::function<bool(ScoreGrid*, int key)> KeyHandler;
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 private:
     Kind K;
 };
@@ -119,6 +125,9 @@ public:
     void DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
                        const QString& text, bool italic, bool highlight) const;
     QString CellText(const ScoreGrid* grid, int col, int row) const;
+    // Rows of the grid that hold an empty line in the column in play, top to bottom,
+    // while a person is to move and the grids show that person's sheet; else none.
+    std::vector<int> PlayableRows(const ScoreGrid* grid) const;
 
     // GameView
     void ControlsChanged() override;
@@ -146,6 +155,10 @@ private:
     // The file dialog of Save Game (save) or Load Saved Game; empty when cancelled.
     QString AskSavedGameFile(bool save);
     QToolButton* MakeButton(const QString& caption, const QString& picture, int top);
+    // Arrow keys over the empty lines of the column in play; Enter or Space scores there.
+    bool GridKey(ScoreGrid* grid, int key);
+    // Puts the grid's current cell on an empty line of the column in play when it is not on one.
+    void KeepCurrentCellPlayable(ScoreGrid* grid);
 
     GameState Game;
     std::array<QPixmap, 7> DiceBitmaps;   // faces 1..6

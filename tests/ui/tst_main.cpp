@@ -399,6 +399,129 @@ private slots:
         QCOMPARE(W->PlayerMessage->text(), QString("It's Ann's turn to roll for order"));
     }
 
+    // The grids played from the keyboard: Tab into the grid, arrows over the empty
+    // lines of the column in play (on to the other grid), Enter or Space to score.
+    void gridKeyboardMovesOverEmptyLinesAndScores()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(2);
+        ScoreSheet& sheet = S->Players[1].Player->Sheets[1];
+        sheet.Entries[Aces] = 3;
+        sheet.Entries[Fours] = 8;
+        sheet.Entries[Sixes] = 18;
+        sheet.Entries[ThreeOfAKind] = 20;
+        S->RefreshGrids();   // as after the entries the turns before would have made
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        W->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == W; }));
+        W->PlayerList->setFocus();
+        QTest::keyClick(W->PlayerList, Qt::Key_Tab);
+        ScoreGrid* upper = W->UpperScores;
+        ScoreGrid* lower = W->LowerScores;
+        QVERIFY(upper->hasFocus());
+        const auto at = [&] {
+            ScoreGrid* g = upper->hasFocus() ? upper : lower->hasFocus() ? lower : nullptr;
+            return g ? QString("%1 %2,%3").arg(g == upper ? "upper" : "lower").arg(g->currentRow()).arg(g->currentColumn())
+                     : QString("elsewhere");
+        };
+        // The first empty line of game 1: Twos; Aces, Fours and Sixes are passed over.
+        QCOMPARE(at(), QString("upper 2,1"));
+        const QStringList path{"upper 3,1", "upper 5,1", "lower 1,1", "lower 2,1"};
+        for (const QString& step : path) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            QCOMPARE(at(), step);
+        }
+        QTest::keyClick(lower, Qt::Key_Up);
+        QTest::keyClick(lower, Qt::Key_Up);
+        QCOMPARE(at(), QString("upper 5,1"));
+        QTest::keyClick(upper, Qt::Key_Right);   // the column in play is the only one
+        QTest::keyClick(upper, Qt::Key_Left);
+        QCOMPARE(at(), QString("upper 5,1"));
+        QTest::keyClick(upper, Qt::Key_Home);
+        QCOMPARE(at(), QString("upper 2,1"));
+
+        // The current cell is drawn where it is, and only while the grid has the focus.
+        const auto marked = [&](ScoreGrid* g, int row) {
+            const QImage image = g->viewport()->grab().toImage();
+            const QRect r = g->visualRect(g->model()->index(row, 1));
+            return image.pixelColor(r.left() + 1, r.center().y()) == g->palette().color(QPalette::Highlight);
+        };
+        QVERIFY(marked(upper, 2));
+        QVERIFY(!marked(upper, 3));
+
+        // Enter scores Twos as a double-click would, with the same undo.
+        QTest::keyClick(upper, Qt::Key_Return);
+        QCOMPARE(sheet.Entries[Twos], int16(2 * S->Tally.FaceCount[2]));
+        QVERIFY(S->Undo.Valid && S->Undo.Line == Twos);
+        QTest::keyClick(upper, Qt::Key_U);
+        QCOMPARE(sheet.Entries[Twos], EmptyEntry);
+        // Space in the lower grid scores there.
+        QTest::keyClick(upper, Qt::Key_End);
+        QTest::keyClick(upper, Qt::Key_Down);
+        QCOMPARE(at(), QString("lower 1,1"));
+        QTest::keyClick(lower, Qt::Key_Space);
+        QCOMPARE(sheet.Entries[FourOfAKind], DiceScore(S->Tally, sheet, FourOfAKind, false));
+        QVERIFY(sheet.Entries[FourOfAKind] != EmptyEntry);
+        QVERIFY(!marked(upper, 2));   // the focus is in the lower grid
+
+        // Tab still moves on between the controls.
+        QTest::keyClick(lower, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->UndoButton));   // the one enabled button
+    }
+
+    void gridKeyboardRefusesWhatADoubleClickRefuses_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::newRow("a filled line chosen with the mouse") << "filled";
+        QTest::newRow("before the first roll") << "no roll";
+        QTest::newRow("another player's sheet") << "other sheet";
+        QTest::newRow("after the entry of the turn") << "entered";
+    }
+    void gridKeyboardRefusesWhatADoubleClickRefuses()
+    {
+        QFETCH(QString, when);
+        Forms().Roster->AddPlayer("Ann", false);
+        Forms().Roster->AddPlayer("Bob", false);
+        Forms().Flags->TestMode = true;
+        StartThroughDialog(1);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1 && W->RollButton->isEnabled(); }, 5000));
+        ScoreSheet& sheet = S->Players[S->CurrentPlayer].Player->Sheets[1];
+        sheet.Entries[Threes] = 9;
+        Forms().Flags->TestMode = false;   // the entry's pause lasts while the test looks
+        if (when != "no roll") {
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        }
+        W->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == W; }));
+        ScoreGrid* upper = W->UpperScores;
+        upper->setFocus();
+        if (when == "filled") {
+            QTest::mouseClick(upper->viewport(), Qt::LeftButton, {}, upper->visualRect(upper->model()->index(3, 1)).center());
+            QCOMPARE(upper->currentRow(), 3);
+        } else if (when == "other sheet") {
+            W->PlayerList->setFocus();
+            QTest::keyClick(W->PlayerList, Qt::Key_Down);
+            QCOMPARE(S->ShownPlayer(), int16(2));
+            upper->setFocus();
+        } else if (when == "entered") {
+            QTest::keyClick(upper, Qt::Key_Return);
+            QVERIFY(S->Undo.Valid);
+            QTest::keyClick(upper, Qt::Key_Down);
+        }
+        const std::array<int16, 13> before = sheet.Entries;
+        const std::array<int16, 13> otherBefore = S->Players[3 - S->CurrentPlayer].Player->Sheets[1].Entries;
+        QTest::keyClick(upper, Qt::Key_Return);
+        QTest::keyClick(upper, Qt::Key_Space);
+        QCOMPARE(sheet.Entries, before);
+        QCOMPARE(S->Players[3 - S->CurrentPlayer].Player->Sheets[1].Entries, otherBefore);
+    }
+
     void scoreCellsAlignAndColourAsTheRulesSay_data()
     {
         QTest::addColumn<int>("grid");   // 0 upper, 1 lower
