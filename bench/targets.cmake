@@ -1,5 +1,8 @@
 # Benchmarks of the rules and the computer player, and the headless simulator.
+# A new file must be listed here.
 find_package(benchmark REQUIRED)
+quinrol_check_listed(${CMAKE_CURRENT_SOURCE_DIR} "*.cpp;*.h"
+  bench_computer.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp)
 
 add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ComputerGame.h)
 target_link_libraries(quinrol-bench PRIVATE quinrol_core benchmark::benchmark)
@@ -8,3 +11,8 @@ set_target_properties(quinrol-bench PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC O
 add_executable(quinrol-sim ${CMAKE_CURRENT_SOURCE_DIR}/quinrol_sim.cpp)
 target_link_libraries(quinrol-sim PRIVATE quinrol_core)
 set_target_properties(quinrol-sim PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+# Loading a saved game into a program that knows many players.
+add_executable(quinrol-bench-files ${CMAKE_CURRENT_SOURCE_DIR}/bench_files.cpp)
+target_link_libraries(quinrol-bench-files PRIVATE quinrol_data benchmark::benchmark)
+set_target_properties(quinrol-bench-files PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)

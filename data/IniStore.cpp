@@ -1,7 +1,6 @@
 #include "data/IniStore.h"
 
 #include <charconv>
-#include <exception>
 
 #include <QFile>
 #include <QFileInfo>
@@ -183,7 +182,7 @@ void IniStore::Flush()
     D->Parse(D->OnDisk);
 }
 
-IniStore::Batch::Batch(IniStore& store) : Store(store), Uncaught(std::uncaught_exceptions())
+IniStore::Batch::Batch(IniStore& store) : Store(store)
 {
     ++Store.BatchDepth;
 }
@@ -205,19 +204,16 @@ void IniStore::Batch::Commit()
         Store.Flush();
 }
 
-IniStore::Batch::~Batch() noexcept(false)
+// Never writes, so it never throws: a write is only ever reported by Commit.
+IniStore::Batch::~Batch()
 {
     if (Done)
         return;
-    if (std::uncaught_exceptions() > Uncaught) {
-        Done = true;
-        Store.Abandoned = true;
-        if (--Store.BatchDepth == 0) {
-            Store.Dirty = false;
-            Store.Abandoned = false;
-            Store.Revert();
-        }
-        return;
+    Done = true;
+    Store.Abandoned = true;
+    if (--Store.BatchDepth == 0) {
+        Store.Dirty = false;
+        Store.Abandoned = false;
+        Store.Revert();
     }
-    Commit();
 }

@@ -41,20 +41,20 @@ public:
     void EraseKey(const std::string& section, const std::string& key);   // nothing when absent
 
     // Several changes written to the file once, at the end of the batch: all of them
-    // or, when the write fails, none. Commit (or the end of the outermost batch)
-    // writes and may throw; a batch left by an exception writes nothing and puts the
-    // store back to what the file holds.
+    // or, when the write fails, none. Commit ends the batch; the commit of the
+    // outermost batch writes and throws when the write fails. A batch that ends
+    // without Commit (left by an exception, say) writes nothing: the store goes back to
+    // what the file holds, also for the batches it is part of.
     class Batch {
     public:
         explicit Batch(IniStore& store);
-        ~Batch() noexcept(false);
+        ~Batch();
         Batch(const Batch&) = delete;
         Batch& operator=(const Batch&) = delete;
         void Commit();
     private:
         IniStore& Store;
         bool Done = false;
-        int Uncaught = 0;
     };
 
 private:

@@ -226,6 +226,25 @@ void PlayerRoster::SetActive(TPlayerData& player, bool active)
     SavePlayer(player);
 }
 
+void PlayerRoster::SetActivePlayers(const std::vector<TPlayerData*>& players)
+{
+    IniStore::Batch batch(Store);
+    for (TPlayerData* p : List) {
+        p->Active = std::find(players.begin(), players.end(), p) != players.end();
+        WriteSection(*p);
+    }
+    WriteUnsaved(nullptr);
+    try {
+        batch.Commit();
+    } catch (...) {
+        for (const TPlayerData* p : List)
+            if (std::find(Unsaved.begin(), Unsaved.end(), p) == Unsaved.end())
+                Unsaved.push_back(p);
+        throw;
+    }
+    Unsaved.clear();
+}
+
 void PlayerRoster::ClearStats(TPlayerData& player)
 {
     ZeroStats(player);

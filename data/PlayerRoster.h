@@ -37,6 +37,9 @@ public:
     void SavePlayer(const TPlayerData& player);
     void SavePlayerList();
     void SetActive(TPlayerData& player, bool active);
+    // Makes these players active and every other player of the list inactive, written
+    // to the file at once: all of it or, when the write fails, none.
+    void SetActivePlayers(const std::vector<TPlayerData*>& players);
     void ClearStats(TPlayerData& player);
     // Adds game `game` (1..6) of the player's sheets to the statistics and saves them.
     void RecordGame(TPlayerData& player, int16 game) override;

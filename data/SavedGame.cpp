@@ -64,8 +64,6 @@ void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path)
             throw QuinrolError(FormatMessage("Cannot open file %s", path.toStdString()));
         const SavedGame g = DecodeSavedGame(bytes);
 
-        for (int i = 0; i < roster.PlayerCount(); ++i)
-            roster.SetActive(*roster.PlayerAt(i), false);
         std::vector<TPlayerData*> table;
         for (const SavedPlayer& sp : g.Players) {
             TPlayerData* p = roster.FindPlayer(sp.Name, false);
@@ -75,11 +73,13 @@ void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path)
                 if (!p)
                     throw QuinrolError("Not A Valid Save Game File");
             }
-            roster.SetActive(*p, true);
-            for (int game = 1; game <= 6; ++game)
-                p->Sheets[game] = sp.Sheets[game];
             table.push_back(p);
         }
+        // One write of the player file, however many players it holds.
+        roster.SetActivePlayers(table);
+        for (std::size_t i = 0; i < table.size(); ++i)
+            for (int game = 1; game <= 6; ++game)
+                table[i]->Sheets[game] = g.Players[i].Sheets[game];
         s.ResumeSeries(g.NumberOfPlayers, g.NumberOfGames, g.CurrentPlayer, g.Game, g.Turn, table);
     } catch (...) {
         s.ClearSeries();

@@ -24,5 +24,7 @@ void SaveGameToFile(GameState& s, const QString& path);
 // - "Not A Valid Save Game File": the series in play is gone (ClearSeries), the
 //   roster and the file are untouched;
 // - any error of the roster (a failed write of the player file, a name it cannot
-//   hold): the series in play is gone, what the roster wrote stays, the file stays.
+//   hold): the series in play is gone, the file stays. Players added before the
+//   error stay added; who is active is written all at once (one write of the player
+//   file, however many players it holds) or not at all.
 void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path);

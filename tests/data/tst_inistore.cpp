@@ -1,6 +1,7 @@
 // The INI store under the player and options files: how values read, where writes
 // land, and that a failed write never leaves the file or the store half changed.
 #include <climits>
+#include <type_traits>
 
 #include <QTest>
 
@@ -20,7 +21,8 @@ private slots:
     void fileThatCannotBeCreated();
     void unreadableFileIsNeverReplaced();
     void batchWritesAllOrNothing();
-    void batchLeftByExceptionWritesNothing();
+    void batchEndedWithoutCommitWritesNothing_data();
+    void batchEndedWithoutCommitWritesNothing();
 };
 
 void TestIniStore::readInteger_data()
@@ -189,8 +191,20 @@ void TestIniStore::batchWritesAllOrNothing()
     QCOMPARE(ReadBytes(path), QByteArray("[S]\nA=10\nB=20\n"));
 }
 
-void TestIniStore::batchLeftByExceptionWritesNothing()
+// A batch's end never writes (so it never throws): only Commit reports a write.
+static_assert(std::is_nothrow_destructible_v<IniStore::Batch>);
+
+void TestIniStore::batchEndedWithoutCommitWritesNothing_data()
 {
+    QTest::addColumn<QString>("end");
+    QTest::newRow("left by an exception") << "exception";
+    QTest::newRow("ended without Commit") << "no commit";
+    QTest::newRow("inner batch ended without Commit") << "inner";
+}
+
+void TestIniStore::batchEndedWithoutCommitWritesNothing()
+{
+    QFETCH(QString, end);
     QTemporaryDir dir;
     const QString path = dir.filePath("t.ini");
     const QByteArray before = "[S]\nA=1\n";
@@ -199,11 +213,24 @@ void TestIniStore::batchLeftByExceptionWritesNothing()
     try {
         IniStore::Batch batch(store);
         store.WriteInteger("S", "A", 10);
-        throw std::runtime_error("stop");
+        if (end == "exception")
+            throw std::runtime_error("stop");
+        if (end == "inner") {
+            {
+                IniStore::Batch inner(store);
+                store.WriteInteger("S", "B", 2);
+            }
+            store.WriteInteger("S", "C", 3);
+            batch.Commit();
+        }
     } catch (const std::runtime_error&) {
     }
     QCOMPARE(ReadBytes(path), before);
     QCOMPARE(store.ReadInteger("S", "A", 0), 1);
+    QVERIFY(!store.ReadString("S", "B", "").size());
+    // The store goes on writing as before.
+    store.WriteInteger("S", "A", 5);
+    QCOMPARE(ReadBytes(path), QByteArray("[S]\nA=5\n"));
 }
 
 QTEST_GUILESS_MAIN(TestIniStore)

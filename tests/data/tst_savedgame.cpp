@@ -117,6 +117,24 @@ SavedGame TwoPlayers(const std::string& first, bool firstComputer, const std::st
     return g;
 }
 
+// Counts the writes of one file while it lives; refuses them all with `refuse`.
+class WriteCounter {
+public:
+    explicit WriteCounter(const QString& path, bool refuse = false)
+        : Old(SetWriteRefusal([this, path, refuse](const QString& target) {
+              Writes += target == path;
+              return refuse && target == path;
+          }))
+    {
+    }
+    ~WriteCounter() { SetWriteRefusal(Old); }
+    WriteCounter(const WriteCounter&) = delete;
+    WriteCounter& operator=(const WriteCounter&) = delete;
+    int Writes = 0;
+private:
+    WriteRefusal Old;
+};
+
 } // namespace
 
 class TestSavedGame : public QObject {
@@ -134,6 +152,8 @@ private slots:
     void failedSaveKeepsTheGameGoing_data();
     void failedSaveKeepsTheGameGoing();
     void loadPutsTheSeriesInPlace();
+    void loadWritesThePlayerFileOnce();
+    void failedActivationIsStoredByTheNextWrite();
     void loadAddsMissingPlayersWithFileFlag();
     void deletedPlayerComesBackAsTheFileHasIt();
     void missingFileChangesNothing();
@@ -399,6 +419,36 @@ void TestSavedGame::loadPutsTheSeriesInPlace()
     QVERIFY(!QFile::exists(t.SavePath));
     QCOMPARE(ErrorOf([&] { LoadGameFromFile(t.G.S, *t.Roster, t.SavePath); }), "Cannot open file " + t.SavePath);
     QCOMPARE(s.NumberOfPlayers, int16(2));
+}
+
+void TestSavedGame::loadWritesThePlayerFileOnce()
+{
+    Table t;
+    WriteBytes(t.SavePath, EncodeSavedGame(TwoPlayers("ALICE", false, "Carl (C)", false)));
+    WriteCounter counter(t.PlayersPath);
+    LoadGameFromFile(t.G.S, *t.Roster, t.SavePath);
+    QCOMPARE(counter.Writes, 1);
+}
+
+void TestSavedGame::failedActivationIsStoredByTheNextWrite()
+{
+    Table t;
+    const QByteArray before = ReadBytes(t.PlayersPath);
+    WriteBytes(t.SavePath, EncodeSavedGame(TwoPlayers("ALICE", false, "Carl (C)", false)));
+    {
+        WriteCounter refused(t.PlayersPath, true);
+        QCOMPARE(ErrorOf([&] { LoadGameFromFile(t.G.S, *t.Roster, t.SavePath); }),
+                 "Unable to write to " + t.PlayersPath);
+    }
+    t.VerifyNoSeries();
+    QVERIFY(QFile::exists(t.SavePath));
+    QCOMPARE(ReadBytes(t.PlayersPath), before);
+    // The flags kept in memory reach the file with the next write that succeeds.
+    t.Roster->SavePlayerList();
+    PlayerRoster reread(t.PlayersPath);
+    QVERIFY(reread.FindPlayer("Alice", false)->Active);
+    QVERIFY(!reread.FindPlayer("bob", false)->Active);
+    QVERIFY(reread.FindPlayer("Carl (C)", false)->Active);
 }
 
 void TestSavedGame::loadAddsMissingPlayersWithFileFlag()
