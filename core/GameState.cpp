@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/Error.h"
+#include "core/PerfectPlay.h"
 
 GameState::GameState() : Rng(0x51A7u) {}
 
@@ -49,6 +50,7 @@ void GameState::DelayedCall(int ms, TimedOp op)
 void GameState::CancelDelayedCall()
 {
     Pending = TimedOp::None;
+    AwaitingTable = false;
     if (Timer)
         Timer->Stop();
 }
@@ -376,6 +378,9 @@ void GameState::RunRoll()
         RollText = std::to_string(RollCount);
     }
     Changed();
+    // A perfect player's table is asked for as its roll begins, to be there at the end.
+    if (Perfect && ComputerToMove() && PlayerToMove()->Perfect)
+        Perfect->PerfectPlayTable();
     BeginRoll();
 }
 
@@ -678,7 +683,45 @@ void GameState::ComputerPlay()
     ScoreSheet* sheet = CurrentSheet();
     if (!sheet)
         return;
+    const TPlayerData* player = PlayerToMove();
+    if (player && player->Perfect && Perfect && PerfectPlay(*sheet))
+        return;
     ::ComputerPlay(Tally, *sheet, RollCount, Turn, *this);
+}
+
+bool GameState::PerfectPlay(const ScoreSheet& sheet)
+{
+    const PerfectTable* table = Perfect->PerfectPlayTable();
+    if (!table) {
+        // No timer runs meanwhile: anything that cancels the pending call (a new game,
+        // a loaded one) ends the wait too.
+        AwaitingTable = true;
+        return true;
+    }
+    DiceFaces faces{};
+    for (int d = 1; d <= 5; ++d)
+        faces[d] = Dice[d].Face;
+    const std::vector<PerfectChoice> ranked = RankChoices(*table, sheet, RollCount, faces);
+    if (ranked.empty())
+        return false;   // a sheet no game can reach (an edited saved game)
+    const PerfectChoice& best = ranked.front();
+    if (best.Score)
+        return ScoreLine(best.Line);
+    DiceSet roll = 0;
+    for (int d = 1; d <= 5; ++d)
+        if (best.ReRoll[d])
+            roll = static_cast<DiceSet>(roll | (1u << d));
+    SelectAndReRoll(roll);
+    return true;
+}
+
+void GameState::PerfectTableReady()
+{
+    if (!AwaitingTable)
+        return;
+    AwaitingTable = false;
+    if (Game >= 1 && RollCount >= 1 && ComputerToMove() && !DiceRolling())
+        ComputerPlay();
 }
 
 // ---------------------------------------------------------------- saved games

@@ -82,6 +82,17 @@ public:
     virtual std::vector<TPlayerData*> DialogActivePlayers() const = 0;
 };
 
+class PerfectTable;
+
+// Where the table of a player who plays perfectly comes from.
+class PerfectSource {
+public:
+    virtual ~PerfectSource() = default;
+    // The table, or nullptr while it is still being read or built (the first call
+    // starts that); the game hears of it through PerfectTableReady().
+    virtual const PerfectTable* PerfectPlayTable() = 0;
+};
+
 // The main window and the windows that follow the game.
 class GameView {
 public:
@@ -108,6 +119,7 @@ public:
     NewGameSource* NewGame = nullptr;
     const GameOptions* Options = nullptr;
     const HiddenFlags* Flags = nullptr;
+    PerfectSource* Perfect = nullptr;   // none: perfect players play by the rules
 
     // ---- State ----
     std::array<PlayerEntry, 7> Players{};
@@ -205,6 +217,10 @@ public:
     // ---- Computer player ----
     void SelectAndReRoll(DiceSet dice) override;
     void ComputerPlay();
+    // A perfect player whose table was not ready waits with the dice at rest; this
+    // goes on with its move once the table is there.
+    void PerfectTableReady();
+    bool WaitingForTable() const { return AwaitingTable; }
 
     // ---- Saved games ----
     // Puts a loaded series in place and begins the turn of CurrentPlayer.
@@ -233,6 +249,7 @@ private:
     // Notes a person's decision before it changes the dice or the sheet: scoring
     // `line`, or (line -1) rolling again the dice that BeginRoll will roll.
     void RecordDecision(int line);
+    bool PerfectPlay(const ScoreSheet& sheet);   // false: the rules decide instead
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
     // A pause of the turn in play: while a computer player is to move it follows the
@@ -242,5 +259,6 @@ private:
     std::mt19937 Rng;
     TimedOp Pending = TimedOp::None;
     int PendingMs = 0;
+    bool AwaitingTable = false;
     ScoreSheet OrderSheet;   // the empty sheet the roll for order is analysed against
 };

@@ -13,6 +13,7 @@ class TPlayerData {
 public:
     std::string Name;
     bool Computer = false;
+    bool Perfect = false;   // a computer player that plays by the perfect-play table
     bool Active = false;
     int16 Games = 0;
     int16 HighGameNoBonus = 0;

@@ -3,6 +3,7 @@
 #include "data/PlayerRoster.h"
 #include "print/Report.h"
 #include "ui/About.h"
+#include "ui/CoachTable.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
@@ -45,12 +46,18 @@ void CreateForms(const QString& programDir, const QString& dataDir)
     f.OptionsForm = new TOptionsForm(main);
     f.AboutBox = new TAboutBox(main);
     f.HelpForm = new THelpForm(main);
+    f.Coach = new TCoachTable(DataFolder(), main);
 
     GameState& s = *f.State;
     s.Options = f.Options;
     s.Flags = f.Flags;
     s.Recorder = f.Roster;
     s.NewGame = f.NewGameForm;
+    s.Perfect = f.Coach;
+    QObject::connect(f.Coach, &TCoachTable::Ready, main, [] {
+        if (Forms().State)
+            Forms().State->PerfectTableReady();
+    });
 }
 
 void DestroyForms()
@@ -59,6 +66,7 @@ void DestroyForms()
     if (f.State) {
         f.State->CancelDelayedCall();
         f.State->View = nullptr;
+        f.State->Perfect = nullptr;
     }
     delete f.ScoreReportForm;
     delete f.QuinrolForm;   // the other windows are its children

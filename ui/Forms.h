@@ -17,6 +17,7 @@ class TStatsForm;
 class TOptionsForm;
 class TAboutBox;
 class THelpForm;
+class TCoachTable;
 
 // The program's windows, all created once at start-up in this order and kept to the
 // end, and the objects they share. Like the windows themselves these are globals of
@@ -36,6 +37,7 @@ struct QuinrolForms {
     TOptionsForm* OptionsForm = nullptr;        // loads Options.dat, owns GameOptions
     TAboutBox* AboutBox = nullptr;              // holds the hidden flags
     THelpForm* HelpForm = nullptr;
+    TCoachTable* Coach = nullptr;               // the perfect-play table; child of QuinrolForm
 
     PlayerRoster* Roster = nullptr;             // owned by PlayersForm
     GameState* State = nullptr;                 // owned by QuinrolForm

@@ -1,0 +1,151 @@
+// A computer player who plays perfectly, driven through the game state with a manual
+// clock.
+#include <QtTest>
+
+#include "common/FakeGame.h"
+#include "core/PerfectPlay.h"
+
+namespace {
+
+const PerfectTable& Table()
+{
+    static const PerfectTable t = PerfectTable::Build();
+    return t;
+}
+
+// Hands out the table once it is "ready"; counts the requests.
+struct TestSource : PerfectSource {
+    bool Ready = true;
+    int Requests = 0;
+    const PerfectTable* PerfectPlayTable() override
+    {
+        ++Requests;
+        return Ready ? &Table() : nullptr;
+    }
+};
+
+// Runs until the dice of a game roll are at rest with the computer's move next.
+bool RunToMove(FakeGame& g)
+{
+    return g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll && g.S.Game >= 1; });
+}
+
+DiceFaces FacesOf(const GameState& s)
+{
+    DiceFaces f{};
+    for (int d = 1; d <= 5; ++d)
+        f[d] = s.Dice[d].Face;
+    return f;
+}
+
+} // namespace
+
+class TestPerfectPlayer : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each move of a whole game is the table's best choice, made through the same
+    // steps as any computer player's (the dice to roll again selected, then a roll).
+    void playsEveryMoveByTheTable_data()
+    {
+        QTest::addColumn<bool>("selectReRoll");
+        QTest::newRow("selection marks the dice to roll") << true;
+        QTest::newRow("selection marks the dice to keep") << false;
+    }
+    void playsEveryMoveByTheTable()
+    {
+        QFETCH(bool, selectReRoll);
+        FakeGame g;
+        g.Options.SelectReRollDice = selectReRoll;
+        TestSource source;
+        g.S.Perfect = &source;
+        TPlayerData* p = g.Add("Deep (C)", true);
+        p->Perfect = true;
+        g.Start(1);
+        int moves = 0, rerolls = 0;
+        while (RunToMove(g)) {
+            ScoreSheet before = *g.S.CurrentSheet();
+            const auto ranked = RankChoices(Table(), before, g.S.RollCount, FacesOf(g.S));
+            QVERIFY(!ranked.empty());
+            const PerfectChoice best = ranked.front();
+            g.Timer.Armed = false;
+            g.S.TimerFired();   // EndRoll: the move
+            ++moves;
+            if (best.Score) {
+                QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
+                QCOMPARE(g.S.CurrentSheet()->Entries[best.Line] != EmptyEntry, true);
+                QCOMPARE(before.Entries[best.Line], EmptyEntry);
+            } else {
+                ++rerolls;
+                QCOMPARE(g.S.PendingCall(), TimedOp::StartRoll);
+                for (int d = 1; d <= 5; ++d)
+                    QCOMPARE(g.S.Dice[d].Selected, selectReRoll ? best.ReRoll[d] : !best.ReRoll[d]);
+            }
+            if (g.S.Game > 1)
+                break;
+        }
+        QVERIFY(moves >= 13);
+        QVERIFY(rerolls > 0);
+        QCOMPARE(g.Recorder.Calls.size(), size_t(1));
+        for (int16 e : p->Sheets[1].Entries)
+            QVERIFY(e != EmptyEntry);
+    }
+
+    // A table still being built: the move waits with no timer running, and comes when
+    // the table is there; anything that cancels the game's pending call ends the wait.
+    void waitsForTheTable()
+    {
+        FakeGame g;
+        TestSource source;
+        source.Ready = false;
+        g.S.Perfect = &source;
+        g.Add("Deep (C)", true)->Perfect = true;
+        g.Start(1);
+        QVERIFY(RunToMove(g));
+        QVERIFY(source.Requests >= 1);   // asked for as the roll began
+        g.Timer.Armed = false;
+        g.S.TimerFired();
+        QVERIFY(g.S.WaitingForTable());
+        QVERIFY(!g.Timer.Armed);
+        QCOMPARE(g.S.PendingCall(), TimedOp::None);
+        g.S.PerfectTableReady();   // still not there: a spurious call changes nothing
+        source.Ready = true;
+        g.S.PerfectTableReady();
+        QVERIFY(!g.S.WaitingForTable());
+        QVERIFY(g.S.PendingCall() == TimedOp::StartRoll || g.S.PendingCall() == TimedOp::NextTurn);
+
+        source.Ready = false;
+        QVERIFY(RunToMove(g));
+        g.Timer.Armed = false;
+        g.S.TimerFired();
+        QVERIFY(g.S.WaitingForTable());
+        g.S.PrepareNewGame();
+        QVERIFY(!g.S.WaitingForTable());
+        source.Ready = true;
+        g.S.PerfectTableReady();
+        QCOMPARE(g.S.PendingCall(), TimedOp::None);
+    }
+
+    // The other computer players never ask for the table; a perfect player with no
+    // table to be had plays by the rules.
+    void othersPlayByTheRules()
+    {
+        FakeGame g;
+        TestSource source;
+        g.S.Perfect = &source;
+        g.Add("Plain (C)", true);
+        g.Start(1);
+        g.RunToRest();
+        QCOMPARE(source.Requests, 0);
+        QCOMPARE(g.Recorder.Calls.size(), size_t(1));
+
+        FakeGame h;
+        h.Add("Deep (C)", true)->Perfect = true;
+        h.Start(1);
+        h.RunToRest();
+        QCOMPARE(h.Recorder.Calls.size(), size_t(1));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPerfectPlayer)
+#include "tst_perfectplayer.moc"
