@@ -2,8 +2,7 @@
 
 #include "app/Folders.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
-#include "ui/Main.h"
+#include "ui/Startup.h"
 
 int main(int argc, char* argv[])
 {
@@ -11,9 +10,9 @@ int main(int argc, char* argv[])
     // Lets the desktop match the window with the menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINROL_APP_ID));
     const ProgramFolders folders = FindProgramFolders(QCoreApplication::applicationDirPath());
-    CreateForms(folders.ProgramDir, folders.DataDir);
-    Forms().QuinrolForm->show();
+    if (!StartProgram(folders.ProgramDir, folders.DataDir, folders.Notices))
+        return 1;
     const int rc = app.exec();
-    DestroyForms();
+    EndProgram();
     return rc;
 }

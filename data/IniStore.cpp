@@ -1,13 +1,18 @@
 #include "data/IniStore.h"
 
+#include <algorithm>
 #include <charconv>
+#include <string_view>
+#include <unordered_set>
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 
 #include <SimpleIni.h>
 
 #include "core/Error.h"
+#include "data/Cp1252.h"
 #include "data/SafeWrite.h"
 
 namespace {
@@ -60,12 +65,92 @@ bool ParseInteger(const char* s, int& out)
     return true;
 }
 
+std::string Folded(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    while (!s.empty() && space(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && space(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+// The text of the file as the INI reader can take it. The reader stops at the first
+// zero byte, so a file that holds one would be read only up to it: UTF-16 text is
+// decoded, other zero bytes are left out, and either makes the file damaged.
+std::string ReadableText(const QByteArray& bytes, std::vector<std::string>& problems)
+{
+    const bool little = bytes.startsWith("\xFF\xFE");
+    if (little || bytes.startsWith("\xFE\xFF")) {
+        problems.push_back("it is stored as UTF-16 text");
+        QStringDecoder decode(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        const QString text = decode(bytes.mid(2));
+        std::string out = Utf8ToCp1252Lossy(text.toStdString());
+        std::erase(out, '\0');
+        return out;
+    }
+    std::string out(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (out.find('\0') != std::string::npos) {
+        problems.push_back("it holds zero bytes, which a settings file cannot hold");
+        std::erase(out, '\0');
+    }
+    return out;
+}
+
+// Sections and keys given twice: the INI reader merges them, and the next write
+// would keep only one of them.
+void FindRepeats(const std::string& text, std::vector<std::string>& problems)
+{
+    std::unordered_set<std::string> sections;
+    std::unordered_set<std::string> keys;
+    std::string section;
+    bool inSection = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find('\n', pos);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string_view line = Trimmed(std::string_view(text).substr(pos, end - pos));
+        pos = end + 1;
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+            continue;
+        if (line.front() == '[') {
+            const std::size_t close = line.find(']');
+            if (close == std::string_view::npos)
+                continue;
+            section = std::string(Trimmed(line.substr(1, close - 1)));
+            inSection = true;
+            keys.clear();
+            if (!sections.insert(Folded(section)).second)
+                problems.push_back("the section [" + section + "] appears more than once");
+            continue;
+        }
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0)
+            continue;
+        const std::string key(Trimmed(line.substr(0, equals)));
+        if (!keys.insert(Folded(key)).second)
+            problems.push_back("the key " + key + (inSection ? " appears more than once in [" + section + "]"
+                                                             : " appears more than once"));
+    }
+}
+
 } // namespace
 
 struct IniStore::Impl {
     CSimpleIniA Ini{false, false, false};
-    std::string OnDisk;      // what the file holds
-    bool Writable = true;    // false when an existing file could not be read
+    std::string OnDisk;      // what the file holds, as far as it could be read
+    bool Writable = true;    // false when an existing file could not be read, or
+                             // a damaged one could not be kept
 
     void Parse(const std::string& text)
     {
@@ -79,21 +164,86 @@ struct IniStore::Impl {
 IniStore::IniStore(const QString& path) : D(std::make_unique<Impl>()), FilePath(path)
 {
     QFile file(path);
-    if (QFileInfo::exists(path)) {
-        if (QFileInfo(path).isFile() && file.open(QIODevice::ReadOnly)) {
-            const QByteArray bytes = file.readAll();
-            if (file.error() == QFileDevice::NoError)
-                D->OnDisk.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-            else
+    const QFileInfo info(path);
+    if (info.exists() || info.isSymLink()) {
+        QByteArray bytes;
+        if (info.isFile() && file.open(QIODevice::ReadOnly)) {
+            bytes = file.readAll();
+            if (file.error() != QFileDevice::NoError)
                 D->Writable = false;
         } else {
             D->Writable = false;
         }
+        if (D->Writable) {
+            ReadState = FileState::Whole;
+            D->OnDisk = ReadableText(bytes, ReadProblems);
+            FindRepeats(D->OnDisk, ReadProblems);
+            if (!ReadProblems.empty()) {
+                ReadState = FileState::Damaged;
+                KeepOriginal();
+            }
+        } else {
+            ReadState = FileState::Unreadable;
+        }
     }
-    D->Parse(D->Writable ? D->OnDisk : std::string());
+    D->Parse(D->OnDisk);
 }
 
 IniStore::~IniStore() = default;
+
+bool IniStore::Writable() const
+{
+    return D->Writable;
+}
+
+void IniStore::KeepOriginal()
+{
+    if (!KeptAs.isEmpty() || !D->Writable)
+        return;
+    QFile original(FilePath);
+    const QByteArray bytes = original.open(QIODevice::ReadOnly) ? original.readAll() : QByteArray();
+    for (int n = 1; n <= 100; ++n) {
+        const QString copy = FilePath + QStringLiteral(".damaged") + (n == 1 ? QString() : QStringLiteral(".%1").arg(n));
+        if (QFileInfo::exists(copy) || QFileInfo(copy).isSymLink()) {
+            // The same damage met at an earlier start is kept once.
+            QFile earlier(copy);
+            if (QFileInfo(copy).isFile() && QFileInfo(copy).size() == bytes.size() &&
+                earlier.open(QIODevice::ReadOnly) && earlier.readAll() == bytes && !bytes.isEmpty()) {
+                KeptAs = copy;
+                return;
+            }
+            continue;
+        }
+        if (QFile::copy(FilePath, copy) && QFileInfo(copy).size() == QFileInfo(FilePath).size()) {
+            KeptAs = copy;
+            return;
+        }
+        QFile::remove(copy);
+        break;
+    }
+    // Without a copy the original is the only one left: it is never replaced.
+    D->Writable = false;
+}
+
+void IniStore::MarkDamaged(const std::string& problem)
+{
+    ReadProblems.push_back(problem);
+    if (ReadState == FileState::Whole) {
+        ReadState = FileState::Damaged;
+        KeepOriginal();
+    }
+}
+
+std::vector<std::string> IniStore::SectionNames() const
+{
+    CSimpleIniA::TNamesDepend names;
+    D->Ini.GetAllSections(names);
+    names.sort(CSimpleIniA::Entry::LoadOrder());
+    std::vector<std::string> out;
+    for (const auto& e : names)
+        out.emplace_back(e.pItem);
+    return out;
+}
 
 std::string IniStore::ReadString(const std::string& section, const std::string& key, const std::string& def) const
 {
@@ -159,7 +309,7 @@ std::string IniStore::Contents() const
 
 void IniStore::Revert()
 {
-    D->Parse(D->Writable ? D->OnDisk : std::string());
+    D->Parse(D->OnDisk);   // empty for a file that could not be read
 }
 
 void IniStore::Flush()
@@ -216,4 +366,33 @@ IniStore::Batch::~Batch()
         Store.Abandoned = false;
         Store.Revert();
     }
+}
+
+std::string FileReport(const IniStore& store, const std::string& fileKind, const std::string& whatWasRead,
+                       const std::string& whenUnreadable)
+{
+    const std::string path = store.Path().toStdString();
+    switch (store.State()) {
+    case IniStore::FileState::Missing:
+    case IniStore::FileState::Whole:
+        return {};
+    case IniStore::FileState::Unreadable:
+        return "The " + fileKind + " " + path + " cannot be read. " + whenUnreadable;
+    case IniStore::FileState::Damaged:
+        break;
+    }
+    const auto& problems = store.Problems();
+    std::string text = "The " + fileKind + " " + path + " could not be read whole: ";
+    const std::size_t shown = std::min<std::size_t>(problems.size(), 5);
+    for (std::size_t i = 0; i < shown; ++i)
+        text += (i ? "; " : "") + problems[i];
+    if (problems.size() > shown)
+        text += "; and " + std::to_string(problems.size() - shown) + " more";
+    text += ". " + whatWasRead + ". ";
+    if (store.KeptCopy().isEmpty())
+        text += "The file as it was could not be kept beside it, so it is left as it is and nothing more is saved "
+                "to it in this session.";
+    else
+        text += "The file as it was is kept as " + store.KeptCopy().toStdString() + ".";
+    return text;
 }

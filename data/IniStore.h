@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <QString>
 
@@ -14,6 +15,12 @@
 // When a write fails the store returns to what the file holds, so memory and file
 // never disagree. A file that exists but cannot be read gives an empty store that
 // refuses every write, so it is never replaced by a file that lacks its contents.
+//
+// A file that can be read only in part (bytes a settings file cannot hold, such as
+// zero bytes or UTF-16 text, or a section or key given twice) is damaged: the store
+// reads what it can, and before anything is written it keeps the original, byte for
+// byte, beside the file (<file>.damaged, or <file>.damaged.2 and so on when that
+// exists). When no copy can be made the store refuses every write instead.
 class IniStore {
 public:
     explicit IniStore(const QString& path);   // a missing file is an empty store
@@ -22,6 +29,22 @@ public:
     IniStore& operator=(const IniStore&) = delete;
 
     const QString& Path() const { return FilePath; }
+
+    // What reading the file found.
+    enum class FileState { Missing, Whole, Damaged, Unreadable };
+    FileState State() const { return ReadState; }
+    // Damaged: what is wrong with the file, in words for the user.
+    const std::vector<std::string>& Problems() const { return ReadProblems; }
+    // Damaged: where the original is kept; empty when it could not be kept (the
+    // store then refuses every write).
+    const QString& KeptCopy() const { return KeptAs; }
+    // A reader of the store found a part of the file it cannot use: the file counts
+    // as damaged from now on (its original is kept, if not done already).
+    void MarkDamaged(const std::string& problem);
+    bool Writable() const;
+
+    // The names of the sections in memory, in file order.
+    std::vector<std::string> SectionNames() const;
 
     std::string ReadString(const std::string& section, const std::string& key, const std::string& def) const;
     // Decimal with an optional sign, or hexadecimal after "0x" (up to 32 bits, read
@@ -63,8 +86,18 @@ private:
     void Revert();
     struct Impl;
     std::unique_ptr<Impl> D;
+    void KeepOriginal();
     QString FilePath;
+    FileState ReadState = FileState::Missing;
+    std::vector<std::string> ReadProblems;
+    QString KeptAs;
     int BatchDepth = 0;
     bool Dirty = false;
     bool Abandoned = false;
 };
+
+// What a reader tells the user at start-up about its file; empty when the file was
+// whole or missing. fileKind names the file ("player file"), whatWasRead says what
+// could be read from a damaged one ("3 players were read from it").
+std::string FileReport(const IniStore& store, const std::string& fileKind, const std::string& whatWasRead,
+                       const std::string& whenUnreadable);

@@ -50,3 +50,10 @@ void OptionsFile::Save(const GameOptions& o)
     }
     batch.Commit();
 }
+
+std::string OptionsFile::LoadReport() const
+{
+    return FileReport(Store, "options file", "The options it holds were read where they could be",
+                      "Quinrol starts with the usual options and leaves the file as it is; changed options cannot be "
+                      "saved while it cannot be read.");
+}

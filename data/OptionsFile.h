@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include <QString>
 
 #include "core/GameOptions.h"
@@ -18,6 +20,9 @@ public:
     // Throws QuinrolError("Unable to write to %s").
     void Save(const GameOptions& o);
     const QString& Path() const { return Store.Path(); }
+    // What the user is told at start-up about a damaged or unreadable options file;
+    // empty for a whole or missing one.
+    std::string LoadReport() const;
 private:
     IniStore Store;
 };

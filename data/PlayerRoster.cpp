@@ -55,10 +55,17 @@ QString PlayerRoster::PlayerFilePath(const QString& programDir)
 void PlayerRoster::Load()
 {
     List.clear();
+    std::vector<std::string> refused;
     for (int n = 1;; ++n) {
         const std::string value = Store.ReadString(PlayersSection, "Name" + std::to_string(n), "");
         if (value.empty())
             break;
+        // A section name cannot hold "]": such a player's statistics cannot be told
+        // from another section's, so the player is left out rather than read as new.
+        if (value.find(']') != std::string::npos) {
+            refused.push_back(Cp1252ToUtf8(value));
+            continue;
+        }
         auto rec = std::make_unique<TPlayerData>();
         rec->Name = CutName(Cp1252ToUtf8(value));
         const std::string section = FileText(rec->Name);
@@ -80,9 +87,30 @@ void PlayerRoster::Load()
         rec->LgStraights = int16Of("LgStraights");
         rec->Quinrols = int16Of("Quinrols");
         rec->ResetSheets();
-        Insert(rec.get());
+        List.push_back(rec.get());
         Owned.push_back(std::move(rec));
     }
+    // Equal names keep file order, as Insert keeps them.
+    std::stable_sort(List.begin(), List.end(), [](const TPlayerData* a, const TPlayerData* b) {
+        return CompareNames(a->Name, b->Name) < 0;
+    });
+    if (!refused.empty()) {
+        std::string names;
+        for (const std::string& name : refused)
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        Store.MarkDamaged((refused.size() == 1 ? "the player " : "the players ") + names +
+                          " cannot be read, since a name in the file cannot hold \"]\"");
+        RewriteList = true;   // the next change lists only the players read
+    }
+}
+
+std::string PlayerRoster::LoadReport() const
+{
+    const std::string read = PlayerCount() == 1 ? "1 player was read from it"
+                                                : std::to_string(PlayerCount()) + " players were read from it";
+    return FileReport(Store, "player file", read,
+                      "Quinrol starts without its players and leaves the file as it is; players and their statistics "
+                      "cannot be saved while it cannot be read.");
 }
 
 void PlayerRoster::Insert(TPlayerData* player)
@@ -172,6 +200,8 @@ void PlayerRoster::SavePlayer(const TPlayerData& p)
     IniStore::Batch batch(Store);
     WriteSection(p);
     WriteUnsaved(&p);
+    if (RewriteList)
+        WriteList();
     try {
         batch.Commit();
     } catch (...) {
@@ -180,6 +210,7 @@ void PlayerRoster::SavePlayer(const TPlayerData& p)
         throw;
     }
     Unsaved.clear();
+    RewriteList = false;
 }
 
 void PlayerRoster::WriteUnsaved(const TPlayerData* except)
@@ -212,12 +243,18 @@ void PlayerRoster::WriteSection(const TPlayerData& p)
 void PlayerRoster::SavePlayerList()
 {
     IniStore::Batch batch(Store);
-    Store.EraseSection(PlayersSection);
-    for (std::size_t i = 0; i < List.size(); ++i)
-        Store.WriteString(PlayersSection, "Name" + std::to_string(i + 1), FileText(List[i]->Name));
+    WriteList();
     WriteUnsaved(nullptr);
     batch.Commit();
     Unsaved.clear();
+    RewriteList = false;
+}
+
+void PlayerRoster::WriteList()
+{
+    Store.EraseSection(PlayersSection);
+    for (std::size_t i = 0; i < List.size(); ++i)
+        Store.WriteString(PlayersSection, "Name" + std::to_string(i + 1), FileText(List[i]->Name));
 }
 
 void PlayerRoster::SetActive(TPlayerData& player, bool active)
@@ -234,6 +271,8 @@ void PlayerRoster::SetActivePlayers(const std::vector<TPlayerData*>& players)
         WriteSection(*p);
     }
     WriteUnsaved(nullptr);
+    if (RewriteList)
+        WriteList();
     try {
         batch.Commit();
     } catch (...) {
@@ -243,6 +282,7 @@ void PlayerRoster::SetActivePlayers(const std::vector<TPlayerData*>& players)
         throw;
     }
     Unsaved.clear();
+    RewriteList = false;
 }
 
 void PlayerRoster::ClearStats(TPlayerData& player)

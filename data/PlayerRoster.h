@@ -45,6 +45,11 @@ public:
     void RecordGame(TPlayerData& player, int16 game) override;
 
     const QString& Path() const { return Store.Path(); }
+    // What the user is told at start-up about the player file: which file could not
+    // be read whole, how many players were read and where the original is kept, or
+    // that it cannot be read at all. Empty for a whole or missing file.
+    std::string LoadReport() const;
+    const IniStore& File() const { return Store; }
 
     // Why a name cannot be stored in the player file, in words for the user; empty
     // when it can. Refused: the empty name, characters outside Windows-1252,
@@ -61,7 +66,12 @@ private:
     // that succeeds stores them as well.
     std::vector<const TPlayerData*> Unsaved;
 
+    // The list in the file names players that could not be read: the next write
+    // lists only those read (the file as it was is kept beside it).
+    bool RewriteList = false;
+
     void Insert(TPlayerData* player);
+    void WriteList();   // section "Players", inside a batch
     void WriteSection(const TPlayerData& player);   // the 15 keys, inside a batch
     void WriteUnsaved(const TPlayerData* except);
 };

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -28,4 +30,18 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
     // of the buffer was written) and would rename the cut file into place; flushing
     // first reports it, and the destructor then removes the temporary file.
     return file.write(bytes) == bytes.size() && file.flush() && file.commit();
+}
+
+void RemoveLeftoverTemporaries(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString prefix = info.fileName() + QLatin1Char('.');
+    const QDir dir = info.absoluteDir();
+    for (const QString& name : dir.entryList({prefix + QStringLiteral("??????")}, QDir::Files | QDir::Hidden)) {
+        bool temporary = name.size() == prefix.size() + 6;
+        for (qsizetype i = prefix.size(); temporary && i < name.size(); ++i)
+            temporary = name[i].isLetterOrNumber() && name[i].unicode() < 128;
+        if (temporary)
+            QFile::remove(dir.filePath(name));
+    }
 }

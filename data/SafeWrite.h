@@ -15,3 +15,8 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // nothing.
 using WriteRefusal = std::function<bool(const QString& path)>;
 WriteRefusal SetWriteRefusal(WriteRefusal refuse);
+
+// Removes the temporary files that writes to path interrupted by a killed program may
+// have left beside it (path + "." + six letters or digits). Only safe while no other
+// program writes to path.
+void RemoveLeftoverTemporaries(const QString& path);

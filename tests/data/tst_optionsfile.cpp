@@ -17,6 +17,7 @@ private slots:
     void computerSpeedReads();
     void computerSpeedIsWrittenOnlyWhenNotNormal_data();
     void computerSpeedIsWrittenOnlyWhenNotNormal();
+    void damagedOrUnreadableFileIsReported();
 };
 
 void TestOptionsFile::load_data()
@@ -141,6 +142,31 @@ void TestOptionsFile::computerSpeedIsWrittenOnlyWhenNotNormal()
     f.Save(o);
     QCOMPARE(ReadBytes(path), after);
     QCOMPARE(int(OptionsFile(path).Load().ComputerSpeed), pace);
+}
+
+void TestOptionsFile::damagedOrUnreadableFileIsReported()
+{
+    // A zero byte before the section: read past it, the original kept before the
+    // next save replaces it.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    const QByteArray bytes("\0[Options]\nSound=0\nConfirmClearStats=0\n", 38);
+    WriteBytes(path, bytes);
+    OptionsFile f(path);
+    const GameOptions o = f.Load();
+    QVERIFY(!o.Sound && !o.ConfirmClearStats && o.SelectReRollDice);
+    const QString report = QString::fromStdString(f.LoadReport());
+    QVERIFY2(report.startsWith("The options file " + path + " could not be read whole"), qPrintable(report));
+    QVERIFY2(report.endsWith("kept as " + path + ".damaged."), qPrintable(report));
+    f.Save(o);
+    QCOMPARE(ReadBytes(path + ".damaged"), bytes);
+    QCOMPARE(OptionsFile(path).LoadReport(), std::string());
+
+    const QString folder = dir.filePath("sub/Options.dat");
+    QDir().mkpath(folder);
+    OptionsFile unreadable(folder);
+    QVERIFY(QString::fromStdString(unreadable.LoadReport()).startsWith("The options file " + folder + " cannot be read."));
+    QVERIFY(unreadable.Load().Sound);
 }
 
 QTEST_GUILESS_MAIN(TestOptionsFile)

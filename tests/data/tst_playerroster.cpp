@@ -28,6 +28,12 @@ QStringList Names(const PlayerRoster& r)
     return out;
 }
 
+QList<int> StatsOf(const TPlayerData& p)
+{
+    return {p.Computer, p.Games, p.TotalGameScores, p.TotalBonus, p.HighGameNoBonus, p.HighGameBonus, p.LowGame,
+            p.UpperBonuses, p.ThreeOfAKinds, p.FourOfAKinds, p.FullHouses, p.SmStraights, p.LgStraights, p.Quinrols};
+}
+
 QString ErrorOf(const std::function<void()>& f)
 {
     try {
@@ -63,6 +69,10 @@ private slots:
     void statisticsOfAFailedWriteAreStoredByTheNextOne_data();
     void statisticsOfAFailedWriteAreStoredByTheNextOne();
     void deletedRecordStaysValid();
+    void damagedFileIsKeptAndWhatCanBeReadIsRead_data();
+    void damagedFileIsKeptAndWhatCanBeReadIsRead();
+    void damagedCopiesAreNumbered();
+    void unreadableFileIsReportedAtLoad();
 };
 
 void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
@@ -378,6 +388,121 @@ void TestPlayerRoster::statisticsOfAFailedWriteAreStoredByTheNextOne()
     r.SetActive(*r.FindPlayer("bob", false), true);
     PlayerRoster third(f.Path);
     QCOMPARE(third.FindPlayer("Alice", false)->Games, int16(3));
+}
+
+void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead_data()
+{
+    // Each file is roster_three.dat (Alice, bob, Carl (C), each with statistics of
+    // their own) with one fault.
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QStringList>("players");   // read, each with its own statistics
+    QTest::addColumn<QString>("problem");       // part of the message
+    QTest::addColumn<int>("read");              // players read, some perhaps merged
+    const QByteArray ok = ReadBytes(Fixture("roster_three.dat"));
+    const QStringList all = {"Alice", "bob", "Carl (C)"};
+    QByteArray b = ok;
+    QTest::newRow("zero byte before a section") << b.replace("\n[bob]", QByteArray("\n\0[bob]", 8)) << all
+                                                << "zero bytes" << 3;
+    b = ok;
+    QTest::newRow("zero byte in a name of [Players]") << b.replace("Name2=bob", QByteArray("Name2=b\0ob", 11)) << all
+                                                      << "zero bytes" << 3;
+    const QString text = QString::fromLatin1(ok);
+    QTest::newRow("UTF-16 text") << QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()),
+                                                                         text.size() * 2)
+                                 << all << "UTF-16" << 3;
+    b = ok;
+    b.replace("Name2=bob", "Name2=bo]b").replace("[bob]", "[bo]b]");
+    QTest::newRow("\"]\" in a name") << b << QStringList{"Alice", "Carl (C)"} << "\"bo]b\"" << 2;
+    b = ok;
+    QTest::newRow("key given twice") << b.replace("Name3=Carl (C)", "Name2=Carl (C)")
+                                     << QStringList{"Alice", "Carl (C)"} << "Name2 appears more than once in [Players]" << 2;
+    b = ok;
+    QTest::newRow("section given twice") << b + "\n[alice]\nGames=7\n" << QStringList{"bob", "Carl (C)"}
+                                         << "[alice] appears more than once" << 3;
+}
+
+void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead()
+{
+    // A file the INI reader stops in, or merges parts of, was read in part and then
+    // replaced by the first change: the players after the fault were gone for good.
+    QFETCH(QByteArray, bytes);
+    QFETCH(QStringList, players);
+    QFETCH(QString, problem);
+    QFETCH(int, read);
+    RosterFile clean("roster_three.dat");
+    PlayerRoster expected(clean.Path);
+    RosterFile f;
+    QVERIFY(WriteBytes(f.Path, bytes));
+    const QString kept = f.Path + ".damaged";
+
+    PlayerRoster r(f.Path);
+    QCOMPARE(ReadBytes(kept), bytes);   // kept before anything is written
+    const QString report = QString::fromStdString(r.LoadReport());
+    QVERIFY2(report.startsWith("The player file " + f.Path + " could not be read whole: "), qPrintable(report));
+    QVERIFY2(report.contains(problem), qPrintable(report));
+    QVERIFY2(report.contains(QString("%1 players were read from it").arg(read)), qPrintable(report));
+    QVERIFY2(report.endsWith("The file as it was is kept as " + kept + "."), qPrintable(report));
+    for (const QString& name : players) {
+        const TPlayerData* p = r.FindPlayer(name.toStdString(), false);
+        QVERIFY2(p, qPrintable(name));
+        QCOMPARE(StatsOf(*p), StatsOf(*expected.FindPlayer(name.toStdString(), false)));
+    }
+
+    // The next change writes what was read; the kept copy stays as it was.
+    r.SetActive(*r.FindPlayer(players.first().toStdString(), false), true);
+    QCOMPARE(ReadBytes(kept), bytes);
+    PlayerRoster again(f.Path);
+    QCOMPARE(again.LoadReport(), std::string());
+    for (const QString& name : players)
+        QCOMPARE(StatsOf(*again.FindPlayer(name.toStdString(), false)),
+                 StatsOf(*expected.FindPlayer(name.toStdString(), false)));
+    QVERIFY(!QFile::exists(kept + ".2"));
+}
+
+void TestPlayerRoster::damagedCopiesAreNumbered()
+{
+    RosterFile f;
+    const QByteArray bytes("[Players]\nName1=Ann\n\0[Ann]\nGames=2\n", 36);
+    QVERIFY(WriteBytes(f.Path, bytes));
+    QVERIFY(WriteBytes(f.Path + ".damaged", "an earlier one"));
+    PlayerRoster r(f.Path);
+    QCOMPARE(ReadBytes(f.Path + ".damaged"), QByteArray("an earlier one"));
+    QCOMPARE(ReadBytes(f.Path + ".damaged.2"), bytes);
+    QCOMPARE(r.FindPlayer("Ann", false)->Games, int16(2));
+    QVERIFY(QString::fromStdString(r.LoadReport()).contains("1 player was read from it"));
+    // Met again at the next start, before any change: kept once.
+    PlayerRoster next(f.Path);
+    QCOMPARE(next.File().KeptCopy(), f.Path + ".damaged.2");
+    QVERIFY(!QFile::exists(f.Path + ".damaged.3"));
+
+    // No copy can be made: the only original is never replaced.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Players.dat");
+    QVERIFY(WriteBytes(path, bytes));
+    QDir().mkdir(path + ".damaged");
+    for (int n = 2; n <= 100; ++n)
+        QDir().mkdir(path + ".damaged." + QString::number(n));
+    PlayerRoster stuck(path);
+    QCOMPARE(stuck.FindPlayer("Ann", false)->Games, int16(2));
+    QVERIFY(QString::fromStdString(stuck.LoadReport()).contains("could not be kept"));
+    QCOMPARE(ErrorOf([&] { stuck.SetActive(*stuck.FindPlayer("Ann", false), true); }), "Unable to write to " + path);
+    QCOMPARE(ReadBytes(path), bytes);
+}
+
+void TestPlayerRoster::unreadableFileIsReportedAtLoad()
+{
+    // A folder where the file should be: said at start-up, not at the first change.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Players.dat");
+    QDir().mkdir(path);
+    PlayerRoster r(path);
+    QCOMPARE(r.PlayerCount(), 0);
+    QVERIFY(QString::fromStdString(r.LoadReport()).startsWith("The player file " + path + " cannot be read."));
+    QVERIFY(QFileInfo(path).isDir());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Players.dat"});
+    // A whole file says nothing.
+    RosterFile whole("roster_three.dat");
+    QCOMPARE(PlayerRoster(whole.Path).LoadReport(), std::string());
 }
 
 void TestPlayerRoster::deletedRecordStaysValid()

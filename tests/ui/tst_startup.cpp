@@ -1,0 +1,171 @@
+// The start of the program as a person meets it: a portable folder that cannot be
+// written, a second copy on the same files, and settings files left damaged or half
+// written by an earlier run.
+#include <QtTest>
+
+#include <QDir>
+#include <QLockFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/Folders.h"
+#include "data/PlayerRoster.h"
+#include "ui/App.h"
+#include "ui/Forms.h"
+#include "ui/Main.h"
+#include "ui/Startup.h"
+#include "UserInput.h"
+
+using ui_test::BoxAnswer;
+
+namespace {
+
+const QString RuntimeDir = QStringLiteral(QUINROL_RUNTIME_DIR "/");
+
+const QByteArray AnnAndBob = "[Players]\nName1=Ann\nName2=Bob\n\n"
+                             "[Ann]\nComputer=0\nActive=1\nGames=4\nTotalGameScores=900\n\n"
+                             "[Bob]\nComputer=0\nActive=1\nGames=2\nTotalGameScores=410\n";
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+}
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { EndProgram(); }
+
+    void readOnlyProgramFolderCopiesThePlayerFile()
+    {
+        // The program folder held the players, but could not be written: the program
+        // used to start with an empty roster elsewhere, as if they were lost.
+        QTemporaryDir root;
+        const QString exe = root.filePath("portable/");
+        QVERIFY(QDir().mkpath(exe));
+        QVERIFY(QFile::copy(RuntimeDir + "1dice.wav", exe + "1dice.wav"));
+        QVERIFY(WriteAll(exe + "Players.dat", AnnAndBob));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(root.filePath("data")));
+        const auto readOnly = [](const QString&) { return false; };
+        const QString user = root.filePath("data/quinrol/");
+
+        const ProgramFolders folders = FindProgramFolders(exe, readOnly);
+        QCOMPARE(folders.DataDir, user);
+        {
+            BoxAnswer box(QMessageBox::Ok);
+            QVERIFY(StartProgram(folders.ProgramDir, folders.DataDir, folders.Notices));
+            QVERIFY(box.Seen());
+            QCOMPARE(box.Title(), QString("Quinrol"));
+            QVERIFY2(box.Text().contains(exe) && box.Text().contains(user) && box.Text().contains("Players.dat"),
+                     qPrintable(box.Text()));
+        }
+        QCOMPARE(ReadAll(user + "Players.dat"), AnnAndBob);
+        QVERIFY(!QFile::exists(user + "Options.dat"));   // there was none to copy
+        QCOMPARE(Forms().Roster->PlayerCount(), int16(2));
+        QCOMPARE(Forms().Roster->FindPlayer("Ann", false)->Games, int16(4));
+        QVERIFY(Forms().QuinrolForm->StatsItem->isEnabled());
+        // A change goes to the copy; the program folder is left as it was.
+        Forms().Roster->SetActive(*Forms().Roster->FindPlayer("Bob", false), false);
+        EndProgram();
+        QCOMPARE(ReadAll(exe + "Players.dat"), AnnAndBob);
+        const QByteArray changed = ReadAll(user + "Players.dat");
+        QVERIFY(changed != AnnAndBob);
+
+        // The next start says nothing more and never copies over the user's file.
+        const ProgramFolders again = FindProgramFolders(exe, readOnly);
+        QVERIFY(again.Notices.isEmpty());
+        BoxAnswer none(QMessageBox::Ok);
+        QVERIFY(StartProgram(again.ProgramDir, again.DataDir, again.Notices));
+        QVERIFY(!none.Seen());
+        QCOMPARE(ReadAll(user + "Players.dat"), changed);
+        QVERIFY(!Forms().Roster->FindPlayer("Bob", false)->Active);
+        EndProgram();
+    }
+
+    void secondCopyOnTheSameFilesIsRefused()
+    {
+        // Each copy rewrote the whole file from its own memory, so the second one
+        // silently undid the first one's statistics.
+        QTemporaryDir dir;
+        const QString data = dir.path() + "/";
+        QVERIFY(WriteAll(data + "Players.dat", AnnAndBob));
+        QVERIFY(StartProgram(RuntimeDir, data));
+        TQuinrolForm* first = Forms().QuinrolForm;
+        {
+            BoxAnswer box(QMessageBox::Ok);
+            QVERIFY(!StartProgram(RuntimeDir, data));
+            QVERIFY(box.Seen());
+            QVERIFY2(box.Text().startsWith("Quinrol is already running with the player file and the options in " +
+                                           data),
+                     qPrintable(box.Text()));
+        }
+        QCOMPARE(Forms().QuinrolForm, first);   // the first copy goes on untouched
+        QVERIFY(first->isVisible());
+        EndProgram();
+        QVERIFY(!QFile::exists(LockFilePath(data)));
+
+        // A lock left by a copy that was killed is taken over: the lock file as a
+        // running copy writes it, naming a process that has ended.
+        QByteArray lockText;
+        {
+            QLockFile probe(LockFilePath(data));
+            QVERIFY(probe.tryLock(0));
+            lockText = ReadAll(LockFilePath(data));
+        }
+        QProcess gone;
+        gone.start("sleep", {"0.1"});
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        lockText.replace(0, lockText.indexOf('\n'), QByteArray::number(pid));
+        QVERIFY(WriteAll(LockFilePath(data), lockText));
+        BoxAnswer none(QMessageBox::Ok);
+        QVERIFY(StartProgram(RuntimeDir, data));
+        QVERIFY(!none.Seen());
+        QCOMPARE(Forms().Roster->PlayerCount(), int16(2));
+        EndProgram();
+    }
+
+    void damagedFilesAndLeftoversOfAKilledWrite()
+    {
+        // A zero byte before Bob's section once cost Bob at the first change; a
+        // killed write left its temporary file beside the player file.
+        QTemporaryDir dir;
+        const QString data = dir.path() + "/";
+        QByteArray damaged = AnnAndBob;
+        damaged.replace("\n[Bob]", QByteArray("\n\0[Bob]", 7));
+        QVERIFY(WriteAll(data + "Players.dat", damaged));
+        QVERIFY(WriteAll(data + "Players.dat.x7Qk2Z", "half a file"));
+        QVERIFY(WriteAll(data + "Players.dat.notes", "the user's own"));
+        {
+            BoxAnswer box(QMessageBox::Ok);
+            QVERIFY(StartProgram(RuntimeDir, data));
+            QVERIFY(box.Seen());
+            QCOMPARE(box.Text(), "The player file " + data + "Players.dat could not be read whole: it holds zero "
+                                 "bytes, which a settings file cannot hold. 2 players were read from it. The file as "
+                                 "it was is kept as " + data + "Players.dat.damaged.");
+        }
+        QCOMPARE(ReadAll(data + "Players.dat.damaged"), damaged);
+        QVERIFY(!QFile::exists(data + "Players.dat.x7Qk2Z"));
+        QVERIFY(QFile::exists(data + "Players.dat.notes"));
+        QCOMPARE(Forms().Roster->FindPlayer("Bob", false)->Games, int16(2));
+        EndProgram();
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TQuinrolApplication app(argc, argv);
+    TestStartup t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_startup.moc"
