@@ -72,6 +72,7 @@ void PlayerRoster::Load()
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
         const auto int16Of = [&](const char* key) { return static_cast<int16>(integer(key)); };
         rec->Computer = Store.ReadBool(section, "Computer", false);
+        rec->Perfect = rec->Computer && Store.ReadBool(section, "Perfect", false);
         rec->Active = Store.ReadBool(section, "Active", false);
         rec->Games = int16Of("Games");
         rec->HighGameNoBonus = int16Of("HighGameNoBonus");
@@ -168,7 +169,7 @@ std::string PlayerRoster::NameProblem(const std::string& name)
     return {};
 }
 
-void PlayerRoster::AddPlayer(const std::string& name, bool computer)
+void PlayerRoster::AddPlayer(const std::string& name, bool computer, bool perfect)
 {
     const std::string cut = CutName(name);
     const std::string problem = NameProblem(cut);
@@ -177,6 +178,7 @@ void PlayerRoster::AddPlayer(const std::string& name, bool computer)
     auto rec = std::make_unique<TPlayerData>();
     rec->Name = cut;
     rec->Computer = computer;
+    rec->Perfect = computer && perfect;
     rec->Active = false;
     rec->ResetSheets();
     ClearStats(*rec);   // a record whose section cannot be written is not added
@@ -224,6 +226,11 @@ void PlayerRoster::WriteSection(const TPlayerData& p)
 {
     const std::string section = FileText(p.Name);
     Store.WriteBool(section, "Computer", p.Computer);
+    // Only a perfect player has the key: every other section stays as it always was.
+    if (p.Perfect)
+        Store.WriteBool(section, "Perfect", true);
+    else
+        Store.EraseKey(section, "Perfect");
     Store.WriteBool(section, "Active", p.Active);
     Store.WriteInteger(section, "Games", p.Games);
     Store.WriteInteger(section, "TotalGameScores", p.TotalGameScores);

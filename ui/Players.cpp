@@ -41,7 +41,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("PlayersForm");
     setWindowTitle("Edit Player List");
-    setFixedSize(353, 241);
+    setFixedSize(353, 261);
     SetDialogBorder(this);
 
     // The window's own font is bold; its controls use the plain one.
@@ -65,7 +65,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 160, 249, 73);
+    Bevel1->setGeometry(8, 160, 249, 93);
 
     Label1 = new QLabel("&Name", this);
     Label1->setObjectName("Label1");
@@ -80,6 +80,12 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     ComputerPlayer = new QCheckBox("&Computer Player", this);
     ComputerPlayer->setObjectName("ComputerPlayer");
     ComputerPlayer->setGeometry(16, 208, 97, 17);
+
+    // Under the Computer Player box, for computer players only.
+    PlaysPerfectly = new QCheckBox("Plays p&erfectly", this);
+    PlaysPerfectly->setObjectName("PlaysPerfectly");
+    PlaysPerfectly->setGeometry(32, 228, 97, 17);
+    PlaysPerfectly->setEnabled(false);
 
     AddButton = new QPushButton(QIcon(":/pictures/add.svg"), "&Add", this);
     AddButton->setObjectName("AddButton");
@@ -98,13 +104,14 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),
-                       static_cast<QWidget*>(ComputerPlayer),
+                       static_cast<QWidget*>(ComputerPlayer), static_cast<QWidget*>(PlaysPerfectly),
                        static_cast<QWidget*>(AddButton), static_cast<QWidget*>(DeleteButton),
                        static_cast<QWidget*>(CloseButton)})
         w->setFont(plain);
     Label1->adjustSize();
     // The box keeps its place; it grows only when its caption would be cut off.
     ComputerPlayer->resize(std::max(97, ComputerPlayer->sizeHint().width()), 17);
+    PlaysPerfectly->resize(std::max(97, PlaysPerfectly->sizeHint().width()), 17);
 
     // Why the typed name cannot be stored, in the free corner of the name frame.
     NameProblemLabel = new QLabel(this);
@@ -123,7 +130,12 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
         b->setAutoDefault(false);
 
     connect(PlayerName, &QLineEdit::textChanged, this, [this] { PlayerNameChange(); });
-    connect(ComputerPlayer, &QCheckBox::toggled, this, [this] { PlayerNameChange(); });
+    connect(ComputerPlayer, &QCheckBox::toggled, this, [this](bool computer) {
+        PlaysPerfectly->setEnabled(computer);
+        if (!computer)
+            PlaysPerfectly->setChecked(false);
+        PlayerNameChange();
+    });
     connect(PlayerList, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
@@ -205,7 +217,7 @@ void TPlayersForm::AddButtonClick()
         return;
     Guarded([&] {
         const std::string name = Pending.toStdString();
-        Roster().AddPlayer(name, ComputerPlayer->isChecked());
+        Roster().AddPlayer(name, ComputerPlayer->isChecked(), PlaysPerfectly->isChecked());
         FillList(Roster().FindPlayer(name, false));
     });
     UpdateButtons();

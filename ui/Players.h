@@ -33,6 +33,7 @@ public:
     QLabel* Label1;
     QLineEdit* PlayerName;
     QCheckBox* ComputerPlayer;
+    QCheckBox* PlaysPerfectly;   // enabled only while ComputerPlayer is checked
     QLabel* NameProblemLabel;   // why the pending name cannot be stored, if it cannot
     QPushButton* AddButton;
     QPushButton* DeleteButton;

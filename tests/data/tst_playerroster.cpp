@@ -73,6 +73,7 @@ private slots:
     void damagedFileIsKeptAndWhatCanBeReadIsRead();
     void damagedCopiesAreNumbered();
     void unreadableFileIsReportedAtLoad();
+    void perfectPlayIsKeptForComputerPlayersOnly();
 };
 
 void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
@@ -514,6 +515,33 @@ void TestPlayerRoster::deletedRecordStaysValid()
     QCOMPARE(r.IndexOf(bob), -1);
     QCOMPARE(bob->Name, std::string("bob"));   // still readable by those who hold it
     QCOMPARE(bob->Games, int16(1));
+}
+
+// Perfect=1 makes a computer player play perfectly; on a person it means nothing. A
+// recorded game keeps the key of such a player and adds none to the others.
+void TestPlayerRoster::perfectPlayIsKeptForComputerPlayersOnly()
+{
+    RosterFile f;
+    QVERIFY(WriteBytes(f.Path, "[Players]\nName1=Ann\nName2=Hal (C)\nName3=Max (C)\n"
+                               "\n[Ann]\nPerfect=1\n"
+                               "\n[Hal (C)]\nComputer=1\nPerfect=1\n"
+                               "\n[Max (C)]\nComputer=1\n"));
+    PlayerRoster r(f.Path);
+    QVERIFY(!r.FindPlayer("Ann", false)->Perfect);
+    QVERIFY(r.FindPlayer("Hal (C)", false)->Perfect);
+    QVERIFY(!r.FindPlayer("Max (C)", false)->Perfect);
+    for (const char* name : {"Hal (C)", "Max (C)"}) {
+        TPlayerData& p = *r.FindPlayer(name, false);
+        p.Sheets[1].Entries.fill(0);
+        r.RecordGame(p, 1);
+    }
+    const QByteArray file = ReadBytes(f.Path);
+    QVERIFY(file.contains("[Hal (C)]\nComputer=1\nPerfect=1\nActive=0\nGames=1\n"));
+    QVERIFY(file.contains("[Max (C)]\nComputer=1\nActive=0\nGames=1\n"));
+    QCOMPARE(file.count("Perfect=1"), 2);   // Ann's section is as it was
+    r.AddPlayer("Ivy", false, true);
+    QVERIFY(!r.FindPlayer("Ivy", false)->Perfect);
+    QVERIFY(!ReadBytes(f.Path).contains("[Ivy]\nComputer=0\nPerfect"));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerRoster)

@@ -19,6 +19,7 @@
 #include "data/SavedGameCodec.h"
 #include "ui/About.h"
 #include "ui/App.h"
+#include "ui/CoachTable.h"
 #include "ui/Forms.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
@@ -197,6 +198,29 @@ private slots:
         W->NewGameItem->trigger();
         QVERIFY(no.Seen());
         QCOMPARE(S->NumberOfPlayers, int16(0));
+    }
+
+    // The table is built in the background on the first roll, the window going on,
+    // saved beside Players.dat; the player moves by it to the end of the game, which
+    // counts in its statistics.
+    void aPerfectComputerPlayerPlaysAWholeGame()
+    {
+        QFile::remove(Dir.filePath(TCoachTable::CacheFileName()));
+        Forms().Roster->AddPlayer("Deep (C)", true, true);
+        Forms().Flags->TestMode = true;
+        StartThroughDialog(1);
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+        TPlayerData* p = S->Players[1].Player;
+        QVERIFY(p->Perfect);
+        QVERIFY(QTest::qWaitFor([&] { return Forms().Coach->Busy() || Forms().Coach->Table(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return Forms().Coach->Table() != nullptr; }, 120000));
+        QVERIFY(QFile::exists(Dir.filePath(TCoachTable::CacheFileName())));
+        QVERIFY(QTest::qWaitFor([&] { return p->Games == 1; }, 120000));
+        QCOMPARE(S->Game, int16(2));
+        for (int16 e : p->Sheets[1].Entries)
+            QVERIFY(e != EmptyEntry);
+        QCOMPARE(W->CellText(W->TotalScores, 1, 2), QString::number(p->GameTotal(1)));   // Grand Total of game 1
+        QCOMPARE(int(p->TotalGameScores), int(p->GameTotal(1)));
     }
 
     void aHumanTurnWithSelectionsPossibilitiesScoreAndUndo()

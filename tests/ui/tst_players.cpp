@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(Lines(f->PlayerList), QStringList({"alice", "Bob", "Carl (C)"}));
         QCOMPARE(f->Roster().PlayerAt(1)->Games, 2);
         QCOMPARE(f->windowTitle(), QString("Edit Player List"));
-        QCOMPARE(f->size(), QSize(353, 241));
+        QCOMPARE(f->size(), QSize(353, 261));
         QVERIFY(f->font().bold());
         for (QWidget* w : {static_cast<QWidget*>(f->PlayerList), static_cast<QWidget*>(f->PlayerName),
                            static_cast<QWidget*>(f->AddButton), static_cast<QWidget*>(f->GroupBox1)})
@@ -121,6 +121,49 @@ private slots:
         QVERIFY(!f->DeleteButton->isEnabled());
         QCOMPARE(QApplication::focusWidget(), f->PlayerList);
         QCOMPARE(ReadAll(PlayerFile()), ThreePlayers);   // loading writes nothing
+    }
+
+    // "Plays perfectly" is for computer players only; only such a player's section
+    // holds the key, so every other section is written as before.
+    void addsAPerfectComputerPlayer()
+    {
+        const QByteArray before = NameList({"Bob", "Zed"}) + "\n" + NewPlayerSection("Bob", false) + "\n"
+                                  + NewPlayerSection("Zed", true);
+        TPlayersForm* f = Open(before);
+        QVERIFY(f);
+        // Under the Computer Player box, inside the name frame, clear of the other controls.
+        QVERIFY(f->PlaysPerfectly->geometry().top() > f->ComputerPlayer->geometry().bottom());
+        QVERIFY(f->Bevel1->geometry().contains(f->PlaysPerfectly->geometry()));
+        QVERIFY(f->PlaysPerfectly->geometry().bottom() < f->height());
+        QVERIFY(!f->PlaysPerfectly->isEnabled());
+        Paste(f->PlayerName, "Ann");
+        ClickIndicator(f->ComputerPlayer);
+        QVERIFY(f->PlaysPerfectly->isEnabled());
+        QTest::keyClick(f->PlayerName, Qt::Key_E, Qt::AltModifier);
+        QTRY_VERIFY(f->PlaysPerfectly->isChecked());
+        // Taking the computer away takes the perfect play with it.
+        ClickIndicator(f->ComputerPlayer);
+        QVERIFY(!f->PlaysPerfectly->isEnabled());
+        QVERIFY(!f->PlaysPerfectly->isChecked());
+        ClickIndicator(f->ComputerPlayer);
+        ClickIndicator(f->PlaysPerfectly);
+        QVERIFY(f->PlaysPerfectly->isChecked());
+        QTest::mouseClick(f->AddButton, Qt::LeftButton);
+
+        TPlayerData* p = f->Roster().FindPlayer("Ann (C)", false);
+        QVERIFY(p && p->Computer && p->Perfect);
+        QByteArray ann = NewPlayerSection("Ann (C)", true);
+        ann.replace("Computer=1\n", "Computer=1\nPerfect=1\n");
+        QCOMPARE(ReadAll(PlayerFile()), NewPlayerSection("Bob", false) + "\n" + NewPlayerSection("Zed", true) + "\n"
+                                            + ann + "\n" + NameList({"Ann (C)", "Bob", "Zed"}));
+        // The next showing starts unchecked, and the file reads back the same.
+        f->hide();
+        f->show();
+        QVERIFY(!f->ComputerPlayer->isChecked());
+        QVERIFY(!f->PlaysPerfectly->isChecked() && !f->PlaysPerfectly->isEnabled());
+        PlayerRoster again(PlayerFile());
+        QVERIFY(again.FindPlayer("Ann (C)", false)->Perfect);
+        QVERIFY(!again.FindPlayer("Zed", false)->Perfect);
     }
 
     void addTrimsSpacesAndTabs_data()
