@@ -521,6 +521,7 @@ void GameState::ClearDice()
         Dice[i].Changed = false;
     }
     RollCount = 0;
+    FramesLeft = 0;   // no roll in progress, also when one was cut short
     RollText.clear();
     ShowDice();
     Changed();

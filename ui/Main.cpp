@@ -95,6 +95,8 @@ QPixmap LoadDie(int face)
 
 ScoreGrid::ScoreGrid(Kind kind, int rows, QWidget* parent) : QTableWidget(rows, 7, parent), K(kind)
 {
+    setAccessibleName(kind == Upper ? QStringLiteral("Upper section")
+                                    : kind == Lower ? QStringLiteral("Lower section") : QStringLiteral("Game totals"));
     horizontalHeader()->hide();
     verticalHeader()->hide();
     horizontalHeader()->setMinimumSectionSize(1);
@@ -229,6 +231,7 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
         DicePictures[i] = new DicePicture(i, panel);
         DicePictures[i]->setGeometry(4, 4, 64, 64);
         DicePictures[i]->hide();
+        Selects[i]->setAccessibleName(QStringLiteral("selected"));
         connect(DicePictures[i], &DicePicture::clicked, this,
                 [this](int tag) { Guarded([&] { Game.DiceClick(tag); }); });
     }
@@ -379,6 +382,7 @@ void TQuinrolForm::FormShow()
     TopBevel->hide();
     Game.Undo.Valid = false;
     ControlsChanged();
+    GridsChanged();
 }
 
 void TQuinrolForm::LayoutGrids()
@@ -504,6 +508,7 @@ void TQuinrolForm::ControlsChanged()
     }
     if (PlayerList->currentIndex() != Game.PlayerListIndex)
         PlayerList->setCurrentIndex(Game.PlayerListIndex);
+    DescribeControls();
 }
 
 void TQuinrolForm::DiceChanged(bool paintNow)
@@ -521,14 +526,90 @@ void TQuinrolForm::DiceChanged(bool paintNow)
         if (paintNow && Panels[i]->isVisible())
             Panels[i]->repaint();
     }
+    DescribeControls();
 }
 
 void TQuinrolForm::GridsChanged()
 {
     KeepCurrentCellPlayable(UpperScores);
     KeepCurrentCellPlayable(LowerScores);
-    for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores})
+    for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
+        DescribeCells(g);
         g->viewport()->update();
+    }
+}
+
+// ---------------------------------------------------------------- what a screen reader says
+
+QString TQuinrolForm::DieAccessibleText(int die) const
+{
+    static const char* const FaceNames[] = {"", "one", "two", "three", "four", "five", "six"};
+    const DieSlot& d = Game.Dice[die];
+    const QString number = QStringLiteral("Die %1: ").arg(die);
+    // The first roll of a turn starts from no dice: they are in the air until its last frame.
+    if (d.Face < 0 && (d.Face != NoDie || Game.FramesLeft > 0))
+        return number + QStringLiteral("rolling");
+    if (d.Face == NoDie)
+        return number + QStringLiteral("empty");
+    QString text = number + QLatin1String(FaceNames[d.Face]);
+    // Between the rolls of a turn: what the next roll does with the die.
+    if (Game.Game >= 1 && (Game.RollCount == 1 || Game.RollCount == 2) && !Game.Undo.Valid) {
+        const bool rolls = Game.SelectReRoll() ? d.Selected : !d.Selected;
+        text += rolls ? QStringLiteral(", to roll again") : QStringLiteral(", kept");
+    }
+    return text;
+}
+
+QString TQuinrolForm::CellAccessibleText(const ScoreGrid* grid, int col, int row) const
+{
+    if (row < grid->FixedRows())
+        return col == 0 ? QStringLiteral("Scoring line") : QStringLiteral("Game %1").arg(col);
+    const QString label = CellText(grid, 0, row);
+    if (col == 0)
+        return label;
+    const QString text = CellText(grid, col, row);
+    CellLook look;
+    switch (grid->GridKind()) {
+    case ScoreGrid::Upper: look = UpperCellLook(Game, col, row); break;
+    case ScoreGrid::Lower: look = LowerCellLook(Game, col, row); break;
+    case ScoreGrid::Totals: look = TotalCellLook(Game, col, row); break;
+    }
+    QString value = text.isEmpty() ? QStringLiteral("empty") : look.Italic ? QStringLiteral("possible ") + text : text;
+    return QStringLiteral("%1, game %2: %3").arg(label).arg(col).arg(value);
+}
+
+void TQuinrolForm::DescribeControls()
+{
+    for (int i = 1; i <= 5; ++i) {
+        const QString text = DieAccessibleText(i);
+        Panels[i]->setAccessibleName(text);
+        Panels[i]->setAccessibleDescription(text);
+        DicePictures[i]->setAccessibleName(text);
+    }
+    // Setting a name announces it (a name-changed event) when it differs.
+    PlayerMessage->setAccessibleName(PlayerMessage->text());
+    Roll->setAccessibleName(Roll->text().isEmpty() ? QStringLiteral("Roll") : QStringLiteral("Roll: ") + Roll->text());
+}
+
+void TQuinrolForm::DescribeCells(ScoreGrid* grid)
+{
+    for (int r = 0; r < grid->rowCount(); ++r)
+        for (int c = 0; c < grid->columnCount(); ++c) {
+            QTableWidgetItem* item = grid->item(r, c);
+            if (!item)
+                continue;
+            CellLook look;
+            if (grid->GridKind() == ScoreGrid::Upper)
+                look = UpperCellLook(Game, c, r);
+            else if (grid->GridKind() == ScoreGrid::Lower)
+                look = LowerCellLook(Game, c, r);
+            else
+                look = TotalCellLook(Game, c, r);
+            // setData leaves an unchanged value alone, so only real changes reach the reader.
+            item->setData(Qt::AccessibleTextRole, CellAccessibleText(grid, c, r));
+            item->setData(Qt::AccessibleDescriptionRole,
+                          look.Highlight ? QStringLiteral("last entry") : QString());
+        }
 }
 
 void TQuinrolForm::SummaryChanged()

@@ -128,6 +128,10 @@ public:
     // Rows of the grid that hold an empty line in the column in play, top to bottom,
     // while a person is to move and the grids show that person's sheet; else none.
     std::vector<int> PlayableRows(const ScoreGrid* grid) const;
+    // What a screen reader says for a die ("Die 3: five, kept") and a score cell
+    // ("Chance, game 2: possible 25").
+    QString DieAccessibleText(int die) const;
+    QString CellAccessibleText(const ScoreGrid* grid, int col, int row) const;
 
     // GameView
     void ControlsChanged() override;
@@ -159,6 +163,9 @@ private:
     bool GridKey(ScoreGrid* grid, int key);
     // Puts the grid's current cell on an empty line of the column in play when it is not on one.
     void KeepCurrentCellPlayable(ScoreGrid* grid);
+    // Accessible names and descriptions that follow the game.
+    void DescribeControls();
+    void DescribeCells(ScoreGrid* grid);
 
     GameState Game;
     std::array<QPixmap, 7> DiceBitmaps;   // faces 1..6

@@ -2,6 +2,7 @@
 // person would: menus, buttons, dice, keys, grids and dialogs.
 #include <QTest>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QPainter>
 #include <QTextBrowser>
@@ -48,6 +49,31 @@ void DoubleClickCell(QTableWidget* grid, int row, int col)
     const QRect r = grid->visualRect(grid->model()->index(row, col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+QString AccessibleName(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) : QString("<no interface>");
+}
+
+QString AccessibleDescription(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Description) : QString("<no interface>");
+}
+
+// Name and description of a cell, as a screen reader reads the grid: as a table.
+QString CellSaid(QTableWidget* grid, int row, int col)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
+    if (!a || a->role() != QAccessible::Table || !a->tableInterface())
+        return "<not a table>";
+    QAccessibleInterface* cell = a->tableInterface()->cellAt(row, col);
+    if (!cell)
+        return "<no cell>";
+    const QString description = cell->text(QAccessible::Description);
+    return cell->text(QAccessible::Name) + (description.isEmpty() ? QString() : " (" + description + ")");
 }
 
 // Columns of an image that hold something other than the background colour.
@@ -544,6 +570,54 @@ private slots:
         QTest::keyClick(upper, Qt::Key_Space);
         QCOMPARE(sheet.Entries, before);
         QCOMPARE(S->Players[3 - S->CurrentPlayer].Player->Sheets[1].Entries, otherBefore);
+    }
+
+    // What a screen reader finds: the dice by number, face and the meaning of their
+    // selection, the cells as a table with label, game and value, the status line and
+    // the roll count. (The events that announce changes need the desktop's
+    // accessibility bus; the screen-reader test under Xvfb listens for them.)
+    void screenReaderNamesFollowTheGame()
+    {
+        QCOMPARE(AccessibleName(W->Panels[3]), QString("Die 3: empty"));
+        QCOMPARE(CellSaid(W->UpperScores, 0, 2), QString("Game 2"));
+        QCOMPARE(CellSaid(W->UpperScores, 1, 0), QString("Aces"));
+        QCOMPARE(CellSaid(W->UpperScores, 1, 1), QString("Aces, game 1: empty"));
+        QCOMPARE(AccessibleName(W->UpperScores), QString("Upper section"));
+        QCOMPARE(AccessibleName(W->RollButton), QString("Roll Dice"));
+        QCOMPARE(AccessibleName(W->PlayerList), QString("Player:"));
+
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        QCOMPARE(AccessibleName(W->PlayerMessage), QString("It's your turn"));
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QCOMPARE(AccessibleName(W->Panels[2]), QString("Die 2: rolling"));
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QCOMPARE(AccessibleName(W->Roll), QString("Roll: 1"));
+        static const char* const faces[] = {"", "one", "two", "three", "four", "five", "six"};
+        const QString face = faces[S->Dice[3].Face];
+        // Re-Roll: a die not selected stays, a selected one rolls again.
+        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
+        QTest::mouseClick(W->DicePictures[3], Qt::LeftButton);
+        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", to roll again");
+        QCOMPARE(AccessibleDescription(W->Panels[3]), "Die 3: " + face + ", to roll again");
+        // Keep: the same selected die is now one to keep.
+        Forms().Options->SelectReRollDice = false;
+        S->UpdateRollButton();
+        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
+        QCOMPARE(AccessibleName(W->Panels[1]), "Die 1: " + QString(faces[S->Dice[1].Face]) + ", to roll again");
+        Forms().Options->SelectReRollDice = true;
+
+        // Possible scores in italics are read as possible.
+        QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
+        QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: possible %1").arg(S->Tally.DiceSum));
+        DoubleClickCell(W->UpperScores, 1, 1);
+        QCOMPARE(CellSaid(W->UpperScores, 1, 1),
+                 QString("Aces, game 1: %1 (last entry)").arg(S->Tally.FaceCount[1]));
+        QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: empty"));
+        QCOMPARE(CellSaid(W->UpperScores, 7, 1), QString("Total, game 1: %1").arg(S->Tally.FaceCount[1]));
+        QCOMPARE(CellSaid(W->TotalScores, 2, 2), QString("Grand Total, game 2: empty"));
+        // After the entry nothing rolls again: the dice say only their faces.
+        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face);
     }
 
     void scoreCellsAlignAndColourAsTheRulesSay_data()
