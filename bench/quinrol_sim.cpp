@@ -1,10 +1,12 @@
 // quinrol-sim: computer players play whole series through the real game state,
 // headless and at full speed, and the finished sheets are summed up.
 //
-//   quinrol-sim [--games N] [--players P] [--seed S]
+//   quinrol-sim [--games N] [--players P] [--seed S] [--strategy rules|perfect]
 //
 // N games per player (played as series of up to six games), P computer players
-// (1..6), S the seed of the dice.
+// (1..6), S the seed of the dice. The players follow the computer player's rules, or
+// play perfectly by the perfect-play table (built first; its expected score is shown
+// beside the mean).
 
 #include <chrono>
 #include <cmath>
@@ -16,6 +18,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/PerfectPlay.h"
 
 namespace {
 
@@ -29,6 +32,11 @@ struct ManualTimer : DelayTimer {
         Ms += ms;
     }
     void Stop() override { Armed = false; }
+};
+
+struct TableSource : PerfectSource {
+    const PerfectTable* Table = nullptr;
+    const PerfectTable* PerfectPlayTable() override { return Table; }
 };
 
 struct SheetCollector : GameRecorder {
@@ -72,7 +80,9 @@ bool ReadNumber(const char* text, long long low, long long high, long long& out)
 
 int Usage(const char* why)
 {
-    std::fprintf(stderr, "quinrol-sim: %s\nusage: quinrol-sim [--games N] [--players 1..6] [--seed S]\n", why);
+    std::fprintf(stderr,
+                 "quinrol-sim: %s\nusage: quinrol-sim [--games N] [--players 1..6] [--seed S] [--strategy rules|perfect]\n",
+                 why);
     return 2;
 }
 
@@ -81,8 +91,18 @@ int Usage(const char* why)
 int main(int argc, char** argv)
 {
     long long games = 1000, players = 1, seed = 1;
+    bool perfect = false;
     for (int i = 1; i < argc; ++i) {
         const char* opt = argv[i];
+        if (std::strcmp(opt, "--strategy") == 0) {
+            const char* value = i + 1 < argc ? argv[i + 1] : "";
+            if (std::strcmp(value, "perfect") == 0)
+                perfect = true;
+            else if (std::strcmp(value, "rules") != 0)
+                return Usage("--strategy needs rules or perfect");
+            ++i;
+            continue;
+        }
         long long* target = nullptr;
         long long low = 0, high = 0;
         if (std::strcmp(opt, "--games") == 0) {
@@ -112,6 +132,7 @@ int main(int argc, char** argv)
         records.push_back(std::make_unique<TPlayerData>());
         records.back()->Name = "Computer " + std::to_string(p) + ComputerSuffix;
         records.back()->Computer = true;
+        records.back()->Perfect = perfect;
         table.push_back(records.back().get());
     }
 
@@ -120,7 +141,17 @@ int main(int argc, char** argv)
     GameOptions options;
     HiddenFlags flags;
     flags.TestMode = true;   // shortest delays, two animation frames, no sounds
+    PerfectTable perfectTable;
+    double buildSeconds = 0;
+    TableSource source;
+    if (perfect) {
+        const auto t0 = std::chrono::steady_clock::now();
+        perfectTable = PerfectTable::Build();
+        buildSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        source.Table = &perfectTable;
+    }
     GameState state;
+    state.Perfect = &source;
     state.Timer = &timer;
     state.Recorder = &collector;
     state.Options = &options;
@@ -168,13 +199,18 @@ int main(int argc, char** argv)
     const double sheets = static_cast<double>(collector.Sheets.size());
     auto percent = [&](long long n) { return sheets > 0 ? 100.0 * n / sheets : 0.0; };
 
-    std::printf("games %lld  players %lld  seed %lld  sheets %lld\n", played, players, seed,
-                static_cast<long long>(collector.Sheets.size()));
+    std::printf("games %lld  players %lld  seed %lld  sheets %lld  strategy %s\n", played, players, seed,
+                static_cast<long long>(collector.Sheets.size()), perfect ? "perfect" : "rules");
     std::printf("%-20s %8s %8s %6s %6s\n", "", "mean", "sd", "min", "max");
     std::printf("%-20s %8.2f %8.2f %6d %6d\n", "total", withBonus.Mean(), withBonus.Deviation(), withBonus.Low,
                 withBonus.High);
     std::printf("%-20s %8.2f %8.2f %6d %6d\n", "total without bonus", withoutBonus.Mean(), withoutBonus.Deviation(),
                 withoutBonus.Low, withoutBonus.High);
+    std::printf("%-20s %8.4f  (standard error of the mean)\n", "total se",
+                withBonus.Count ? withBonus.Deviation() / std::sqrt(double(withBonus.Count)) : 0.0);
+    if (perfect)
+        std::printf("%-20s %10.6f  (the table's expected score; built in %.3f s)\n", "perfect play",
+                    perfectTable.ExpectedScore(), buildSeconds);
     std::printf("%-20s %7.2f%%\n", "upper bonus", percent(upperBonus));
     for (int line = ThreeOfAKind; line <= QuinrolLine; ++line)
         std::printf("%-20s %7.2f%%\n", RowLabels[RowOfLine(line)], percent(made[line]));
