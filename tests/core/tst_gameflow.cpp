@@ -802,12 +802,18 @@ private slots:
             g.Add("Ben (C)", true);
             g.Start(1);
             g.RunToRest();
-            std::vector<int16> totals;
-            for (int i = 1; i <= 2; ++i)
-                totals.push_back(g.S.Players[i].Player->GameTotal(1));
-            return totals;
+            std::vector<int16> entries;
+            for (int i = 1; i <= 2; ++i) {
+                const ScoreSheet& sheet = g.S.Players[i].Player->Sheets[1];
+                entries.insert(entries.end(), sheet.Entries.begin(), sheet.Entries.end());
+                entries.push_back(sheet.QuinrolBonus);
+            }
+            return entries;
         };
         QCOMPARE(play(7), play(7));
+        // The seed decides the dice: other seeds play other series.
+        QVERIFY(play(7) != play(8));
+        QVERIFY(play(7) != play(2026));
     }
 };
 
