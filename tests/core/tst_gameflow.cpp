@@ -46,6 +46,26 @@ void FillSheet(TPlayerData* p, int16 game, int16 total)
     s.Entries[Chance] = total;
 }
 
+// Every highlighted cell of the three grids of the shown player: "upper c,r",
+// "lower c,r" and "totals c,r", sorted.
+QStringList HighlightedCells(const GameState& s)
+{
+    QStringList out;
+    for (int c = 0; c <= MaxGames; ++c) {
+        for (int r = 0; r <= 9; ++r)
+            if (UpperCellLook(s, c, r).Highlight)
+                out << QString("upper %1,%2").arg(c).arg(r);
+        for (int r = 0; r <= 7; ++r)
+            if (LowerCellLook(s, c, r).Highlight)
+                out << QString("lower %1,%2").arg(c).arg(r);
+        for (int r = 0; r <= 2; ++r)
+            if (TotalCellLook(s, c, r).Highlight)
+                out << QString("totals %1,%2").arg(c).arg(r);
+    }
+    out.sort();
+    return out;
+}
+
 std::vector<std::string> Names(const GameState& s)
 {
     std::vector<std::string> out;
@@ -541,8 +561,7 @@ private slots:
         QVERIFY(!g.S.Commands.Score && !g.S.Commands.Roll && !g.S.Commands.Possible);
         QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
         QCOMPARE(g.Timer.Ms, 2000);
-        QVERIFY(UpperCellLook(g.S, 1, 6).Highlight);
-        QVERIFY(UpperCellLook(g.S, 1, 8).Highlight);
+        QCOMPARE(HighlightedCells(g.S), QStringList({"upper 1,6", "upper 1,8"}));
         QVERIFY(!g.S.ScoreLine(Sixes));   // filled
         g.S.UndoButtonClick();
         QCOMPARE(s.Entries[Sixes], EmptyEntry);
@@ -550,7 +569,7 @@ private slots:
         QVERIFY(!g.S.Undo.Valid);
         QCOMPARE(g.S.PendingCall(), TimedOp::None);
         QVERIFY(g.S.Commands.Score && g.S.Commands.Possible && !g.S.Commands.Undo);
-        QVERIFY(!UpperCellLook(g.S, 1, 6).Highlight);
+        QCOMPARE(HighlightedCells(g.S), QStringList());
         // Another line after undo: a new record and a new pause.
         QVERIFY(g.S.ScoreLine(Chance));
         QCOMPARE(s.Entries[Chance], int16(21));
@@ -571,10 +590,56 @@ private slots:
         QCOMPARE(s.Entries[LargeStraight], int16(40));
         QCOMPARE(s.QuinrolBonus, int16(100));
         QVERIFY(g.S.Undo.QuinrolBonusAdded);
-        QVERIFY(TotalCellLook(g.S, 1, 1).Highlight);
+        QCOMPARE(HighlightedCells(g.S), QStringList({"lower 1,4", "totals 1,1"}));
         g.S.UndoButtonClick();
         QCOMPARE(s.QuinrolBonus, int16(0));
         QCOMPARE(s.Entries[LargeStraight], EmptyEntry);
+        QCOMPARE(HighlightedCells(g.S), QStringList());
+    }
+
+    // The entry just made is highlighted in its own game's column, with the bonus it
+    // earned and nothing else; Undo takes the highlight away with the entry.
+    void theEntryAndItsBonusAreTheOnlyHighlights_data()
+    {
+        QTest::addColumn<int>("game");
+        QTest::addColumn<QList<int>>("filled");   // line, entry, line, entry...
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QStringList>("highlighted");
+        QTest::newRow("an upper line") << 1 << QList<int>{} << QList<int>{1, 1, 2, 3, 4} << int(Aces)
+                                       << QStringList{"upper 1,1"};
+        QTest::newRow("the upper bonus reached")
+            << 1 << QList<int>{Aces, 3, Twos, 6, Threes, 9, Fours, 12, Fives, 15} << QList<int>{6, 6, 6, 2, 1}
+            << int(Sixes) << QStringList{"upper 1,6", "upper 1,8"};
+        QTest::newRow("a lower line in game 2") << 2 << QList<int>{} << QList<int>{2, 2, 3, 3, 3} << int(FullHouse)
+                                                << QStringList{"lower 2,2"};
+        QTest::newRow("the last line in game 2") << 2 << QList<int>{} << QList<int>{1, 2, 3, 4, 6} << int(Chance)
+                                                 << QStringList{"lower 2,6"};
+        QTest::newRow("the Quinrol bonus in game 2")
+            << 2 << QList<int>{QuinrolLine, 50, Fours, 12} << QList<int>{4, 4, 4, 4, 4} << int(LargeStraight)
+            << QStringList{"lower 2,4", "totals 2,1"};
+    }
+
+    void theEntryAndItsBonusAreTheOnlyHighlights()
+    {
+        QFETCH(int, game);
+        QFETCH(QList<int>, filled);
+        QFETCH(QList<int>, dice);
+        QFETCH(int, line);
+        QFETCH(QStringList, highlighted);
+        FakeGame g;
+        TPlayerData* p = g.Add("Solo");
+        if (game == 2)
+            FillSheet(p, 1, 100);
+        for (int i = 0; i < filled.size(); i += 2)
+            p->Sheets[game].Entries[filled[i]] = static_cast<int16>(filled[i + 1]);
+        g.S.ResumeSeries(1, 2, 1, static_cast<int16>(game), static_cast<int16>(filled.size() / 2 + 1), {p});
+        QCOMPARE(HighlightedCells(g.S), QStringList());
+        SetDice(g, {int16(dice[0]), int16(dice[1]), int16(dice[2]), int16(dice[3]), int16(dice[4])});
+        QVERIFY(g.S.ScoreLine(line));
+        QCOMPARE(HighlightedCells(g.S), highlighted);
+        g.S.UndoButtonClick();
+        QCOMPARE(HighlightedCells(g.S), QStringList());
     }
 
     void scoreLineNeedsARoll()
