@@ -332,9 +332,31 @@ private slots:
         for (int i : {1, 2, 4, 5})
             QCOMPARE(g.S.Dice[i].Face, first[i]);
         QVERIFY(g.S.Dice[3].Face != first[3]);
-        // With Keep the kept dice stay marked for the third roll.
-        QCOMPARE(g.S.Dice[1].Selected, !reRoll);
-        QCOMPARE(g.S.SelectedDice, int16(reRoll ? 0 : 4));
+        // With Keep the kept dice stay marked for the third roll and through it; with
+        // Re-Roll every roll starts with no die selected.
+        for (int roll = 2; roll <= 3; ++roll) {
+            QCOMPARE(g.S.RollCount, int16(roll));
+            for (int i = 1; i <= 5; ++i)
+                QCOMPARE(g.S.Dice[i].Selected, !reRoll && i != 3);
+            QCOMPARE(g.S.SelectedDice, int16(reRoll ? 0 : 4));
+            QCOMPARE(g.S.Commands.Roll, roll < 3 && !reRoll);
+            if (roll == 3)
+                break;
+            if (reRoll)
+                g.S.DiceClick(3);
+            g.S.RollButtonClick();
+            g.FinishRoll();
+            for (int i : {1, 2, 4, 5})
+                QCOMPARE(g.S.Dice[i].Face, first[i]);
+        }
+        QVERIFY(!g.S.Commands.Roll);   // three rolls made
+        // The next turn starts with no die kept.
+        QVERIFY(g.S.ScoreLine(Chance));
+        g.Run([&] { return g.S.Turn == 2; });
+        QCOMPARE(g.S.Turn, int16(2));
+        QCOMPARE(g.S.SelectedDice, int16(0));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!g.S.Dice[i].Selected);
     }
 
     void diceClicksAtTheWrongMomentAreIgnored()

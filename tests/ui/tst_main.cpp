@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -25,6 +26,7 @@
 #include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
+#include "ui/Options.h"
 #include "ui/Preview.h"
 #include "ui/Score.h"
 #include "ui/Summary.h"
@@ -247,6 +249,49 @@ private slots:
             QVERIFY(e != EmptyEntry);
         QCOMPARE(W->CellText(W->TotalScores, 1, 2), QString::number(p->GameTotal(1)));   // Grand Total of game 1
         QCOMPARE(int(p->TotalGameScores), int(p->GameTotal(1)));
+    }
+
+    void keptDiceStayFramedThroughTheThirdRoll()
+    {
+        // Options: the selected dice are the ones kept.
+        WhenOpen<TOptionsForm>([](TOptionsForm* d) {
+            QTest::mouseClick(d->KeepButton, Qt::LeftButton);
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+        W->OptionsItem->trigger();
+        QVERIFY(!Forms().Options->SelectReRollDice);
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        const auto framed = [&] {
+            QList<int> out;
+            for (int i = 1; i <= 5; ++i)
+                if (W->Selects[i]->isVisible())
+                    out << i;
+            return out;
+        };
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QCOMPARE(framed(), QList<int>());
+        QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);
+        QTest::mouseClick(W->DicePictures[5], Qt::LeftButton);
+        QCOMPARE(framed(), (QList<int>{2, 5}));
+        const int16 two = S->Dice[2].Face;
+        const int16 five = S->Dice[5].Face;
+        for (int roll = 2; roll <= 3; ++roll) {
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+            QVERIFY(QTest::qWaitFor([&] { return S->RollCount == roll && S->PendingCall() == TimedOp::None; }, 5000));
+            QVERIFY(W->ScoreButton->isEnabled());
+            QCOMPARE(W->RollButton->isEnabled(), roll < 3);
+            QCOMPARE(framed(), (QList<int>{2, 5}));
+            QCOMPARE(S->Dice[2].Face, two);
+            QCOMPARE(S->Dice[5].Face, five);
+        }
+        QVERIFY(!W->RollButton->isEnabled());
+        // Chance; the next turn starts with no die kept.
+        DoubleClickCell(W->LowerScores, 6, 1);
+        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], S->Tally.DiceSum);
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QCOMPARE(framed(), QList<int>());
     }
 
     void aHumanTurnWithSelectionsPossibilitiesScoreAndUndo()
