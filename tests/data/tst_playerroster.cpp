@@ -50,6 +50,7 @@ class TestPlayerRoster : public QObject {
     Q_OBJECT
 private slots:
     void loadStopsAtFirstMissingNameAndSortsByName();
+    void playersOfEqualNamesKeepTheirFileOrder();
     void loadReadsValuesAsTheFileHoldsThem_data();
     void loadReadsValuesAsTheFileHoldsThem();
     void loadWritesNothing();
@@ -83,6 +84,19 @@ void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
     // Name7 is missing, so Ghost (Name8) is not loaded; the order is by name, letters folded.
     QCOMPARE(Names(r), QStringList({QString("Abcdefghij").repeated(5), "Alice", "bob",
                                     "Carl (C)", "Nosection", QString::fromUtf8("René €")}));
+}
+
+void TestPlayerRoster::playersOfEqualNamesKeepTheirFileOrder()
+{
+    // A file edited by hand may hold names that differ only in the case of letters.
+    RosterFile f;
+    WriteBytes(f.Path, "[Players]\nName1=bob\nName2=ANN\nName3=Carl\nName4=ann\nName5=Ann\n");
+    PlayerRoster r(f.Path);
+    const QStringList order{"ANN", "ann", "Ann", "bob", "Carl"};
+    QCOMPARE(Names(r), order);
+    // Written back in that order, and read back the same.
+    r.SavePlayerList();
+    QCOMPARE(Names(PlayerRoster(f.Path)), order);
 }
 
 void TestPlayerRoster::loadReadsValuesAsTheFileHoldsThem_data()
