@@ -2,6 +2,8 @@
 // the look-up of names, and the exact bytes every change writes.
 #include <QTest>
 
+#include <algorithm>
+
 #include "core/Error.h"
 #include "core/Rules.h"
 #include "data/PlayerRoster.h"
@@ -88,11 +90,36 @@ void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
 
 void TestPlayerRoster::playersOfEqualNamesKeepTheirFileOrder()
 {
-    // A file edited by hand may hold names that differ only in the case of letters.
+    // A file edited by hand may hold names that differ only in the case of letters:
+    // here every spelling of "anna" (enough of them that a sort which does not keep
+    // the order of equal names shows it), among others, in no order of their own.
+    QStringList spellings;
+    for (int bits = 0; bits < 16; ++bits) {
+        QString name = "anna";
+        for (int i = 0; i < 4; ++i)
+            if (bits & (1 << i))
+                name[i] = name[i].toUpper();
+        spellings << name;
+    }
+    std::rotate(spellings.begin(), spellings.begin() + 7, spellings.end());
+    std::swap(spellings[2], spellings[11]);
+    QByteArray file = "[Players]\n";
+    QStringList inFile;
+    for (int i = 0; i < spellings.size(); ++i) {
+        inFile << spellings[i];
+        if (i % 4 == 1)
+            inFile << QString("Zoe%1").arg(i) << QString("Al%1").arg(i);
+    }
+    for (int i = 0; i < inFile.size(); ++i)
+        file += "Name" + QByteArray::number(i + 1) + "=" + inFile[i].toLatin1() + "\n";
     RosterFile f;
-    WriteBytes(f.Path, "[Players]\nName1=bob\nName2=ANN\nName3=Carl\nName4=ann\nName5=Ann\n");
+    WriteBytes(f.Path, file);
+    // The Al.. names, every "anna" in file order, the Zoe.. names.
+    QStringList order = inFile;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(order.mid(4, 16), spellings);
     PlayerRoster r(f.Path);
-    const QStringList order{"ANN", "ann", "Ann", "bob", "Carl"};
     QCOMPARE(Names(r), order);
     // Written back in that order, and read back the same.
     r.SavePlayerList();
