@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QPalette>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QUrl>
@@ -29,6 +30,17 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons);
     Browser = new QTextBrowser(this);
     Browser->setOpenExternalLinks(false);
+    // The pages are printed-paper documents with colours of their own: they keep their
+    // white paper and dark ink also on a dark desktop, where the window's colours
+    // would put dark text on a dark ground.
+    QPalette paper = Browser->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        paper.setColor(group, QPalette::Base, Qt::white);
+        paper.setColor(group, QPalette::Text, Qt::black);
+        paper.setColor(group, QPalette::Link, QColor(0, 0, 238));
+        paper.setColor(group, QPalette::LinkVisited, QColor(85, 26, 139));
+    }
+    Browser->setPalette(paper);
     layout->addWidget(Browser);
     connect(contents, &QPushButton::clicked, this, [this] { ShowContext(1); });
     connect(back, &QPushButton::clicked, Browser, &QTextBrowser::backward);

@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QScrollArea>
+#include <QScopeGuard>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -29,6 +32,7 @@
 #include "ui/Options.h"
 #include "ui/Preview.h"
 #include "ui/Score.h"
+#include "ui/Stats.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
 #include "ui/UserInput.h"
@@ -76,6 +80,49 @@ QString CellSaid(QTableWidget* grid, int row, int col)
         return "<no cell>";
     const QString description = cell->text(QAccessible::Description);
     return cell->text(QAccessible::Name) + (description.isEmpty() ? QString() : " (" + description + ")");
+}
+
+// A dark desktop palette, as a dark theme sets it.
+QPalette DarkPalette()
+{
+    QPalette p;
+    const QColor window(45, 45, 48), base(30, 30, 30), button(60, 60, 64), text(230, 230, 230);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(g, QPalette::Window, window);
+        p.setColor(g, QPalette::WindowText, text);
+        p.setColor(g, QPalette::Base, base);
+        p.setColor(g, QPalette::AlternateBase, window);
+        p.setColor(g, QPalette::Text, text);
+        p.setColor(g, QPalette::Button, button);
+        p.setColor(g, QPalette::ButtonText, text);
+        p.setColor(g, QPalette::Highlight, QColor(42, 130, 218));
+        p.setColor(g, QPalette::HighlightedText, Qt::black);
+        p.setColor(g, QPalette::Link, QColor(100, 170, 255));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Window, window);
+    p.setColor(QPalette::Disabled, QPalette::Base, base);
+    p.setColor(QPalette::Disabled, QPalette::Button, button);
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
+    return p;
+}
+
+int Luma(QColor c)
+{
+    return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;
+}
+
+// How far the ink of a patch stands out from its ground (0..255): the ground is the
+// colour of its top-left pixel, the ink the pixel that differs most from it.
+int InkContrast(const QImage& patch)
+{
+    const int ground = Luma(patch.pixelColor(0, 0));
+    int most = 0;
+    for (int y = 0; y < patch.height(); ++y)
+        for (int x = 0; x < patch.width(); ++x)
+            most = std::max(most, std::abs(Luma(patch.pixelColor(x, y)) - ground));
+    return most;
 }
 
 // Columns of an image that hold something other than the background colour.
@@ -663,6 +710,77 @@ private slots:
         QCOMPARE(CellSaid(W->TotalScores, 2, 2), QString("Grand Total, game 2: empty"));
         // After the entry nothing rolls again: the dice say only their faces.
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face);
+    }
+
+    // With a dark palette every window takes its colours from it and stays readable:
+    // light ink on dark ground in the grids, the status line, the summary and the
+    // statistics; the page in the preview stays black on white, and so do the help
+    // pages, which are paper documents with colours of their own.
+    void aDarkPaletteKeepsEveryWindowReadable()
+    {
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(DarkPalette());
+        const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+        const int dark = 80, readable = 120;
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        S->Players[1].Player->Sheets[1].Entries[Aces] = 3;
+        S->RefreshGrids();
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+
+        const QImage grid = W->UpperScores->viewport()->grab().toImage();
+        for (int col : {0, 1}) {
+            const QRect cell = W->UpperScores->visualRect(W->UpperScores->model()->index(1, col)).adjusted(0, 0, -1, -1);
+            const QImage patch = grid.copy(cell);
+            QVERIFY2(Luma(patch.pixelColor(0, 0)) < dark, "a grid cell is not dark");
+            QVERIFY2(InkContrast(patch) >= readable, qPrintable(QString("grid cell in column %1 unreadable").arg(col)));
+        }
+        const QImage status = W->PlayerMessage->grab().toImage();
+        QVERIFY(Luma(status.pixelColor(0, 0)) < dark);
+        QVERIFY(InkContrast(status) >= readable);
+        for (int i : {1, 2}) {   // a die and its panel on the window's ground
+            QImage panel = W->Panels[i]->grab().toImage();
+            QVERIFY(Luma(panel.pixelColor(panel.width() / 2, 1)) < dark + 40);
+        }
+
+        Forms().Flags->TestMode = true;   // the standings open without blocking
+        W->SummaryItem->trigger();
+        TSummaryForm* summary = Forms().SummaryForm;
+        QVERIFY(QTest::qWaitForWindowExposed(summary));
+        QTableView* standings = summary->SeriesSummary;
+        const QImage rows = standings->viewport()->grab().toImage();
+        const QRect ann = standings->visualRect(standings->model()->index(1, 0)).adjusted(0, 0, -1, -1);
+        QVERIFY(Luma(rows.copy(ann).pixelColor(0, 0)) < dark);
+        QVERIFY(InkContrast(rows.copy(ann)) >= readable);
+        summary->close();
+
+        bool statsSeen = false;
+        WhenOpen<TStatsForm>([&](TStatsForm* stats) {
+            const QImage games = stats->Games->grab().toImage();
+            statsSeen = Luma(games.pixelColor(0, 0)) < dark && InkContrast(games) >= readable;
+            stats->reject();
+        });
+        W->StatsItem->trigger();
+        QVERIFY2(statsSeen, "the statistics are not light on dark");
+
+        W->PrintItem->trigger();
+        TPreviewForm* preview = Forms().PreviewForm;
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QWidget* around = preview->ScrollBox->viewport();
+        QVERIFY(Luma(around->palette().color(around->backgroundRole())) < dark);
+        const QImage page = preview->PreviewBox->grab().toImage();
+        QCOMPARE(page.pixelColor(page.width() / 2, page.height() - 3), QColor(Qt::white));
+        QVERIFY(InkContrast(page.copy(QRect(QPoint(2, 2), page.size() / 3))) >= 200);
+        preview->close();
+
+        ShowHelp(20);
+        QTextBrowser* help = Forms().HelpForm->Browser;
+        QVERIFY(QTest::qWaitForWindowExposed(Forms().HelpForm));
+        const QImage text = help->viewport()->grab().toImage();
+        QCOMPARE(text.pixelColor(1, 1), QColor(Qt::white));
+        QVERIFY(InkContrast(text) >= 200);
+        Forms().HelpForm->close();
     }
 
     void scoreCellsAlignAndColourAsTheRulesSay_data()
