@@ -460,9 +460,12 @@ bool TQuinrolForm::eventFilter(QObject* watched, QEvent* event)
         HelpItem->trigger();   // F1 is the shortcut of Help Topics
         return true;
     }
-    // The key is not consumed: the focused control receives it as well.
-    Guarded([&] { FormKeyDown(key->key(), key->modifiers()); });
-    return false;
+    // The key is not consumed: the focused control receives it as well. The Player
+    // box is the exception: its type-ahead would jump to a player whose name begins
+    // with the game's key and show that player's sheet in the middle of the turn.
+    bool gameKey = false;
+    Guarded([&] { gameKey = FormKeyDown(key->key(), key->modifiers()); });
+    return gameKey && w == PlayerList;
 }
 
 bool TQuinrolForm::FormKeyDown(int key, Qt::KeyboardModifiers mods)

@@ -2,6 +2,7 @@
 // person would: menus, buttons, dice, keys, grids and dialogs.
 #include <QTest>
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QPainter>
@@ -523,22 +524,89 @@ private slots:
             QCOMPARE(askedFor, QString(item == "&Save Game..." ? "save" : "load"));
     }
 
-    void aKeyReachesTheFocusedControlAsWell()
+    // The Player box has the focus when a roll starts (the disabled Roll Dice button
+    // hands it on). A game key there plays the game and leaves the box alone, even
+    // when another player's name begins with it; the mouse, the arrows and Alt+A
+    // still choose a player.
+    void gameKeysLeaveThePlayerBoxAlone_data()
     {
-        // R rolls the dice and the player box, which has the focus, still jumps to "Rex".
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("other");
+        QTest::newRow("R rolls") << int(Qt::Key_R) << "Robo (C)";
+        QTest::newRow("S scores") << int(Qt::Key_S) << "Sue (C)";
+        QTest::newRow("P possibilities") << int(Qt::Key_P) << "Pat (C)";
+        QTest::newRow("U undo") << int(Qt::Key_U) << "Uma (C)";
+        QTest::newRow("1 die 1") << int(Qt::Key_1) << "1st (C)";
+        QTest::newRow("5 die 5") << int(Qt::Key_5) << "5th (C)";
+    }
+    void gameKeysLeaveThePlayerBoxAlone()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, other);
         Forms().Roster->AddPlayer("Ann", false);
-        Forms().Roster->AddPlayer("Rex", false);
+        Forms().Roster->AddPlayer(other.toStdString(), true);
+        Forms().Flags->TestMode = true;
         StartThroughDialog(1);
-        QCOMPARE(W->PlayerList->currentText(), QString("Ann"));
         W->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(W));
-        W->PlayerList->setFocus();
+        // Through the roll for order to Ann's first roll of game 1.
+        const auto annToRoll = [&] {
+            return W->RollButton->isEnabled() && S->PlayerToMove() && S->PlayerToMove()->Name == "Ann";
+        };
+        while (S->Game == 0) {
+            QVERIFY(QTest::qWaitFor([&] { return S->Game == 1 || W->RollButton->isEnabled(); }, 5000));
+            if (S->Game == 0)
+                QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor(annToRoll, 10000));
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY2(W->PlayerList->hasFocus(), "the disabled Roll Dice button left the focus elsewhere");
+        QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);   // Roll Dice enabled again
+        const QString mover = W->PlayerList->currentText();
+        QCOMPARE(mover, QString("Ann"));
+        const int16 shown = S->ShownPlayer();
+
+        QTimer closer;   // S opens the Score dialog: closed unanswered
+        connect(&closer, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<TScoreForm*>(QApplication::activeModalWidget()))
+                d->reject();
+        });
+        closer.start(5);
+        QTest::keyClick(W->PlayerList, static_cast<Qt::Key>(key));
+        QCOMPARE(W->PlayerList->currentText(), mover);
+        QCOMPARE(S->ShownPlayer(), shown);
+        if (key == Qt::Key_R) {
+            QCOMPARE(S->RollCount, int16(2));   // the key still rolled
+            QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+            QVERIFY(W->PlayerList->hasFocus());
+            QTest::keyClick(W->PlayerList, Qt::Key_P);
+            QVERIFY(S->ShowPossible);           // the mover's sheet shows the possible scores
+            QCOMPARE(W->PlayerList->currentText(), mover);
+        }
+        if (key == Qt::Key_1)
+            QVERIFY(S->Dice[1].Selected);
+        closer.stop();
+        W->activateWindow();   // back from the Score dialog that S opened
+        QVERIFY(QTest::qWaitForWindowActive(W));
+
+        // Choosing by the arrows, with Alt+A and by the mouse still works.
+        const bool otherBelow = shown == 1;
+        QTest::keyClick(W->PlayerList, otherBelow ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(W->PlayerList->currentText(), other);
+        QCOMPARE(S->ShownPlayer(), int16(otherBelow ? 2 : 1));
+        W->RollButton->setFocus();
+        QTest::keyClick(W, Qt::Key_A, Qt::AltModifier);
         QVERIFY(W->PlayerList->hasFocus());
-        Key(W, Qt::Key_R);
-        QCOMPARE(S->PendingCall(), TimedOp::RollNext);
-        QCOMPARE(W->PlayerList->currentText(), QString("Rex"));
-        QCOMPARE(S->ShownPlayer(), int16(2));
-        QCOMPARE(W->PlayerMessage->text(), QString("It's Ann's turn to roll for order"));
+        QTest::keyClick(W->PlayerList, otherBelow ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(W->PlayerList->currentText(), mover);
+        W->PlayerList->showPopup();
+        QAbstractItemView* view = W->PlayerList->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        const int row = W->PlayerList->findText(other);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(row, 0)).center());
+        QVERIFY(QTest::qWaitFor([&] { return W->PlayerList->currentText() == other; }, 2000));
+        QCOMPARE(S->ShownPlayer(), int16(row + 1));
     }
 
     // The grids played from the keyboard: Tab into the grid, arrows over the empty
