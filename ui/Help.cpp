@@ -29,6 +29,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
     buttons->addWidget(close);
     layout->addLayout(buttons);
     Browser = new QTextBrowser(this);
+    Browser->setAccessibleName(QStringLiteral("Help page"));
     Browser->setOpenExternalLinks(false);
     // The pages are printed-paper documents with colours of their own: they keep their
     // white paper and dark ink also on a dark desktop, where the window's colours

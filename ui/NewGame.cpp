@@ -82,12 +82,14 @@ TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
     Label1->setObjectName("Label1");
     Label1->move(16, 16);
     ActivePlayers = MakeList(this, "ActivePlayers", 16);
+    ActivePlayers->setAccessibleName("Active Players");
     Label1->setBuddy(ActivePlayers);
 
     Label2 = new QLabel("&Inactive Players", this);
     Label2->setObjectName("Label2");
     Label2->move(224, 16);
     InactivePlayers = MakeList(this, "InactivePlayers", 224);
+    InactivePlayers->setAccessibleName("Inactive Players");
     Label2->setBuddy(InactivePlayers);
 
     AddButton = MakePictureButton(this, "AddButton", "&Add", ":/pictures/add.svg", 40, 49);

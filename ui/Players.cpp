@@ -56,6 +56,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     GroupBox1->setGeometry(8, 8, 249, 145);
 
     PlayerList = new QListWidget(GroupBox1);
+    PlayerList->setAccessibleName("Players");
     PlayerList->setObjectName("PlayerList");
     PlayerList->setGeometry(8, 16, 233, 121);
     PlayerList->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -110,6 +110,7 @@ TPreviewForm::TPreviewForm(QWidget* parent)
     CloseButton = MakeButton(TopPanel, "CloseButton", "Close", Picture("close", QStyle::SP_DialogCloseButton, this), 394);
 
     ScrollBox = new QScrollArea(this);
+    ScrollBox->setAccessibleName("Page");
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setWidgetResizable(false);
     ScrollContent = new QWidget;

@@ -38,6 +38,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     GroupBox1->setGeometry(8, 8, 137, 202);
 
     ScoringList = new QListWidget(GroupBox1);
+    ScoringList->setAccessibleName("Scoring Line");
     ScoringList->installEventFilter(this);
     ScoringList->setObjectName("ScoringList");
     ScoringList->setGeometry(8, 16, 121, 178);

@@ -29,7 +29,17 @@ public:
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Columns; }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        if (role != Qt::DisplayRole || !index.isValid())
+        if (!index.isValid())
+            return {};
+        if (role == Qt::AccessibleTextRole && index.row() > 0 && index.column() > 0) {
+            // A screen reader hears the player and the heading with the figure.
+            const QString player = SummaryCellText(Forms().State, 0, index.row());
+            if (player.isEmpty())
+                return QStringLiteral("empty");
+            return player + QStringLiteral(", ") + SummaryCellText(Forms().State, index.column(), 0) +
+                   QStringLiteral(": ") + SummaryCellText(Forms().State, index.column(), index.row());
+        }
+        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
             return {};
         return SummaryCellText(Forms().State, index.column(), index.row());
     }
@@ -107,6 +117,7 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
     Bevel1->setGeometry(8, 8, 424, 132);
 
     SeriesSummary = new QTableView(this);
+    SeriesSummary->setAccessibleName("Series standings");
     SeriesSummary->setObjectName("SeriesSummary");
     SeriesSummary->setModel(new SummaryModel(SeriesSummary));
     SeriesSummary->setItemDelegate(new SummaryDelegate(SeriesSummary));

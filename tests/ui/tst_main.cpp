@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QPainter>
 #include <QTextBrowser>
 #include <QLabel>
@@ -71,7 +72,7 @@ QString AccessibleDescription(QObject* o)
 }
 
 // Name and description of a cell, as a screen reader reads the grid: as a table.
-QString CellSaid(QTableWidget* grid, int row, int col)
+QString CellSaid(QTableView* grid, int row, int col)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
     if (!a || a->role() != QAccessible::Table || !a->tableInterface())
@@ -778,6 +779,27 @@ private slots:
         QCOMPARE(CellSaid(W->TotalScores, 2, 2), QString("Grand Total, game 2: empty"));
         // After the entry nothing rolls again: the dice say only their faces.
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face);
+        // The standings are read with the player and the heading.
+        QCOMPARE(CellSaid(Forms().SummaryForm->SeriesSummary, 1, 3), QString("Ann, Grand Total: 0"));
+        QCOMPARE(CellSaid(Forms().SummaryForm->SeriesSummary, 2, 3), QString("empty"));
+    }
+
+    // Every control a person can reach, in every window, is named for a screen reader
+    // (the parts Qt builds inside its own controls aside).
+    void everyControlHasAnAccessibleName()
+    {
+        QStringList unnamed;
+        for (QWidget* window : QApplication::topLevelWidgets())
+            for (QWidget* w : window->findChildren<QWidget*>()) {
+                if (w->objectName().startsWith("qt_") || qobject_cast<QHeaderView*>(w))
+                    continue;
+                if (w->focusPolicy() == Qt::NoFocus && !qobject_cast<QAbstractItemView*>(w))
+                    continue;
+                if (AccessibleName(w).isEmpty())
+                    unnamed << QString("%1 %2 %3").arg(window->metaObject()->className(), w->metaObject()->className(),
+                                                       w->objectName());
+            }
+        QCOMPARE(unnamed, QStringList());
     }
 
     // With a dark palette every window takes its colours from it and stays readable:
