@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QSpinBox>
 #include <QScrollArea>
 #include <QScopeGuard>
@@ -341,6 +342,34 @@ private slots:
         QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], S->Tally.DiceSum);
         QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
         QCOMPARE(framed(), QList<int>());
+    // A cache file that is not a table is never used: the table is built again and the
+    // file replaced; the next start reads it instead of building.
+    void aDamagedTableFileIsBuiltAgain()
+    {
+        const QString path = Dir.filePath(TCoachTable::CacheFileName());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(5000, 'x'));
+        f.close();
+        QSignalSpy ready(Forms().Coach, &TCoachTable::Ready);
+        QCOMPARE(Forms().Coach->Request(), nullptr);
+        QVERIFY(Forms().Coach->Busy());
+        QVERIFY(ready.wait(120000));
+        QVERIFY(Forms().Coach->Table());
+        QCOMPARE(Forms().Coach->Request(), Forms().Coach->Table());
+        QVERIFY(QFileInfo(path).size() > 5000);
+        const auto saved = PerfectTable::Load(QFile::encodeName(path).toStdString());
+        QVERIFY(saved);
+        QCOMPARE(saved->ExpectedScore(), Forms().Coach->Table()->ExpectedScore());
+
+        const QDateTime written = QFileInfo(path).lastModified();
+        QTest::qWait(20);
+        TCoachTable next(Dir.path() + "/");
+        QSignalSpy nextReady(&next, &TCoachTable::Ready);
+        next.Request();
+        QVERIFY(nextReady.wait(120000));
+        QCOMPARE(next.Table()->ExpectedScore(), saved->ExpectedScore());
+        QCOMPARE(QFileInfo(path).lastModified(), written);   // read, not built and saved again
     }
 
     void aHumanTurnWithSelectionsPossibilitiesScoreAndUndo()
