@@ -223,12 +223,12 @@ DiceSet ReRollFor(const DiceTally& t, const ScoreSheet& sheet, int line)
     case ThreeOfAKind: case FourOfAKind: case QuinrolLine: {
         // With the Quinrol line scratched and the face's upper line filled, dice of
         // the face beyond the kind are worth nothing: once the kind is made the
-        // high dice are kept for the sum.
+        // high dice are kept for the sum. The dice of the face itself are always kept
+        // up to the limit, also when they reach it (five alike with the line scratched).
         int16 limit = 5;
         if (sheet.Entries[QuinrolLine] == 0 && LineFilled(sheet, t.MaxFace - 1))
             limit = Empty(sheet, FourOfAKind) ? 4 : 3;
-        if (t.MaxCount < limit || t.MaxFace <= 3)
-            keepFace(t.MaxFace, Min(t.MaxCount, limit));
+        keepFace(t.MaxFace, Min(t.MaxCount, limit));
         if (limit <= 4 && t.MaxCount >= limit)
             for (int f = 4; f <= 6; ++f)
                 keepFace(f, 5);

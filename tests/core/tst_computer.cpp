@@ -216,6 +216,12 @@ private slots:
             << Dice({5});
         QTest::newRow("Quinrol scratched, low face filled: the face is kept up to the limit")
             << "2-2-2-2-6" << Sheet({{QuinrolLine, 0}, {Twos, 4}}) << int(ThreeOfAKind) << Dice({});
+        QTest::newRow("Quinrol scratched, five 6s, Sixes empty: all kept")
+            << "6-6-6-6-6" << Sheet({{QuinrolLine, 0}}) << int(ThreeOfAKind) << Dice({});
+        QTest::newRow("Quinrol scratched, five 5s, Fives empty: all kept")
+            << "5-5-5-5-5" << Sheet({{QuinrolLine, 0}}) << int(FourOfAKind) << Dice({});
+        QTest::newRow("Quinrol scratched, five 4s, Fours empty: all kept")
+            << "4-4-4-4-4" << Sheet({{QuinrolLine, 0}, {FourOfAKind, 0}}) << int(ThreeOfAKind) << Dice({});
         QTest::newRow("full house from two pairs rolls the odd die")
             << "4-1-4-2-1" << ScoreSheet() << int(FullHouse) << Dice({4});
         QTest::newRow("full house keeps up to three") << "6-6-6-6-2" << ScoreSheet() << int(FullHouse)
@@ -312,11 +318,28 @@ private slots:
         const ScoreSheet noJoker = Sheet({{QuinrolLine, 50}, {Sixes, 24}, {LargeStraight, 40},
                                           {SmallStraight, 30}, {FullHouse, 25}});
         const DiceTally u = Analyse("6-6-6-6-6", noJoker, 6, 1);
-        QVERIFY(u.ReRollSet != 0);
+        QCOMPARE(u.ReRollSet, DiceSet(0));   // the five alike are kept for the Quinrol line too
         RecordingActions act2(noJoker);
         ComputerPlay(u, noJoker, 1, 6, act2);
         QVERIFY(!act2.ReRolled);
         QCOMPARE(act2.Scored, int(FourOfAKind));
+    }
+
+    // Five 6s with the Quinrol line scratched at turn 12: the kind rates 1.0 and used
+    // to send every die back, throwing away 30 points and the upper bonus.
+    void fiveAlikeWithTheQuinrolLineScratchedIsKept()
+    {
+        const ScoreSheet sheet = Sheet({{Aces, 3}, {Twos, 6}, {Threes, 9}, {Fours, 12}, {Fives, 15},
+                                        {FourOfAKind, 20}, {FullHouse, 25}, {SmallStraight, 30},
+                                        {LargeStraight, 40}, {QuinrolLine, 0}, {Chance, 20}});
+        for (int16 rollCount = 1; rollCount <= 3; ++rollCount) {
+            const DiceTally t = Analyse("6-6-6-6-6", sheet, 12, rollCount);
+            QCOMPARE(t.ReRollSet, DiceSet(0));
+            RecordingActions act(sheet);
+            ComputerPlay(t, sheet, rollCount, 12, act);
+            QVERIFY(!act.ReRolled);
+            QCOMPARE(act.Scored, int(Sixes));
+        }
     }
 
     void smallStraightWaitsForTheLarge()
