@@ -342,6 +342,8 @@ private slots:
         QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], S->Tally.DiceSum);
         QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
         QCOMPARE(framed(), QList<int>());
+    }
+
     // A cache file that is not a table is never used: the table is built again and the
     // file replaced; the next start reads it instead of building.
     void aDamagedTableFileIsBuiltAgain()
