@@ -418,10 +418,14 @@ void GameState::RollNext()
         DieSlot& d = Dice[i];
         if (d.Face >= 0)
             continue;
+        // A frame shows a face other than the frame before, so the animation never
+        // seems to stand still; the face a die comes to rest on is drawn from all six,
+        // or a die rolled again would come back on its old face more often than once
+        // in six.
         int16 v;
         do
             v = static_cast<int16>(Random(6 * RollSpeed) % 6 - 6);
-        while (v == d.Face);
+        while (v == d.Face && FramesLeft > 0);
         d.Face = FramesLeft > 0 ? v : static_cast<int16>(-v);
         d.Changed = true;
     }

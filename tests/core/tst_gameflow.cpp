@@ -283,11 +283,14 @@ private slots:
                 QCOMPARE(g.Timer.Ms, 100);
                 g.S.TimerFired();
                 ++frames;
+                const bool last = g.S.PendingCall() != TimedOp::RollNext;
                 for (int i = 1; i <= 5; ++i) {
                     const int16 now = g.S.Dice[i].Face;
                     const int16 prev = before[i];
                     QVERIFY(std::abs(now) >= 1 && std::abs(now) <= 6);
-                    QVERIFY2(std::abs(now) != std::abs(prev) || prev == NoDie, "a die showed the same face twice");
+                    // The face it comes to rest on is free (see diceRolledAgainAreFair).
+                    QVERIFY2(last || std::abs(now) != std::abs(prev) || prev == NoDie,
+                             "a die showed the same face twice");
                     before[i] = now;
                 }
             }
@@ -295,6 +298,59 @@ private slots:
             for (int i = 1; i <= 5; ++i)
                 QVERIFY(g.S.Dice[i].Face >= 1);
         }
+    }
+
+    // A die rolled again comes to rest on each face one time in six, also with the two
+    // frames of the test mode (a last frame that had to differ from the one before it
+    // brought the die back on its old face one time in five). For every die rolled
+    // again, (new face - old face) mod 6 is counted; fair dice spread it evenly.
+    void diceRolledAgainAreFair_data()
+    {
+        QTest::addColumn<bool>("testMode");
+        QTest::newRow("eight frames") << false;
+        QTest::newRow("two frames in test mode") << true;
+    }
+    void diceRolledAgainAreFair()
+    {
+        QFETCH(bool, testMode);
+        FakeGame g;
+        g.Flags.TestMode = testMode;
+        g.Add("Solo");
+        g.Start(1);
+        std::array<long, 6> step{};
+        std::array<long, 7> landed{};
+        const int rolls = 6000;
+        for (int roll = 0; roll < rolls; ++roll) {
+            g.S.ClearDice();
+            g.S.UpdateRollButton();
+            g.S.RollButtonClick();
+            g.FinishRoll();
+            std::array<int16, 6> before{};
+            for (int i = 1; i <= 5; ++i) {
+                before[i] = g.S.Dice[i].Face;
+                g.S.DiceClick(i);
+            }
+            g.S.RollButtonClick();
+            g.FinishRoll();
+            QCOMPARE(g.S.RollCount, int16(2));
+            for (int i = 1; i <= 5; ++i) {
+                const int16 after = g.S.Dice[i].Face;
+                QVERIFY(after >= 1 && after <= 6);
+                ++step[(after - before[i] + 6) % 6];
+                ++landed[after];
+            }
+        }
+        // Chi-square with 5 degrees of freedom; 20.52 is its 0.1 % point. Loaded
+        // dice that come back on their old face one time in five give about 240.
+        const double n = 5.0 * rolls, expected = n / 6;
+        double stepChi = 0, faceChi = 0;
+        for (int k = 0; k < 6; ++k) {
+            stepChi += (step[k] - expected) * (step[k] - expected) / expected;
+            faceChi += (landed[k + 1] - expected) * (landed[k + 1] - expected) / expected;
+        }
+        QVERIFY2(stepChi < 20.52, qPrintable(QString("old face again %1 of %2, chi-square %3")
+                                                 .arg(step[0]).arg(n).arg(stepChi)));
+        QVERIFY2(faceChi < 20.52, qPrintable(QString("chi-square of the faces %1").arg(faceChi)));
     }
 
     void onlyTheChosenDiceRoll_data()
