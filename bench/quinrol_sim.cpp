@@ -1,12 +1,14 @@
 // quinrol-sim: computer players play whole series through the real game state,
 // headless and at full speed, and the finished sheets are summed up.
 //
-//   quinrol-sim [--games N] [--players P] [--seed S] [--strategy rules|perfect]
+//   quinrol-sim [--games N] [--players P] [--seed S] [--strategy rules|perfect] [--frames 2|8]
+//   quinrol-sim --help
 //
 // N games per player (played as series of up to six games), P computer players
 // (1..6), S the seed of the dice. The players follow the computer player's rules, or
 // play perfectly by the perfect-play table (built first; its expected score is shown
-// beside the mean).
+// beside the mean). Every roll is animated with 2 frames as in the hidden test mode
+// (the default), or with the 8 frames of ordinary play.
 
 #include <chrono>
 #include <cmath>
@@ -78,11 +80,21 @@ bool ReadNumber(const char* text, long long low, long long high, long long& out)
     return true;
 }
 
+const char* const UsageText =
+    "usage: quinrol-sim [--games N] [--players 1..6] [--seed S] [--strategy rules|perfect] [--frames 2|8]\n"
+    "  --games N        games per player, played as series of up to six (default 1000)\n"
+    "  --players P      computer players in every series, 1 to 6 (default 1)\n"
+    "  --seed S         seed of the dice, 0 to 4294967295 (default 1)\n"
+    "  --strategy rules the computer player's rules (default)\n"
+    "  --strategy perfect\n"
+    "                   perfect play by the table of best expected scores\n"
+    "  --frames 2|8     animation frames of every roll: 2 as in the test mode (default,\n"
+    "                   the shortest delays), or 8 as in ordinary play\n"
+    "  --help           this text\n";
+
 int Usage(const char* why)
 {
-    std::fprintf(stderr,
-                 "quinrol-sim: %s\nusage: quinrol-sim [--games N] [--players 1..6] [--seed S] [--strategy rules|perfect]\n",
-                 why);
+    std::fprintf(stderr, "quinrol-sim: %s\n%s", why, UsageText);
     return 2;
 }
 
@@ -90,10 +102,14 @@ int Usage(const char* why)
 
 int main(int argc, char** argv)
 {
-    long long games = 1000, players = 1, seed = 1;
+    long long games = 1000, players = 1, seed = 1, frames = 2;
     bool perfect = false;
     for (int i = 1; i < argc; ++i) {
         const char* opt = argv[i];
+        if (std::strcmp(opt, "--help") == 0 || std::strcmp(opt, "-h") == 0) {
+            std::fputs(UsageText, stdout);
+            return 0;
+        }
         if (std::strcmp(opt, "--strategy") == 0) {
             const char* value = i + 1 < argc ? argv[i + 1] : "";
             if (std::strcmp(value, "perfect") == 0)
@@ -117,6 +133,12 @@ int main(int argc, char** argv)
             target = &seed;
             low = 0;
             high = 0xFFFFFFFFll;
+        } else if (std::strcmp(opt, "--frames") == 0) {
+            if (i + 1 >= argc || (std::strcmp(argv[i + 1], "2") != 0 && std::strcmp(argv[i + 1], "8") != 0))
+                return Usage("--frames needs 2 or 8");
+            frames = argv[i + 1][0] - '0';
+            ++i;
+            continue;
         } else {
             return Usage((std::string("unknown option ") + opt).c_str());
         }
@@ -140,7 +162,7 @@ int main(int argc, char** argv)
     SheetCollector collector;
     GameOptions options;
     HiddenFlags flags;
-    flags.TestMode = true;   // shortest delays, two animation frames, no sounds
+    flags.TestMode = frames == 2;   // shortest delays, two animation frames, no sounds
     PerfectTable perfectTable;
     double buildSeconds = 0;
     TableSource source;
@@ -199,8 +221,9 @@ int main(int argc, char** argv)
     const double sheets = static_cast<double>(collector.Sheets.size());
     auto percent = [&](long long n) { return sheets > 0 ? 100.0 * n / sheets : 0.0; };
 
-    std::printf("games %lld  players %lld  seed %lld  sheets %lld  strategy %s\n", played, players, seed,
-                static_cast<long long>(collector.Sheets.size()), perfect ? "perfect" : "rules");
+    std::printf("games %lld  players %lld  seed %lld  sheets %lld  strategy %s  frames %lld per roll (%s)\n",
+                played, players, seed, static_cast<long long>(collector.Sheets.size()), perfect ? "perfect" : "rules",
+                frames, frames == 2 ? "test mode" : "ordinary play");
     std::printf("%-20s %8s %8s %6s %6s\n", "", "mean", "sd", "min", "max");
     std::printf("%-20s %8.2f %8.2f %6d %6d\n", "total", withBonus.Mean(), withBonus.Deviation(), withBonus.Low,
                 withBonus.High);

@@ -17,3 +17,14 @@ set_target_properties(quinrol-sim PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
 add_executable(quinrol-bench-files ${CMAKE_CURRENT_SOURCE_DIR}/bench_files.cpp)
 target_link_libraries(quinrol-bench-files PRIVATE quinrol_data benchmark::benchmark)
 set_target_properties(quinrol-bench-files PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+# The simulator's usage, and the animation it played named in its output.
+if(QUINROL_BUILD_TESTS)
+  # --help answers on standard output and succeeds.
+  add_test(NAME sim_usage COMMAND sh -c "out=$(\"$0\" --help) && printf '%s' \"$out\" | grep -q '^usage: quinrol-sim .*--frames 2|8'"
+    $<TARGET_FILE:quinrol-sim>)
+  add_test(NAME sim_names_its_frames COMMAND quinrol-sim --games 6 --players 2 --frames 8)
+  set_tests_properties(sim_names_its_frames PROPERTIES PASS_REGULAR_EXPRESSION "frames 8 per roll \\(ordinary play\\)")
+  add_test(NAME sim_refuses_odd_frames COMMAND quinrol-sim --frames 3)
+  set_tests_properties(sim_refuses_odd_frames PROPERTIES WILL_FAIL TRUE)
+endif()
