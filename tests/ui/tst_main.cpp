@@ -1035,6 +1035,30 @@ private slots:
         QCOMPARE(kept.readAll(), bytes);
     }
 
+    // Fast chosen in the Options dialog shortens the computer's pauses in the window's
+    // own timer; the rolling dice keep their pace.
+    void computerSpeedChosenInOptionsPacesTheComputer()
+    {
+        WhenOpen<TOptionsForm>([](TOptionsForm* d) {
+            QTest::keyClick(d, Qt::Key_S, Qt::AltModifier);
+            QTest::keyClick(d->ComputerSpeedList, Qt::Key_Down);
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+        W->OptionsItem->trigger();
+        QCOMPARE(Forms().Options->ComputerSpeed, ComputerPace::Fast);
+        QVERIFY(ui_test::ReadAll(Dir.filePath("Options.dat")).endsWith("\nComputerSpeed=Fast\n"));
+        Forms().Roster->AddPlayer("Cy (C)", true);
+        StartThroughDialog(1);
+        QCOMPARE(S->PendingCall(), TimedOp::RollNext);
+        QCOMPARE(W->RollTimer.interval(), 100);
+        QVERIFY(QTest::qWaitFor([&] { return S->PendingCall() != TimedOp::RollNext; }, 5000));
+        QCOMPARE(S->PendingCall(), TimedOp::EndRoll);
+        QCOMPARE(W->RollTimer.interval(), 250);
+        QVERIFY(W->RollTimer.isActive());
+        QVERIFY(QTest::qWaitFor([&] { return S->PendingCall() == TimedOp::NextTurn; }, 20000));
+        QCOMPARE(W->RollTimer.interval(), 500);
+    }
+
     void closingDuringAGameOffersToSave()
     {
         Forms().Roster->AddPlayer("Ann", false);
