@@ -153,8 +153,6 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
 
 void TSummaryForm::ShowModalWithCaption()
 {
-    if (Forms().State)
-        setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption));
     ExecModal();
 }
 
@@ -164,6 +162,7 @@ void TSummaryForm::ShowFromMenu(bool testMode)
         ExecModal();
         return;
     }
+    ApplyCaption();   // already open: no new showing
     show();
     raise();
     activateWindow();
@@ -191,8 +190,16 @@ void TSummaryForm::showEvent(QShowEvent* event)
     FormShow();
 }
 
+// The caption the turn cycle chose for the game in play, however the window is opened.
+void TSummaryForm::ApplyCaption()
+{
+    if (Forms().State)
+        setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption));
+}
+
 void TSummaryForm::FormShow()
 {
+    ApplyCaption();
     FitGrid();
     RefreshGrid();
 }

@@ -19,7 +19,7 @@ class TSummaryForm : public QDialog {
 public:
     explicit TSummaryForm(QWidget* parent = nullptr);
 
-    // Shown by the turn cycle: the caption is the game state's SummaryCaption.
+    // Shown by the turn cycle. Every showing takes the game state's SummaryCaption.
     void ShowModalWithCaption();
     // The menu command: modal, or without blocking and in front in test mode.
     void ShowFromMenu(bool testMode);
@@ -38,4 +38,5 @@ protected:
 private:
     void ExecModal();
     void FitGrid();
+    void ApplyCaption();
 };

@@ -951,6 +951,42 @@ private slots:
         }
     }
 
+    // The standings carry the caption of the game in play however they are opened:
+    // from the menu in test mode (where the turn cycle never shows them) and during
+    // the first game.
+    void theStandingsShowTheCaptionOfTheGameInPlay()
+    {
+        Forms().Roster->AddPlayer("Cy (C)", true);
+        Forms().Roster->AddPlayer("Di (C)", true);
+        Forms().Flags->TestMode = true;
+        StartThroughDialog(1);
+        TSummaryForm* summary = Forms().SummaryForm;
+        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1; }, 5000));   // after the roll for order
+        W->SummaryItem->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(summary));
+        QCOMPARE(summary->windowTitle(), QString("Initial Order"));
+        QTest::mouseClick(summary->OKButton, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return S->Game == 2; }, 20000));   // the series is over
+        W->SummaryItem->trigger();
+        QCOMPARE(summary->windowTitle(), QString("Series Summary"));
+        // Left open, the window takes the caption again when opened once more.
+        S->SummaryCaption = "Initial Order";
+        W->SummaryItem->trigger();
+        QCOMPARE(summary->windowTitle(), QString("Initial Order"));
+        summary->hide();
+
+        // Without test mode the menu shows the window modally, with the same caption.
+        Forms().Flags->TestMode = false;
+        summary->setWindowTitle("stale");
+        QString shown;
+        WhenOpen<TSummaryForm>([&](TSummaryForm* d) {
+            shown = d->windowTitle();
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+        W->SummaryItem->trigger();
+        QCOMPARE(shown, QString("Initial Order"));
+    }
+
     void twoPeoplePlayAWholeGameToTheWinner()
     {
         Forms().Roster->AddPlayer("Ann", false);
