@@ -1,6 +1,6 @@
 // Loading a saved game into a program that knows many players: every player of the
 // player file is made inactive and the game's players active, and the player file is
-// written.
+// written. Reading a large player file at start-up, its players listed out of order.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -75,6 +75,40 @@ void BM_LoadSavedGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_LoadSavedGame)->Arg(10)->Arg(300)->Unit(benchmark::kMillisecond);
+
+// A player file of `count` players whose numbered keys list them in reverse name
+// order (or in name order), read at start-up.
+QByteArray ListedPlayerFile(int count, bool reverse)
+{
+    std::string players = "[Players]\n";
+    std::string sections;
+    for (int i = 1; i <= count; ++i) {
+        const int n = reverse ? count + 1 - i : i;
+        const std::string name = "Player " + std::to_string(10000000 + n);
+        players += "Name" + std::to_string(i) + "=" + name + "\n";
+        sections += "\n[" + name + "]\nActive=1\nGames=12\nTotalGameScores=2800\n";
+    }
+    const std::string text = players + sections;
+    return QByteArray(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void LoadRoster(benchmark::State& state, bool reverse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Players.dat");
+    WriteBytes(path, ListedPlayerFile(static_cast<int>(state.range(0)), reverse));
+    for (auto _ : state) {
+        PlayerRoster roster(path);
+        benchmark::DoNotOptimize(roster.PlayerCount());
+    }
+    state.SetComplexityN(state.range(0));
+}
+void BM_LoadRosterReverseOrder(benchmark::State& state) { LoadRoster(state, true); }
+void BM_LoadRosterNameOrder(benchmark::State& state) { LoadRoster(state, false); }
+BENCHMARK(BM_LoadRosterReverseOrder)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity();
+BENCHMARK(BM_LoadRosterNameOrder)->RangeMultiplier(10)->Range(1000, 1000000)->Unit(benchmark::kMillisecond)
+    ->Complexity();
 
 } // namespace
 

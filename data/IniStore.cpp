@@ -76,7 +76,8 @@ std::string Folded(std::string_view s)
 
 std::string_view Trimmed(std::string_view s)
 {
-    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; };
+    // The spaces of the INI reader.
+    const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
     while (!s.empty() && space(s.front()))
         s.remove_prefix(1);
     while (!s.empty() && space(s.back()))
@@ -89,8 +90,10 @@ std::string_view Trimmed(std::string_view s)
 // decoded, other zero bytes are left out, and either makes the file damaged.
 std::string ReadableText(const QByteArray& bytes, std::vector<std::string>& problems)
 {
+    // The mark of UTF-16 text, and the zero bytes of its Latin letters: a file of
+    // ours may begin with the same two bytes, but never holds a zero byte.
     const bool little = bytes.startsWith("\xFF\xFE");
-    if (little || bytes.startsWith("\xFE\xFF")) {
+    if ((little || bytes.startsWith("\xFE\xFF")) && bytes.contains('\0')) {
         problems.push_back("it is stored as UTF-16 text");
         QStringDecoder decode(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = decode(bytes.mid(2));
@@ -106,6 +109,34 @@ std::string ReadableText(const QByteArray& bytes, std::vector<std::string>& prob
     return out;
 }
 
+// A line that begins with "[" but holds no "]" names no section, yet the INI reader
+// files the keys after it under a name made of that line and the next key: such
+// lines are left out (and make the file damaged).
+void DropBrokenHeaders(std::string& text, std::vector<std::string>& problems)
+{
+    std::string out;
+    bool dropped = false;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find_first_of("\r\n", pos);
+        end = end == std::string::npos ? text.size() : end + 1;
+        const std::string_view line = std::string_view(text).substr(pos, end - pos);
+        const std::size_t first = line.find_first_not_of(" \t\r\n");
+        if (first != std::string_view::npos && line[first] == '[' && line.find(']') == std::string_view::npos) {
+            dropped = true;
+            if (line.back() == '\n' || line.back() == '\r')
+                out += line.back();
+        } else {
+            out += line;
+        }
+        pos = end;
+    }
+    if (dropped) {
+        problems.push_back("a line begins with \"[\" but names no section");
+        text = std::move(out);
+    }
+}
+
 // Sections and keys given twice: the INI reader merges them, and the next write
 // would keep only one of them.
 void FindRepeats(const std::string& text, std::vector<std::string>& problems)
@@ -116,7 +147,8 @@ void FindRepeats(const std::string& text, std::vector<std::string>& problems)
     bool inSection = false;
     std::size_t pos = 0;
     while (pos < text.size()) {
-        std::size_t end = text.find('\n', pos);
+        // The INI reader ends a line at either character.
+        std::size_t end = text.find_first_of("\r\n", pos);
         if (end == std::string::npos)
             end = text.size();
         const std::string_view line = Trimmed(std::string_view(text).substr(pos, end - pos));
@@ -129,7 +161,8 @@ void FindRepeats(const std::string& text, std::vector<std::string>& problems)
                 continue;
             section = std::string(Trimmed(line.substr(1, close - 1)));
             inSection = true;
-            keys.clear();
+            // A fresh set: clear() would wipe the bucket array a large section left.
+            std::unordered_set<std::string>().swap(keys);
             if (!sections.insert(Folded(section)).second)
                 problems.push_back("the section [" + section + "] appears more than once");
             continue;
@@ -177,6 +210,7 @@ IniStore::IniStore(const QString& path) : D(std::make_unique<Impl>()), FilePath(
         if (D->Writable) {
             ReadState = FileState::Whole;
             D->OnDisk = ReadableText(bytes, ReadProblems);
+            DropBrokenHeaders(D->OnDisk, ReadProblems);
             FindRepeats(D->OnDisk, ReadProblems);
             if (!ReadProblems.empty()) {
                 ReadState = FileState::Damaged;

@@ -56,6 +56,7 @@ void PlayerRoster::Load()
 {
     List.clear();
     std::vector<std::string> refused;
+    bool listSection = false;
     for (int n = 1;; ++n) {
         const std::string value = Store.ReadString(PlayersSection, "Name" + std::to_string(n), "");
         if (value.empty())
@@ -66,8 +67,16 @@ void PlayerRoster::Load()
             refused.push_back(Cp1252ToUtf8(value));
             continue;
         }
+        // The section of a player called Players would be the list itself.
+        if (SameName(CutName(Cp1252ToUtf8(value)), PlayersSection)) {
+            listSection = true;
+            continue;
+        }
         auto rec = std::make_unique<TPlayerData>();
         rec->Name = CutName(Cp1252ToUtf8(value));
+        // A name cut before a space would end in it, which no INI name keeps.
+        while (rec->Name.back() == ' ' || rec->Name.back() == '\t')
+            rec->Name.pop_back();
         const std::string section = FileText(rec->Name);
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
         const auto int16Of = [&](const char* key) { return static_cast<int16>(integer(key)); };
@@ -102,6 +111,11 @@ void PlayerRoster::Load()
         Store.MarkDamaged((refused.size() == 1 ? "the player " : "the players ") + names +
                           " cannot be read, since a name in the file cannot hold \"]\"");
         RewriteList = true;   // the next change lists only the players read
+    }
+    if (listSection) {
+        Store.MarkDamaged("a player called \"" + PlayersSection +
+                          "\" cannot be read, since that name is the section of the list of players");
+        RewriteList = true;
     }
 }
 
@@ -166,6 +180,8 @@ std::string PlayerRoster::NameProblem(const std::string& name)
     }
     if (name.front() == ' ' || name.back() == ' ')
         return "A player's name cannot begin or end with a space";
+    if (SameName(name, PlayersSection))
+        return "A player cannot be called \"" + PlayersSection + "\", the name of the list in the player file";
     return {};
 }
 

@@ -54,8 +54,8 @@ public:
 
     // Why a name cannot be stored in the player file, in words for the user; empty
     // when it can. Refused: the empty name, characters outside Windows-1252,
-    // control characters, "[", "]" and "=", a leading ";" or "#", and a leading or
-    // trailing space.
+    // control characters, "[", "]" and "=", a leading ";" or "#", a leading or
+    // trailing space, and "Players" (the section of the list) in any case.
     static std::string NameProblem(const std::string& name);
 
 private:

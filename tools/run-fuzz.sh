@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Builds the saved-game fuzz target with clang in a build folder of its own and runs it
-# for a bounded time on a copy of the committed corpus (the corpus itself is left as it
-# is). Fails when the fuzzer finds a crash, a sanitizer report or a broken invariant;
+# Builds the fuzz targets (the saved-game reader; the player file's reader and its
+# load-change-write cycle) with clang in a build folder of its own and runs each for a
+# bounded time on a copy of its committed corpus (the corpus itself is left as it is). Fails when the fuzzer finds a crash, a sanitizer report or a broken invariant;
 # the input that did it is kept in <build-folder>/fuzz/.
 #
 #   tools/run-fuzz.sh [build-folder]
-#   QUINROL_FUZZ_SECONDS (default 30) and QUINROL_FUZZ_RUNS (default 2000000) bound the run.
+#   QUINROL_FUZZ_SECONDS (default 30) and QUINROL_FUZZ_RUNS (default 2000000) bound each
+#   target's run.
 set -euo pipefail
 
 src="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -18,13 +19,23 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
         -DQUINROL_FUZZ=ON -DQUINROL_BUILD_TESTS=ON -DQUINROL_BUILD_BENCH=OFF \
         -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 fi
-cmake --build "$build" --target fuzz_savedgame
+cmake --build "$build" --target fuzz_savedgame fuzz_playerfile
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
-cp "$src"/tests/fuzz/corpus/* "$work"/
 
-cd "$work"
-ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
-    "$build/fuzz/fuzz_savedgame" -max_total_time="$seconds" -runs="$runs" -max_len=2048 \
-    -timeout=10 -print_final_stats=1 -artifact_prefix="$build/fuzz/" "$work"
+# run <target> <corpus folder> [extra options]
+run() {
+    local target="$1" corpus="$2"
+    shift 2
+    mkdir -p "$work/$target"
+    cp "$corpus"/* "$work/$target"/
+    (cd "$work/$target" &&
+        ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" \
+        "$build/fuzz/$target" -max_total_time="$seconds" -runs="$runs" -timeout=10 \
+            -print_final_stats=1 -artifact_prefix="$build/fuzz/$target-" "$@" "$work/$target")
+}
+
+run fuzz_savedgame "$src/tests/fuzz/corpus" -max_len=2048
+# Each input is written to a file, read, changed and written again: fewer runs a second.
+run fuzz_playerfile "$src/tests/fuzz/corpus_playerfile" -max_len=4096

@@ -67,6 +67,7 @@ private slots:
     void nameProblem();
     void addPlayerRefusesNameTheFileCannotHold();
     void addPlayerCutsNameTo50Characters();
+    void nameCutBeforeASpaceKeepsItsStatistics();
     void recordWhoseSectionCannotBeWrittenIsNotAdded();
     void failedWriteLeavesFileWhole();
     void statisticsOfAFailedWriteAreStoredByTheNextOne_data();
@@ -313,6 +314,9 @@ void TestPlayerRoster::nameProblem_data()
     QTest::newRow("C1 control") << QString(QChar(0x85)) + "Ann" << true;
     QTest::newRow("leading space") << " Ann" << true;
     QTest::newRow("trailing space") << "Ann " << true;
+    // The section of such a player would be the list: every list write erased its statistics.
+    QTest::newRow("the name of the list") << "pLAYERS" << true;
+    QTest::newRow("longer than the name of the list") << "Players 2" << false;
 }
 
 void TestPlayerRoster::nameProblem()
@@ -345,6 +349,23 @@ void TestPlayerRoster::addPlayerCutsNameTo50Characters()
     QCOMPARE(QString::fromStdString(r.PlayerAt(0)->Name), fifty);
     PlayerRoster again(f.Path);
     QCOMPARE(QString::fromStdString(again.PlayerAt(0)->Name), fifty);
+}
+
+void TestPlayerRoster::nameCutBeforeASpaceKeepsItsStatistics()
+{
+    // Cut to 50 characters the name ended in a space, which the INI reader drops from
+    // a section name: the player's own section was never found, nor written back.
+    const QByteArray name = QByteArray("x").repeated(49);
+    RosterFile f;
+    QVERIFY(WriteBytes(f.Path, "[Players]\nName1=" + name + " and more\n\n[" + name + "]\nGames=5\n"));
+    PlayerRoster r(f.Path);
+    QCOMPARE(QByteArray::fromStdString(r.PlayerAt(0)->Name), name);
+    QCOMPARE(r.PlayerAt(0)->Games, int16(5));
+    r.SavePlayerList();
+    r.RecordGame(*r.PlayerAt(0), 1);
+    PlayerRoster again(f.Path);
+    QCOMPARE(again.PlayerCount(), int16(1));
+    QCOMPARE(again.PlayerAt(0)->Games, int16(6));
 }
 
 void TestPlayerRoster::recordWhoseSectionCannotBeWrittenIsNotAdded()
@@ -461,6 +482,13 @@ void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead_data()
     b = ok;
     QTest::newRow("section given twice") << b + "\n[alice]\nGames=7\n" << QStringList{"bob", "Carl (C)"}
                                          << "[alice] appears more than once" << 3;
+    b = ok;
+    // The INI reader filed bob's keys under a name made of that line and the next key.
+    QTest::newRow("line with \"[\" and no \"]\"") << b.replace("[bob]\n", "[bob]\n[note\n") << all
+                                                << "a line begins with \"[\" but names no section" << 3;
+    b = ok;
+    QTest::newRow("player called Players") << b.replace("Name3=Carl (C)", "Name3=Carl (C)\nName4=players")
+                                           << all << "a player called \"Players\" cannot be read" << 3;
 }
 
 void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead()
