@@ -43,7 +43,10 @@ template <class T, class F>
 void WhenOpen(F f, int tries = 0)
 {
     QTimer::singleShot(10, [f, tries] {
-        if (auto* d = qobject_cast<T*>(QApplication::activeModalWidget()))
+        // Wait until the dialog is also the active window: until then keys reach the
+        // shortcuts of the window below it (F1 of the main window, say).
+        auto* d = qobject_cast<T*>(QApplication::activeModalWidget());
+        if (d && (d->isActiveWindow() || tries >= 400))
             f(d);
         else if (tries < 500)
             WhenOpen<T>(f, tries + 1);
