@@ -3,6 +3,7 @@
 #include "data/PlayerRoster.h"
 #include "print/Report.h"
 #include "ui/About.h"
+#include "ui/Coach.h"
 #include "ui/CoachTable.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
@@ -11,6 +12,7 @@
 #include "ui/Players.h"
 #include "ui/Preview.h"
 #include "ui/ProbTest.h"
+#include "ui/Review.h"
 #include "ui/Score.h"
 #include "ui/Stats.h"
 #include "ui/Summary.h"
@@ -47,6 +49,10 @@ void CreateForms(const QString& programDir, const QString& dataDir)
     f.AboutBox = new TAboutBox(main);
     f.HelpForm = new THelpForm(main);
     f.Coach = new TCoachTable(DataFolder(), main);
+    f.CoachForm = new TCoachForm(main);
+    f.ReviewForm = new TReviewForm(main);
+    QObject::connect(f.Coach, &TCoachTable::Ready, f.CoachForm, &TCoachForm::TableReady);
+    QObject::connect(f.Coach, &TCoachTable::Ready, f.ReviewForm, &TReviewForm::TableReady);
 
     GameState& s = *f.State;
     s.Options = f.Options;

@@ -18,6 +18,8 @@ class TOptionsForm;
 class TAboutBox;
 class THelpForm;
 class TCoachTable;
+class TCoachForm;
+class TReviewForm;
 
 // The program's windows, all created once at start-up in this order and kept to the
 // end, and the objects they share. Like the windows themselves these are globals of
@@ -38,6 +40,8 @@ struct QuinrolForms {
     TAboutBox* AboutBox = nullptr;              // holds the hidden flags
     THelpForm* HelpForm = nullptr;
     TCoachTable* Coach = nullptr;               // the perfect-play table; child of QuinrolForm
+    TCoachForm* CoachForm = nullptr;            // the hint
+    TReviewForm* ReviewForm = nullptr;          // the review of a game
 
     PlayerRoster* Roster = nullptr;             // owned by PlayersForm
     GameState* State = nullptr;                 // owned by QuinrolForm

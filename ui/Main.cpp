@@ -26,11 +26,13 @@
 #include "data/PlayerRoster.h"
 #include "data/SavedGame.h"
 #include "ui/About.h"
+#include "ui/Coach.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
 #include "ui/Preview.h"
+#include "ui/Review.h"
 #include "ui/ProbTest.h"
 #include "ui/Score.h"
 #include "ui/Stats.h"
@@ -70,6 +72,13 @@ public:
                 painter->drawRect(QRectF(option.rect).adjusted(1, 1, -2, -2));
                 painter->restore();
             }
+        }
+        if (Form->HintCell(Grid, col, row)) {
+            painter->save();
+            QPen pen(HintFrame::Colour(), 2, Qt::DashLine);
+            painter->setPen(pen);
+            painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
+            painter->restore();
         }
     }
 
@@ -155,6 +164,20 @@ void SelectFrame::paintEvent(QPaintEvent*)
     p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
 }
 
+QColor HintFrame::Colour()
+{
+    return QColor(30, 100, 230);
+}
+
+void HintFrame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    QPen pen(Colour(), 3, Qt::DashLine);
+    pen.setJoinStyle(Qt::MiterJoin);
+    p.setPen(pen);
+    p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
+}
+
 DicePicture::DicePicture(int tag, QWidget* parent) : QWidget(parent), Tag(tag)
 {
     setCursor(Qt::PointingHandCursor);
@@ -228,6 +251,9 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
         Selects[i] = new SelectFrame(panel);
         Selects[i]->setGeometry(1, 1, 70, 70);
         Selects[i]->hide();
+        HintFrames[i] = new HintFrame(panel);   // over the selection frame, under the die
+        HintFrames[i]->setGeometry(1, 1, 70, 70);
+        HintFrames[i]->hide();
         DicePictures[i] = new DicePicture(i, panel);
         DicePictures[i]->setGeometry(4, 4, 64, 64);
         DicePictures[i]->hide();
@@ -337,6 +363,12 @@ void TQuinrolForm::BuildMenu()
     QMenu* players = menuBar()->addMenu(QStringLiteral("Pla&yers"));
     players->setProperty(HelpContextProperty, 51);
     StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
+    QMenu* coach = menuBar()->addMenu(QStringLiteral("&Coach"));
+    coach->setProperty(HelpContextProperty, 53);
+    HintItem = add(coach, QStringLiteral("&Hint"), &TQuinrolForm::HintClick, 1023);
+    ReviewItem = add(coach, QStringLiteral("&Review Game..."), &TQuinrolForm::ReviewItemClick, 1024);
+    HintItem->setEnabled(false);
+    ReviewItem->setEnabled(false);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setProperty(HelpContextProperty, 52);
     HelpItem = add(help, QStringLiteral("Help &Topics"), &TQuinrolForm::HelpClick, 1021);
@@ -352,7 +384,7 @@ void TQuinrolForm::BuildMenu()
     HelpItem->setShortcut(QKeySequence(Qt::Key_F1));
     SaveGameItem->setEnabled(false);
     PrintItem->setEnabled(false);
-    for (QMenu* m : {game, players, help})
+    for (QMenu* m : {game, players, coach, help})
         m->installEventFilter(this);
 }
 
@@ -481,6 +513,7 @@ bool TQuinrolForm::FormKeyDown(int key, Qt::KeyboardModifiers mods)
     case Qt::Key_P: Game.PossibleButtonClick(); return true;
     case Qt::Key_S: ScoreButtonClick(); return true;
     case Qt::Key_U: Game.UndoButtonClick(); return true;
+    case Qt::Key_H: HintClick(); return true;
     default: return false;
     }
 }
@@ -497,6 +530,11 @@ void TQuinrolForm::ControlsChanged()
     SaveGameItem->setEnabled(c.SaveGame);
     PrintItem->setEnabled(c.PrintSheets);
     StatsItem->setEnabled(c.PlayerStats);
+    HintItem->setEnabled(Game.CanHint());
+    ReviewItem->setEnabled(!Game.Decisions.empty());
+    FollowHint();
+    if (Forms().ReviewForm)
+        Forms().ReviewForm->DecisionsChanged();
     PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage));
     Roll->setText(QString::fromStdString(Game.RollText));
 
@@ -530,6 +568,7 @@ void TQuinrolForm::DiceChanged(bool paintNow)
             Panels[i]->repaint();
     }
     DescribeControls();
+    FollowHint();
 }
 
 void TQuinrolForm::GridsChanged()
@@ -540,6 +579,7 @@ void TQuinrolForm::GridsChanged()
         DescribeCells(g);
         g->viewport()->update();
     }
+    FollowHint();
 }
 
 // ---------------------------------------------------------------- what a screen reader says
@@ -914,6 +954,62 @@ void TQuinrolForm::StatsClick()
 void TQuinrolForm::HelpClick()
 {
     ShowHelp(1);
+}
+
+void TQuinrolForm::HintClick()
+{
+    if (Game.CanHint() && Forms().CoachForm)
+        Forms().CoachForm->AskHint();
+}
+
+void TQuinrolForm::ReviewItemClick()
+{
+    if (Forms().ReviewForm)
+        Forms().ReviewForm->ShowReview();
+}
+
+// ---------------------------------------------------------------- hint marks
+
+void TQuinrolForm::ShowHintMarks(const HintMarks& marks)
+{
+    Hint = marks;
+    HintAt = SituationOf(Game);
+    HintOn = true;
+    for (int i = 1; i <= 5; ++i)
+        HintFrames[i]->setVisible(Hint.Frames[i]);
+    for (ScoreGrid* g : {UpperScores, LowerScores})
+        g->viewport()->update();
+}
+
+void TQuinrolForm::ClearHintMarks()
+{
+    if (!HintOn)
+        return;
+    HintOn = false;
+    Hint = HintMarks{};
+    for (int i = 1; i <= 5; ++i)
+        HintFrames[i]->hide();
+    for (ScoreGrid* g : {UpperScores, LowerScores})
+        g->viewport()->update();
+    if (Forms().CoachForm)
+        Forms().CoachForm->MarksGone();
+}
+
+void TQuinrolForm::FollowHint()
+{
+    if (HintOn && SituationOf(Game) != HintAt)
+        ClearHintMarks();
+}
+
+bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
+{
+    if (!HintOn || Hint.Line < 0 || col != Game.Game || Game.ShownPlayer() != Game.CurrentPlayer)
+        return false;
+    if (grid->GridKind() == ScoreGrid::Upper)
+        return Hint.Line <= 5 && row == Hint.Line + 1;
+    if (grid->GridKind() == ScoreGrid::Lower)
+        return Hint.Line >= 6 && row == Hint.Line - 6;
+    return false;
 }
 
 void TQuinrolForm::AboutItemClick()

@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include "core/Coach.h"
 #include "core/GameState.h"
 
 class QAction;
@@ -45,6 +46,16 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
+// A hint's frame on a die: the selection frame's shape, dashed in the hint colour, so
+// it shows apart from the selection and over it.
+class HintFrame : public QWidget {
+public:
+    using QWidget::QWidget;
+    static QColor Colour();
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
 // A die's picture; a click selects the die.
 class DicePicture : public QWidget {
     Q_OBJECT
@@ -78,6 +89,7 @@ public:
     ScoreGrid* TotalScores = nullptr;
     std::array<QWidget*, 6> Panels{};
     std::array<SelectFrame*, 6> Selects{};
+    std::array<HintFrame*, 6> HintFrames{};
     std::array<DicePicture*, 6> DicePictures{};
     QToolButton* RollButton = nullptr;
     QToolButton* ScoreButton = nullptr;
@@ -95,6 +107,8 @@ public:
     QAction* OptionsItem = nullptr;
     QAction* ExitItem = nullptr;
     QAction* StatsItem = nullptr;
+    QAction* HintItem = nullptr;
+    QAction* ReviewItem = nullptr;
     QAction* HelpItem = nullptr;
     QAction* AboutItem = nullptr;
 
@@ -110,6 +124,8 @@ public:
     void StatsClick();
     void HelpClick();
     void AboutItemClick();
+    void HintClick();
+    void ReviewItemClick();
     void ScoreButtonClick();
 
     // QMessageBox::Yes, No or Cancel.
@@ -132,6 +148,15 @@ public:
     // ("Chance, game 2: possible 25").
     QString DieAccessibleText(int die) const;
     QString CellAccessibleText(const ScoreGrid* grid, int col, int row) const;
+
+    // The marks of a hint on the board: frames on dice or the line to enter outlined.
+    // They never touch the game's own selection, and go as soon as the situation they
+    // were worked out for changes (the player acts).
+    void ShowHintMarks(const HintMarks& marks);
+    void ClearHintMarks();
+    bool HintMarksShown() const { return HintOn; }
+    // The cell of the hinted line in the game in play of the player to move.
+    bool HintCell(const ScoreGrid* grid, int col, int row) const;
 
     // GameView
     void ControlsChanged() override;
@@ -166,10 +191,14 @@ private:
     // Accessible names and descriptions that follow the game.
     void DescribeControls();
     void DescribeCells(ScoreGrid* grid);
+    void FollowHint();
 
     GameState Game;
     std::array<QPixmap, 7> DiceBitmaps;   // faces 1..6
     QSoundEffect* SoundPlayer = nullptr;
     bool Shown = false;
     bool Closing = false;
+    bool HintOn = false;
+    HintMarks Hint;
+    HintSituation HintAt;
 };

@@ -7,9 +7,11 @@
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QTableView>
+#include <QTimer>
 
 #include "core/GameState.h"
 #include "ui/Forms.h"
+#include "ui/Review.h"
 #include "ui/Window.h"
 
 namespace {
@@ -147,7 +149,21 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
     OKButton->setGeometry(188, 156, 75, 25);
     OKButton->setDefault(true);
 
+    ReviewButton = new QPushButton("&Review Game...", this);
+    ReviewButton->setObjectName("ReviewButton");
+    ReviewButton->setGeometry(333, 156, 99, 25);   // right-aligned with the frame
+    ReviewButton->setAutoDefault(false);
+    ReviewButton->hide();
+
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ReviewButton, &QPushButton::clicked, this, [this] {
+        accept();
+        // Once the summary is closed and the game has gone on.
+        QTimer::singleShot(0, [] {
+            if (Forms().ReviewForm && Forms().State)
+                Forms().ReviewForm->ShowReview(static_cast<int16>(Forms().State->Game - 1));
+        });
+    });
     AddHelpKey(this, HelpContext);
 }
 
@@ -202,6 +218,10 @@ void TSummaryForm::FormShow()
     ApplyCaption();
     FitGrid();
     RefreshGrid();
+    const GameState* s = Forms().State;
+    ReviewButton->setVisible(s && Forms().ReviewForm &&
+                             std::any_of(s->Decisions.begin(), s->Decisions.end(),
+                                         [s](const Decision& d) { return d.Game == s->Game - 1; }));
 }
 
 // Fits the cells to the grid's client area so that they fill it exactly inside its

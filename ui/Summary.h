@@ -29,6 +29,9 @@ public:
     QFrame* Bevel1;
     QTableView* SeriesSummary;
     QPushButton* OKButton;
+    // Offered while the decisions of the game just finished can be reviewed: closes
+    // the summary and opens their review.
+    QPushButton* ReviewButton;
 
     void FormShow();
 

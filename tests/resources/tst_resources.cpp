@@ -242,7 +242,7 @@ void TestResources::soundGeneratorFailsOnAFolderItCannotMake()
 void TestResources::helpContextHasAPage_data()
 {
     QTest::addColumn<int>("context");
-    for (int context : {1, 20, 21, 22, 23, 24, 25, 26, 27, 50, 51, 52, 1019, 1020, 1021, 1022})
+    for (int context : {1, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 50, 51, 52, 53, 1019, 1020, 1021, 1022, 1023, 1024})
         QTest::addRow("%d", context) << context;
 }
 

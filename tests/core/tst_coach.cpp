@@ -1,0 +1,158 @@
+// The coach's judgement of decisions and its words for moves, on end-of-game
+// situations whose values are worked out by hand below.
+#include <QtTest>
+
+#include "core/Coach.h"
+
+namespace {
+
+DiceFaces Faces(std::array<int16, 5> f)
+{
+    return {0, f[0], f[1], f[2], f[3], f[4]};
+}
+
+std::array<bool, 6> Rolled(std::initializer_list<int> dice)
+{
+    std::array<bool, 6> r{};
+    for (int d : dice)
+        r[d] = true;
+    return r;
+}
+
+// Every line filled with 0 but the ones given: no upper bonus can be reached, and the
+// Quinrol line holding 0 gives neither joker nor bonus.
+ScoreSheet AllZeroBut(std::initializer_list<int> empty)
+{
+    ScoreSheet s;
+    s.Entries.fill(0);
+    for (int line : empty)
+        s.Entries[line] = EmptyEntry;
+    return s;
+}
+
+Decision Made(const TPlayerData* who, int16 game, int16 turn, const ScoreSheet& sheet, int16 rollCount,
+              const DiceFaces& faces, int line, std::array<bool, 6> reRoll = {})
+{
+    Decision d;
+    d.Player = who;
+    d.Game = game;
+    d.Turn = turn;
+    d.Sheet = sheet;
+    d.RollCount = rollCount;
+    d.Faces = faces;
+    d.Line = static_cast<int16>(line);
+    d.ReRoll = reRoll;
+    return d;
+}
+
+// By hand: one die rolled for the most pips is worth 3.5 with one roll left, 4.25 with
+// two (keep 4 or more) and 14/3 with three (keep 5 or more). A die chased for a six is a
+// six with probability 1 - (5/6)^3 = 91/216 in three rolls.
+constexpr double DieTwoRolls = 4.25;
+constexpr double DieThreeRolls = 14.0 / 3.0;
+constexpr double SixesThreeRolls = 5 * 6 * 91.0 / 216.0;
+
+} // namespace
+
+class TestCoach : public QObject {
+    Q_OBJECT
+    PerfectTable Table;
+    TPlayerData Ann, Bob;
+
+private slots:
+    void initTestCase()
+    {
+        Table = PerfectTable::Build();
+        QVERIFY(!Table.Empty());
+        Ann.Name = "Ann";
+        Bob.Name = "Bob";
+    }
+
+    void decisionsCostWhatPerfectPlayWouldHaveGained()
+    {
+        const ScoreSheet chanceLeft = AllZeroBut({Chance});
+        const ScoreSheet twoLeft = AllZeroBut({Sixes, Chance});
+        DecisionList list = {
+            // Last turn, Chance alone: keeping the 4 as well costs 4.25 - 4.
+            Made(&Ann, 1, 13, chanceLeft, 1, Faces({1, 2, 3, 4, 6}), -1, Rolled({1, 2, 3})),
+            // ... entering 16 at once instead of rolling on costs 6 + 4 x 4.25 - 16.
+            Made(&Ann, 1, 13, chanceLeft, 1, Faces({1, 2, 3, 4, 6}), Chance),
+            // The best move costs nothing.
+            Made(&Ann, 1, 13, chanceLeft, 2, Faces({6, 5, 1, 2, 3}), -1, Rolled({3, 4, 5})),
+            // Turn 12 after the third roll: 29 on Chance leaves Sixes to chase,
+            // 24 on Sixes leaves Chance: 24 + 5 x 14/3 against 29 + 12.64.
+            Made(&Ann, 1, 12, twoLeft, 3, Faces({6, 6, 6, 6, 5}), Chance),
+            // Another player's and another game's decisions are not Ann's game 1.
+            Made(&Bob, 1, 13, chanceLeft, 1, Faces({1, 1, 1, 1, 1}), Chance),
+            Made(&Ann, 2, 13, chanceLeft, 1, Faces({1, 1, 1, 1, 1}), Chance),
+        };
+        const std::vector<ReviewedDecision> r = ReviewGame(Table, list, &Ann, 1);
+        QCOMPARE(r.size(), size_t(4));
+        const double lost[] = {DieTwoRolls - 4, 6 + 4 * DieTwoRolls - 16, 0,
+                               (24 + 5 * DieThreeRolls) - (29 + SixesThreeRolls)};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(r[i].Made, &list[i]);
+            QVERIFY2(std::abs(r[i].Lost - lost[i]) < 1e-9,
+                     qPrintable(QString("decision %1 lost %2").arg(i).arg(r[i].Lost)));
+            QVERIFY(std::abs(r[i].Best.Expected - r[i].Expected - r[i].Lost) < 1e-9);
+        }
+        // Expected final scores count the points on the sheet: all 0 here.
+        QVERIFY(std::abs(r[3].Best.Expected - (24 + 5 * DieThreeRolls)) < 1e-9);
+        QVERIFY(r[3].Best.Score);
+        QCOMPARE(r[3].Best.Line, int16(Sixes));
+        QCOMPARE(ChoiceText(r[0].Best, list[0].Faces, chanceLeft), std::string("Keep 6 and roll again"));
+        QVERIFY(std::abs(PointsLost(r) - (lost[0] + lost[1] + lost[3])) < 1e-9);
+        // The costliest first; a decision that lost nothing is none of them.
+        const std::vector<const ReviewedDecision*> top = Costliest(r, 3);
+        QCOMPARE(top.size(), size_t(3));
+        QCOMPARE(top[0]->Made, &list[1]);
+        QCOMPARE(top[1]->Made, &list[3]);
+        QCOMPARE(top[2]->Made, &list[0]);
+        QCOMPARE(Costliest(r, 1).size(), size_t(1));
+        QVERIFY(ReviewGame(Table, list, &Bob, 2).empty());
+    }
+
+    void movesInWords_data()
+    {
+        QTest::addColumn<int>("line");
+        QTest::addColumn<QString>("rolled");   // dice rolled again, e.g. "145"
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("text");
+        // Dice 6 3 6 5 3 on an empty sheet.
+        QTest::newRow("advice, kept faces in order") << -1 << "14" << false << "Keep 3 3 6 and roll again";
+        QTest::newRow("what was done") << -1 << "35" << true << "Kept 3 5 6 and rolled again";
+        QTest::newRow("nothing kept") << -1 << "12345" << false << "Roll all five again";
+        QTest::newRow("a line with its points") << int(Sixes) << "" << false << "Score Sixes (12)";
+        QTest::newRow("a line scratched") << int(FullHouse) << "" << true << "Scored Full House (0)";
+    }
+    void movesInWords()
+    {
+        QFETCH(int, line);
+        QFETCH(QString, rolled);
+        QFETCH(bool, done);
+        QFETCH(QString, text);
+        std::array<bool, 6> reRoll{};
+        for (QChar c : rolled)
+            reRoll[c.digitValue()] = true;
+        QCOMPARE(QString::fromStdString(MoveText(line, reRoll, Faces({6, 3, 6, 5, 3}), ScoreSheet(), done)), text);
+    }
+
+    void theHintsMarksFollowTheSenseOfTheSelection()
+    {
+        PerfectChoice roll;
+        roll.ReRoll = Rolled({2, 5});
+        const HintMarks reRoll = MarksOf(roll, true);
+        const HintMarks keep = MarksOf(roll, false);
+        QCOMPARE(reRoll.Frames, Rolled({2, 5}));
+        QCOMPARE(keep.Frames, Rolled({1, 3, 4}));
+        QCOMPARE(reRoll.Line, -1);
+        PerfectChoice score;
+        score.Score = true;
+        score.Line = FullHouse;
+        QCOMPARE(MarksOf(score, false).Line, int(FullHouse));
+        QCOMPARE(MarksOf(score, false).Frames, (std::array<bool, 6>{}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCoach)
+#include "tst_coach.moc"

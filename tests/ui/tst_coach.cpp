@@ -1,0 +1,427 @@
+// The coach in the real main window offscreen: the hint on the board and in the Coach
+// window, and the review of a game, asked for as a person asks.
+#include <QtTest>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QTreeWidget>
+
+#include "data/PlayerRoster.h"
+#include "ui/App.h"
+#include "ui/Coach.h"
+#include "ui/CoachTable.h"
+#include "ui/Forms.h"
+#include "ui/Help.h"
+#include "ui/Main.h"
+#include "ui/NewGame.h"
+#include "ui/Review.h"
+#include "ui/Summary.h"
+#include "ui/DialogScript.h"
+
+using ui_test::DoubleClickRow;
+using ui_test::WhenOpen;
+
+namespace {
+
+const QString StillWorking = "The coach is still working out perfect play... The hint follows in a moment.";
+
+void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus && focus->window() == window ? focus : window, key, mods);
+}
+
+void DoubleClickCell(QTableWidget* grid, int row, int col)
+{
+    const QRect r = grid->visualRect(grid->model()->index(row, col));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, r.center());
+}
+
+// Pixels of the hint colour in a part of a window as it is painted now.
+int HintPixels(QWidget* w, QRect part = QRect())
+{
+    const QImage image = w->grab(part.isNull() ? w->rect() : part).toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == HintFrame::Colour();
+    return n;
+}
+
+QStringList Column(const QTreeWidget* list, int col)
+{
+    QStringList out;
+    for (int i = 0; i < list->topLevelItemCount(); ++i)
+        out << list->topLevelItem(i)->text(col);
+    return out;
+}
+
+// What the game is, for "the hint changed nothing".
+struct Board {
+    HintSituation At;
+    CommandState Commands;
+    TimedOp Pending;
+    int16 Selected;
+    size_t Decisions;
+    bool operator==(const Board& o) const
+    {
+        return At == o.At && Commands.Roll == o.Commands.Roll && Commands.Score == o.Commands.Score &&
+               Commands.Undo == o.Commands.Undo && Pending == o.Pending && Selected == o.Selected &&
+               Decisions == o.Decisions;
+    }
+};
+Board BoardOf(const GameState& s)
+{
+    return {SituationOf(s), s.Commands, s.PendingCall(), s.SelectedDice, s.Decisions.size()};
+}
+
+}
+
+class TestCoach : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    TQuinrolForm* W = nullptr;
+    GameState* S = nullptr;
+    TCoachForm* C = nullptr;
+    TReviewForm* R = nullptr;
+
+    void StartAlone(const char* name = "Ann")
+    {
+        Forms().Roster->AddPlayer(name, false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            DoubleClickRow(d->InactivePlayers, 0);
+            while (d->NoOfGames->value() > 1)
+                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+    }
+    bool RollAndWait()
+    {
+        Key(W, Qt::Key_R);
+        return QTest::qWaitFor([&] { return W->ScoreButton->isEnabled() && S->PendingCall() == TimedOp::None; }, 5000);
+    }
+    // The best move for the dice on the table, as the table has it.
+    PerfectChoice Best()
+    {
+        DiceFaces f{};
+        for (int i = 1; i <= 5; ++i)
+            f[i] = S->Dice[i].Face;
+        return RankChoices(*Forms().Coach->Table(), *S->CurrentSheet(), S->RollCount, f).front();
+    }
+    bool TableReady() { return QTest::qWaitFor([&] { return Forms().Coach->Table() != nullptr; }, 120000); }
+
+private slots:
+    void init()
+    {
+        QVERIFY(Dir.isValid());
+        QFile::remove(Dir.filePath("Players.dat"));
+        QFile::remove(Dir.filePath("Options.dat"));
+        // The table's cache stays in the folder: after the first test it is read, not built.
+        CreateForms(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
+        W = Forms().QuinrolForm;
+        S = Forms().State;
+        C = Forms().CoachForm;
+        R = Forms().ReviewForm;
+        S->Seed(2027);
+        W->show();
+        QVERIFY(QTest::qWaitForWindowExposed(W));
+        W->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W));
+    }
+    void cleanup()
+    {
+        DestroyForms();
+        W = nullptr;
+        S = nullptr;
+    }
+
+    void theCoachMenuHasNothingToDoAtStart()
+    {
+        QCOMPARE(W->HintItem->text(), QString("&Hint"));
+        QCOMPARE(W->ReviewItem->text(), QString("&Review Game..."));
+        QVERIFY(!W->HintItem->isEnabled());
+        QVERIFY(!W->ReviewItem->isEnabled());
+    }
+
+    void hintShowsTheBestMoveOnTheDiceAndChangesNothing_data()
+    {
+        QTest::addColumn<bool>("reRoll");
+        QTest::newRow("Re-Roll: frames on the dice to roll again") << true;
+        QTest::newRow("Keep: frames on the dice to keep") << false;
+    }
+    void hintShowsTheBestMoveOnTheDiceAndChangesNothing()
+    {
+        QFETCH(bool, reRoll);
+        Forms().Options->SelectReRollDice = reRoll;
+        StartAlone();
+        QVERIFY(RollAndWait());
+        // Keep mode: die 2 is kept already, and its frame must stay the player's own.
+        if (!reRoll)
+            Key(W, Qt::Key_2);
+        QVERIFY(W->HintItem->isEnabled());
+        const Board before = BoardOf(*S);
+        Key(W, Qt::Key_H);
+        QVERIFY(C->isVisible());
+        QVERIFY(!C->isActiveWindow());   // the keys stay with the main window
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return W->HintMarksShown(); }, 5000));
+        QVERIFY(BoardOf(*S) == before);
+
+        const PerfectChoice best = Best();
+        QVERIFY2(!best.Score, "the seed gives a first roll that perfect play rolls again");
+        QVERIFY(C->Advice->text().startsWith("Perfect play: " + QString::fromStdString(ChoiceText(best, before.At.Faces, *S->CurrentSheet()))));
+        for (int i = 1; i <= 5; ++i) {
+            const bool framed = reRoll ? best.ReRoll[i] : !best.ReRoll[i];
+            QCOMPARE(W->HintFrames[i]->isVisible(), framed);
+            QCOMPARE(HintPixels(W->Panels[i]) > 50, framed);
+            QCOMPARE(W->Selects[i]->isVisible(), !reRoll && i == 2);
+        }
+        // Three choices, best first, with their expected final scores.
+        QCOMPARE(C->BestChoices->topLevelItemCount(), 3);
+        const QStringList scores = Column(C->BestChoices, 1);
+        QCOMPARE(scores[0], QString::number(best.Expected, 'f', 2));
+        QVERIFY(scores[0].toDouble() >= scores[1].toDouble() && scores[1].toDouble() >= scores[2].toDouble());
+        QVERIFY(C->Note->text().contains(reRoll ? "Re-Roll" : "Keep"));
+        // The marks go as soon as the player acts.
+        Key(W, Qt::Key_4);
+        QVERIFY(!W->HintMarksShown());
+        QVERIFY(C->Note->text().startsWith("The game has moved on since this hint."));
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!W->HintFrames[i]->isVisible());
+    }
+
+    void hintAfterTheThirdRollOutlinesTheLineToEnter()
+    {
+        StartAlone();
+        QVERIFY(RollAndWait());
+        for (int roll = 2; roll <= 3; ++roll) {
+            Key(W, Qt::Key_1);
+            QVERIFY(RollAndWait());
+        }
+        QCOMPARE(S->RollCount, int16(3));
+        const Board before = BoardOf(*S);
+        W->HintItem->trigger();
+        QVERIFY(QTest::qWaitFor([&] { return W->HintMarksShown(); }, 120000));
+        QVERIFY(BoardOf(*S) == before);
+        const PerfectChoice best = Best();
+        QVERIFY(best.Score);
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!W->HintFrames[i]->isVisible());
+        // The line's cell in game 1 is outlined, and no other cell is.
+        ScoreGrid* grid = best.Line <= 5 ? W->UpperScores : W->LowerScores;
+        ScoreGrid* other = best.Line <= 5 ? W->LowerScores : W->UpperScores;
+        const int row = best.Line <= 5 ? best.Line + 1 : best.Line - 6;
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        QVERIFY(HintPixels(grid->viewport(), cell) > 20);
+        QCOMPARE(HintPixels(grid->viewport()), HintPixels(grid->viewport(), cell));
+        QCOMPARE(HintPixels(other->viewport()), 0);
+        QVERIFY(C->Note->text().contains("outlined"));
+        // The player enters the line: the outline goes.
+        DoubleClickCell(grid, row, 1);
+        QVERIFY(S->Undo.Valid);
+        QVERIFY(!W->HintMarksShown());
+        QCOMPARE(HintPixels(grid->viewport()), 0);
+    }
+
+    void aHintAskedBeforeTheTableIsReadyFollowsOrSaysTheDiceChanged()
+    {
+        QFile::remove(Dir.filePath(TCoachTable::CacheFileName()));   // built anew: a moment
+        StartAlone();
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        QVERIFY(!Forms().Coach->Table());
+        QCOMPARE(C->Advice->text(), StillWorking);
+        QVERIFY(!W->HintMarksShown());
+        // The player selects a die meanwhile: the hint no longer fits the board.
+        Key(W, Qt::Key_3);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return !C->Waiting(); }, 5000));
+        QVERIFY(C->Advice->text().startsWith("The dice have changed since you asked."));
+        QVERIFY(!W->HintMarksShown());
+        QVERIFY(S->Dice[3].Selected);
+        // Asked again, it is there at once.
+        Key(W, Qt::Key_H);
+        QVERIFY(W->HintMarksShown());
+        QVERIFY(C->Advice->text().startsWith("Perfect play: "));
+    }
+
+    void hintIsOnlyForAPersonWithTheDiceAtRest()
+    {
+        StartAlone();
+        auto hinted = [&] {
+            Key(W, Qt::Key_H);
+            const bool shown = C->isVisible();
+            C->hide();
+            return shown;
+        };
+        QVERIFY(!W->HintItem->isEnabled());   // no roll yet
+        QVERIFY(!hinted());
+        QVERIFY(RollAndWait());
+        QVERIFY(W->HintItem->isEnabled());
+        // With Shift or Ctrl the key is not the hint (Alt+H opens the Help menu).
+        for (Qt::KeyboardModifier mod : {Qt::ShiftModifier, Qt::ControlModifier}) {
+            Key(W, Qt::Key_H, mod);
+            QVERIFY(!C->isVisible());
+        }
+        QVERIFY(hinted());
+        // After the entry, and while the dice roll, there is nothing to hint.
+        DoubleClickCell(W->LowerScores, 6, 1);
+        QVERIFY(S->Undo.Valid);
+        QVERIFY(!W->HintItem->isEnabled());
+        QVERIFY(!hinted());
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        Key(W, Qt::Key_R);
+        QCOMPARE(S->PendingCall(), TimedOp::RollNext);   // the dice are in the air
+        QVERIFY(!W->HintItem->isEnabled());
+    }
+
+    void theReviewListsTheDecisionsOfAScriptedGame()
+    {
+        Forms().Flags->TestMode = true;
+        StartAlone();
+        // Turn 1: roll, roll dice 1 and 2 again, then scratch Quinrol (a costly entry
+        // unless the dice make one). Turn 2: enter Chance at once.
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_1);
+        Key(W, Qt::Key_2);
+        QVERIFY(RollAndWait());
+        QVERIFY(W->ReviewItem->isEnabled());
+        DoubleClickCell(W->LowerScores, 5, 1);
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QVERIFY(RollAndWait());
+        DoubleClickCell(W->LowerScores, 6, 1);
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 3; }, 5000));
+        QCOMPARE(S->Decisions.size(), size_t(3));
+
+        W->ReviewItem->trigger();
+        QVERIFY(R->isVisible());
+        QCOMPARE(R->PlayerBox->currentText(), QString("Ann"));
+        QCOMPARE(R->GameBox->currentText(), QString("Game 1 (in play)"));
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return !R->Decisions->topLevelItem(0)->text(5).isEmpty(); }, 5000));
+        QCOMPARE(Column(R->Decisions, 0), (QStringList{"1", "1", "2"}));
+        QCOMPARE(Column(R->Decisions, 1), (QStringList{"1", "2", "1"}));
+        const QStringList moves = Column(R->Decisions, 3);
+        QVERIFY2(moves[0].startsWith("Kept ") && moves[0].endsWith(" and rolled again"), qPrintable(moves[0]));
+        QVERIFY(moves[1].startsWith("Scored Quinrol ("));
+        QVERIFY(moves[2].startsWith("Scored Chance ("));
+        QCOMPARE(Column(R->Decisions, 2)[1], QString::fromStdString(DiceText(S->Decisions[1].Faces)));
+        // Points lost: the costliest first, and the game's total is their sum.
+        double total = 0;
+        QList<double> lost;
+        for (const QString& t : Column(R->Decisions, 5)) {
+            lost << t.toDouble();
+            total += t.toDouble();
+            QVERIFY(t.toDouble() >= 0);
+        }
+        QVERIFY(lost[1] > 1.0);   // a Quinrol scratched on turn 1
+        const QStringList top = Column(R->Costliest, 5);
+        QVERIFY(!top.isEmpty() && top.size() <= 3);
+        QCOMPARE(top[0].toDouble(), *std::max_element(lost.begin(), lost.end()));
+        for (int i = 1; i < top.size(); ++i)
+            QVERIFY(top[i - 1].toDouble() >= top[i].toDouble());
+        QVERIFY(!Column(R->Costliest, 4)[0].isEmpty());   // what perfect play would have done
+        const QString summary = R->Summary->text();
+        QVERIFY2(summary.startsWith("Ann lost ") &&
+                     summary.endsWith(" points against perfect play so far in game 1 (3 decisions)."),
+                 qPrintable(summary));
+        QVERIFY(std::abs(summary.section(' ', 2, 2).toDouble() - total) < 0.015);   // rounded each
+        // The costliest rows stand out in the full list.
+        const int costliestRow = int(lost.indexOf(*std::max_element(lost.begin(), lost.end())));
+        QVERIFY(R->Decisions->topLevelItem(costliestRow)->font(0).bold());
+        // Open, the review follows the game.
+        QVERIFY(RollAndWait());
+        DoubleClickCell(W->UpperScores, 1, 1);
+        QVERIFY(QTest::qWaitFor([&] { return R->Decisions->topLevelItemCount() == 4; }, 5000));
+        QCOMPARE(Column(R->Decisions, 0).last(), QString("3"));
+    }
+
+    void theEndOfAGameOffersItsReview()
+    {
+        StartAlone();
+        // Twelve lines entered already: the game ends with this turn.
+        ScoreSheet& sheet = S->Players[1].Player->Sheets[1];
+        for (int line = 0; line < Chance; ++line)
+            sheet.Entries[line] = 0;
+        S->Turn = 13;
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_5);
+        QVERIFY(RollAndWait());
+        bool offered = false;
+        WhenOpen<TSummaryForm>([&](TSummaryForm* d) {
+            offered = d->ReviewButton->isVisible();
+            QTest::mouseClick(d->ReviewButton, Qt::LeftButton);
+        });
+        DoubleClickCell(W->LowerScores, 6, 1);
+        QVERIFY(QTest::qWaitFor([&] { return R->isVisible(); }, 10000));
+        QVERIFY(offered);
+        QVERIFY(!Forms().SummaryForm->isVisible());
+        QCOMPARE(S->Game, int16(2));   // the series is over
+        QCOMPARE(R->GameBox->currentText(), QString("Game 1"));
+        QCOMPARE(Column(R->Decisions, 3).size(), 2);
+        QVERIFY(Column(R->Decisions, 3)[1].startsWith("Scored Chance ("));
+    }
+
+    void theSummaryOffersNoReviewWithoutDecisions()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        Forms().Roster->AddPlayer("Bob", false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            while (d->InactivePlayers->count() > 0)
+                DoubleClickRow(d->InactivePlayers, 0);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        // After the roll for order the summary shows the initial order, and nothing to review.
+        bool offered = true;
+        WhenOpen<TSummaryForm>([&](TSummaryForm* d) {
+            offered = d->ReviewButton->isVisible();
+            QTest::mouseClick(d->OKButton, Qt::LeftButton);
+        });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1; }, 10000));
+        QVERIFY(!offered);
+        QCOMPARE(Forms().SummaryForm->geometry().size(), QSize(451, 197));
+        QCOMPARE(Forms().SummaryForm->OKButton->geometry(), QRect(188, 156, 75, 25));
+    }
+
+    void f1InTheCoachWindowsOpensTheirHelp()
+    {
+        THelpForm* help = Forms().HelpForm;
+        StartAlone();
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        C->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(C));
+        QTest::keyClick(C, Qt::Key_F1);
+        QVERIFY(help->isVisible());
+        QCOMPARE(help->Browser->source().fileName(), QString("coach.html"));
+        help->close();
+        C->close();
+        R->ShowReview();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == R; }, 5000));
+        QTest::keyClick(R, Qt::Key_F1);
+        QCOMPARE(help->Browser->source().fileName(), QString("review.html"));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TQuinrolApplication app(argc, argv);
+    TestCoach t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_coach.moc"

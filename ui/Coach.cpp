@@ -1,0 +1,174 @@
+#include "ui/Coach.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/CoachTable.h"
+#include "ui/Forms.h"
+#include "ui/Main.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr int HelpContext = 28;
+
+QString Points(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+} // namespace
+
+TCoachForm::TCoachForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("CoachForm");
+    setWindowTitle("Coach");
+    SetDialogBorder(this);
+    setModal(false);
+    // The player goes on playing in the main window: the keys stay there.
+    setAttribute(Qt::WA_ShowWithoutActivating);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(6);
+    Heading = new QLabel(this);
+    Heading->setObjectName("Heading");
+    QFont bold = Heading->font();
+    bold.setBold(true);
+    Heading->setFont(bold);
+    Advice = new QLabel(this);
+    Advice->setObjectName("Advice");
+    Advice->setWordWrap(true);
+    BestChoices = new QTreeWidget(this);
+    BestChoices->setObjectName("BestChoices");
+    BestChoices->setAccessibleName("Best choices");
+    BestChoices->setColumnCount(2);
+    BestChoices->setHeaderLabels({"Best choices", "Expected final score"});
+    BestChoices->setRootIsDecorated(false);
+    BestChoices->setSelectionMode(QAbstractItemView::NoSelection);
+    BestChoices->setFocusPolicy(Qt::NoFocus);
+    BestChoices->header()->setStretchLastSection(false);
+    BestChoices->header()->setSectionResizeMode(0, QHeaderView::Stretch);
+    BestChoices->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    BestChoices->setFixedHeight(BestChoices->header()->sizeHint().height() + 3 * 18 + 6);
+    Note = new QLabel(this);
+    Note->setObjectName("Note");
+    Note->setWordWrap(true);
+    CloseButton = new QPushButton("&Close", this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    layout->addWidget(Heading);
+    layout->addWidget(Advice);
+    layout->addWidget(BestChoices);
+    layout->addWidget(Note);
+    layout->addStretch();
+    layout->addLayout(buttons);
+    setFixedSize(330, 250);
+
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    AddHelpKey(this, HelpContext);
+}
+
+void TCoachForm::AskHint()
+{
+    GameState* s = Forms().State;
+    if (!s || !s->CanHint())
+        return;
+    Asked = SituationOf(*s);
+    const TPlayerData* player = s->PlayerToMove();
+    Heading->setText(QStringLiteral("%1: turn %2, roll %3, dice %4")
+                         .arg(QString::fromStdString(player ? player->Name : std::string()))
+                         .arg(s->Turn)
+                         .arg(s->RollCount)
+                         .arg(QString::fromStdString(DiceText(Asked.Faces))));
+    const PerfectTable* table = Forms().Coach ? Forms().Coach->Request() : nullptr;
+    if (table) {
+        Finish(*table);
+    } else {
+        Pending = true;
+        Advice->setText("The coach is still working out perfect play... The hint follows in a moment.");
+        BestChoices->clear();
+        Note->clear();
+    }
+    ShowBeside();
+}
+
+void TCoachForm::TableReady()
+{
+    if (!Pending || !Forms().Coach || !Forms().Coach->Table())
+        return;
+    Finish(*Forms().Coach->Table());
+}
+
+void TCoachForm::MarksGone()
+{
+    if (!Pending)
+        Note->setText("The game has moved on since this hint. Press H for a hint on the dice now on the table.");
+}
+
+void TCoachForm::Finish(const PerfectTable& table)
+{
+    Pending = false;
+    BestChoices->clear();
+    Note->clear();
+    GameState* s = Forms().State;
+    const ScoreSheet* sheet = s ? s->CurrentSheet() : nullptr;
+    if (!s || !sheet || !s->CanHint() || SituationOf(*s) != Asked) {
+        Advice->setText("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.");
+        return;
+    }
+    const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, s->RollCount, Asked.Faces);
+    if (ranked.empty()) {
+        Advice->setText("The coach cannot judge this sheet.");
+        return;
+    }
+    const PerfectChoice& best = ranked.front();
+    Advice->setText(QStringLiteral("Perfect play: %1.").arg(QString::fromStdString(ChoiceText(best, Asked.Faces, *sheet))));
+    for (std::size_t i = 0; i < ranked.size() && i < 3; ++i) {
+        auto* row = new QTreeWidgetItem(BestChoices);
+        row->setText(0, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(ChoiceText(ranked[i], Asked.Faces, *sheet))));
+        row->setText(1, Points(ranked[i].Expected));
+        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    QString marks;
+    if (best.Score)
+        marks = "The line to enter is outlined with blue dashes on the score sheet.";
+    else if (Asked.ReRollMode)
+        marks = "The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.";
+    else
+        marks = "The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.";
+    Note->setText(marks + " Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end.");
+    if (TQuinrolForm* main = Forms().QuinrolForm)
+        main->ShowHintMarks(MarksOf(best, Asked.ReRollMode));
+}
+
+void TCoachForm::ShowBeside()
+{
+    // The first time beside the main window, where it covers neither dice nor sheet;
+    // afterwards where the user left it.
+    if (!Placed) {
+        Placed = true;
+        if (QWidget* main = Forms().QuinrolForm) {
+            const QRect m = main->frameGeometry();
+            QPoint at(m.right() + 8, m.top());
+            if (QScreen* screen = main->screen()) {
+                const QRect avail = screen->availableGeometry();
+                if (at.x() + width() > avail.right())
+                    at.setX(std::max(avail.left(), m.left() - width() - 8));
+                if (at.x() < avail.left())
+                    at.setX(avail.right() - width());
+            }
+            move(at);
+        }
+    }
+    show();
+    raise();
+}

@@ -1,0 +1,41 @@
+#pragma once
+#include <QDialog>
+
+#include "core/Coach.h"
+
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+// The Coach window: a small modeless window beside the main window with what perfect
+// play does with the dice on the table and the expected final score of its best
+// three choices. The main window marks the best move on the board at the same time.
+// Asking never moves for the player.
+class TCoachForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TCoachForm(QWidget* parent = nullptr);
+
+    // "&Hint" and the H key: works out the hint for the situation on the board, or,
+    // while the table is not ready yet, says so and finishes when it is.
+    void AskHint();
+    // The perfect-play table is ready: a hint still waiting for it is finished.
+    void TableReady();
+    bool Waiting() const { return Pending; }
+    // The player acted and the marks on the board went: the window says so.
+    void MarksGone();
+
+    QLabel* Heading = nullptr;
+    QLabel* Advice = nullptr;
+    QTreeWidget* BestChoices = nullptr;
+    QLabel* Note = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+private:
+    void Finish(const PerfectTable& table);
+    void ShowBeside();
+
+    bool Pending = false;
+    bool Placed = false;
+    HintSituation Asked;
+};

@@ -1,0 +1,265 @@
+#include "ui/Review.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "ui/CoachTable.h"
+#include "ui/Forms.h"
+#include "ui/Window.h"
+
+namespace {
+
+constexpr int HelpContext = 29;
+const QStringList Columns = {"Turn", "Roll", "Dice", "Move made", "Perfect play", "Points lost"};
+enum Column { TurnColumn, RollColumn, DiceColumn, MoveColumn, PerfectColumn, LostColumn };
+
+QString Points(double value)
+{
+    return QString::number(value, 'f', 2);
+}
+
+QTreeWidget* MakeList(QWidget* parent, const char* name, const QString& spoken)
+{
+    auto* list = new QTreeWidget(parent);
+    list->setObjectName(name);
+    list->setAccessibleName(spoken);
+    list->setColumnCount(Columns.size());
+    list->setHeaderLabels(Columns);
+    list->setRootIsDecorated(false);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setUniformRowHeights(true);
+    QHeaderView* h = list->header();
+    h->setStretchLastSection(false);
+    for (int c = 0; c < Columns.size(); ++c)
+        h->setSectionResizeMode(c, c == MoveColumn || c == PerfectColumn ? QHeaderView::Stretch
+                                                                         : QHeaderView::ResizeToContents);
+    return list;
+}
+
+// One row of a list: the decision, and (once the table is there) its judgement.
+QTreeWidgetItem* AddRow(QTreeWidget* list, const Decision& d, const ReviewedDecision* r)
+{
+    auto* row = new QTreeWidgetItem(list);
+    row->setText(TurnColumn, QString::number(d.Turn));
+    row->setText(RollColumn, QString::number(d.RollCount));
+    row->setText(DiceColumn, QString::fromStdString(DiceText(d.Faces)));
+    row->setText(MoveColumn, QString::fromStdString(MoveText(d.Line, d.ReRoll, d.Faces, d.Sheet, true)));
+    if (r) {
+        row->setText(PerfectColumn, QString::fromStdString(ChoiceText(r->Best, d.Faces, d.Sheet)));
+        row->setText(LostColumn, Points(r->Lost));
+    }
+    for (int c : {TurnColumn, RollColumn, LostColumn})
+        row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    return row;
+}
+
+} // namespace
+
+TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("ReviewForm");
+    setWindowTitle("Review Game");
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setModal(false);
+    setSizeGripEnabled(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    auto* top = new QHBoxLayout;
+    auto* playerLabel = new QLabel("Pl&ayer:", this);
+    PlayerBox = new QComboBox(this);
+    PlayerBox->setObjectName("PlayerBox");
+    PlayerBox->setMinimumWidth(150);
+    playerLabel->setBuddy(PlayerBox);
+    auto* gameLabel = new QLabel("&Game:", this);
+    GameBox = new QComboBox(this);
+    GameBox->setObjectName("GameBox");
+    GameBox->setMinimumWidth(120);
+    gameLabel->setBuddy(GameBox);
+    top->addWidget(playerLabel);
+    top->addWidget(PlayerBox);
+    top->addSpacing(16);
+    top->addWidget(gameLabel);
+    top->addWidget(GameBox);
+    top->addStretch();
+    Summary = new QLabel(this);
+    Summary->setObjectName("Summary");
+    Summary->setWordWrap(true);
+    QFont bold = Summary->font();
+    bold.setBold(true);
+    Summary->setFont(bold);
+    CostliestLabel = new QLabel(this);
+    Costliest = MakeList(this, "Costliest", "The costliest decisions");
+    Costliest->setFixedHeight(Costliest->header()->sizeHint().height() + 3 * 18 + 6);
+    auto* allLabel = new QLabel("Every &decision, in the order made:", this);
+    Decisions = MakeList(this, "Decisions", "Every decision");
+    allLabel->setBuddy(Decisions);
+    CloseButton = new QPushButton("&Close", this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(CloseButton);
+    layout->addLayout(top);
+    layout->addWidget(Summary);
+    layout->addWidget(CostliestLabel);
+    layout->addWidget(Costliest);
+    layout->addWidget(allLabel);
+    layout->addWidget(Decisions, 1);
+    layout->addLayout(buttons);
+    resize(660, 460);
+
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    connect(PlayerBox, &QComboBox::activated, this, [this] { Refresh(); });
+    connect(GameBox, &QComboBox::activated, this, [this] { Refresh(); });
+    AddHelpKey(this, HelpContext);
+}
+
+void TReviewForm::ShowReview(int16 game)
+{
+    if (Forms().Coach)
+        Forms().Coach->Request();
+    const TPlayerData* player = PlayerBox->currentIndex() >= 0
+                                    ? static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>())
+                                    : nullptr;
+    FillBoxes(player, game);
+    Refresh();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TReviewForm::DecisionsChanged()
+{
+    if (!isVisible() || RefreshQueued)
+        return;
+    // Many changes come in one step of the game: the review follows once.
+    RefreshQueued = true;
+    QTimer::singleShot(0, this, [this] {
+        RefreshQueued = false;
+        if (!isVisible() || SeenOf(Forms().State) == Shown)
+            return;
+        const TPlayerData* player =
+            static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
+        FillBoxes(player, static_cast<int16>(GameBox->currentData().toInt()));
+        Refresh();
+    });
+}
+
+TReviewForm::Seen TReviewForm::SeenOf(const GameState* s)
+{
+    Seen seen;
+    if (!s)
+        return seen;
+    seen.Count = s->Decisions.size();
+    seen.Game = s->Game;
+    if (!s->Decisions.empty()) {
+        const Decision& d = s->Decisions.back();
+        seen = {seen.Count, seen.Game, d.Game, d.Turn, d.RollCount, d.Line};
+    }
+    return seen;
+}
+
+void TReviewForm::TableReady()
+{
+    if (isVisible())
+        Refresh();
+}
+
+// The players who made decisions, in the order of their first, and the games they
+// were made in; the choice shown is kept where it still exists.
+void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
+{
+    const GameState* s = Forms().State;
+    std::vector<const TPlayerData*> players;
+    std::vector<int16> games;
+    if (s)
+        for (const Decision& d : s->Decisions) {
+            if (std::find(players.begin(), players.end(), d.Player) == players.end())
+                players.push_back(d.Player);
+            if (std::find(games.begin(), games.end(), d.Game) == games.end())
+                games.push_back(d.Game);
+        }
+    std::sort(games.begin(), games.end());
+    if (game == 0 || std::find(games.begin(), games.end(), game) == games.end())
+        game = games.empty() ? 0 : games.back();
+    {
+        const QSignalBlocker block(PlayerBox);
+        PlayerBox->clear();
+        for (const TPlayerData* p : players)
+            PlayerBox->addItem(QString::fromStdString(p->Name), QVariant::fromValue(static_cast<const void*>(p)));
+        const auto at = std::find(players.begin(), players.end(), player);
+        PlayerBox->setCurrentIndex(players.empty() ? -1 : at == players.end() ? 0 : int(at - players.begin()));
+    }
+    {
+        const QSignalBlocker block(GameBox);
+        GameBox->clear();
+        for (int16 g : games) {
+            const bool inPlay = s && g == s->Game && s->Game <= s->NumberOfGames;
+            GameBox->addItem(inPlay ? QStringLiteral("Game %1 (in play)").arg(g) : QStringLiteral("Game %1").arg(g),
+                             int(g));
+        }
+        GameBox->setCurrentIndex(int(std::find(games.begin(), games.end(), game) - games.begin()));
+        if (games.empty())
+            GameBox->setCurrentIndex(-1);
+    }
+    PlayerBox->setEnabled(players.size() > 1);
+    GameBox->setEnabled(games.size() > 1);
+}
+
+void TReviewForm::Refresh()
+{
+    Shown = SeenOf(Forms().State);
+    Costliest->clear();
+    Decisions->clear();
+    const GameState* s = Forms().State;
+    const auto* player = static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
+    const int16 game = static_cast<int16>(GameBox->currentData().toInt());
+    if (!s || !player || game == 0) {
+        Summary->setText("No decision has been made yet: the review shows the decisions of the people playing, "
+                         "in the game in play and the game before it.");
+        CostliestLabel->clear();
+        return;
+    }
+    const QString name = QString::fromStdString(player->Name);
+    const bool inPlay = game == s->Game && s->Game <= s->NumberOfGames;
+    const PerfectTable* table = Forms().Coach ? Forms().Coach->Table() : nullptr;
+    if (!table) {
+        for (const Decision& d : s->Decisions)
+            if (d.Player == player && d.Game == game)
+                AddRow(Decisions, d, nullptr);
+        Summary->setText("The coach is still working out perfect play... The review follows in a moment.");
+        CostliestLabel->clear();
+        return;
+    }
+    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, s->Decisions, player, game);
+    const std::vector<const ReviewedDecision*> top = ::Costliest(reviewed, 3);
+    const double lost = PointsLost(reviewed);
+    Summary->setText(QStringLiteral("%1 lost %2 points against perfect play %3 game %4 (%5 %6).")
+                         .arg(name, Points(lost < NoLoss ? 0.0 : lost), inPlay ? "so far in" : "in")
+                         .arg(game)
+                         .arg(reviewed.size())
+                         .arg(reviewed.size() == 1 ? "decision" : "decisions"));
+    CostliestLabel->setText(top.empty() ? QStringLiteral("No decision lost points against perfect play.")
+                                        : QStringLiteral("The costliest decisions:"));
+    for (const ReviewedDecision* r : top)
+        AddRow(Costliest, *r->Made, r);
+    QColor marked = palette().color(QPalette::Highlight);
+    marked.setAlpha(60);
+    for (const ReviewedDecision& r : reviewed) {
+        QTreeWidgetItem* row = AddRow(Decisions, *r.Made, &r);
+        if (std::find(top.begin(), top.end(), &r) != top.end())
+            for (int c = 0; c < Columns.size(); ++c) {
+                QFont f = row->font(c);
+                f.setBold(true);
+                row->setFont(c, f);
+                row->setBackground(c, marked);
+            }
+    }
+}
