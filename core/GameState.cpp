@@ -207,6 +207,7 @@ void GameState::AutoStartGame()
 void GameState::ClearSeries()
 {
     NumberOfPlayers = 0;
+    Commands.PrintSheets = false;   // no sheets left to print
     StartSeries();
 }
 

@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMessageBox>
 
-void ShowErrorBox(const QString& message)
+void ShowErrorBox(const QString& message, QWidget* owner)
 {
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Quinrol"), message + QLatin1Char('.'),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
     box.exec();
 }

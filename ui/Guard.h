@@ -7,18 +7,18 @@
 class QWidget;
 
 // The application's error box: the message and a full stop, caption "Quinrol",
-// stop icon, OK button.
-void ShowErrorBox(const QString& message);
+// stop icon, OK button. It belongs to `owner`, or to the active window when none is given.
+void ShowErrorBox(const QString& message, QWidget* owner = nullptr);
 
 // Every entry from the event loop (a click, a key, the timer) runs through this,
 // so an error ends the operation, not the program.
 template <class F>
-void Guarded(F&& f)
+void Guarded(F&& f, QWidget* owner = nullptr)
 {
     try {
         std::forward<F>(f)();
     } catch (const std::exception& e) {
-        ShowErrorBox(QString::fromUtf8(e.what()));
+        ShowErrorBox(QString::fromUtf8(e.what()), owner);
     }
 }
 

@@ -922,6 +922,8 @@ void TQuinrolForm::SummaryButtonClick()
 
 void TQuinrolForm::PrintClick()
 {
+    if (!Game.Commands.PrintSheets)   // no series with players: nothing to print
+        return;
     if (TPreviewForm* preview = Forms().PreviewForm) {
         preview->show();
         preview->raise();

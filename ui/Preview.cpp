@@ -120,10 +120,10 @@ TPreviewForm::TPreviewForm(QWidget* parent)
     ScrollBox->installEventFilter(this);
     layout->addWidget(ScrollBox, 1);
 
-    connect(ZoomList, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ZoomListChange(); }); });
-    connect(PrevButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrevButtonClick(); }); });
-    connect(NextButton, &QPushButton::clicked, this, [this] { Guarded([this] { NextButtonClick(); }); });
-    connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintButtonClick(); }); });
+    connect(ZoomList, &QComboBox::currentIndexChanged, this, [this] { Guarded([this] { ZoomListChange(); }, this); });
+    connect(PrevButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrevButtonClick(); }, this); });
+    connect(NextButton, &QPushButton::clicked, this, [this] { Guarded([this] { NextButtonClick(); }, this); });
+    connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintButtonClick(); }, this); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     AddHelpKey(this, HelpContext);
 }
@@ -146,13 +146,13 @@ void TPreviewForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!event->spontaneous())
-        Guarded([this] { FormShow(); });
+        Guarded([this] { FormShow(); }, this);
 }
 
 bool TPreviewForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == ScrollBox && event->type() == QEvent::Resize)
-        Guarded([this] { ScrollBoxResize(); });
+        Guarded([this] { ScrollBoxResize(); }, this);
     return QWidget::eventFilter(watched, event);
 }
 
@@ -224,6 +224,7 @@ void TPreviewForm::ShowPage()
     const int16 count = PageCount();
     PrevButton->setEnabled(CurrentPage > 1);
     NextButton->setEnabled(CurrentPage < count);
+    PrintButton->setEnabled(count > 0);
     setWindowTitle(QStringLiteral("Quinrol Score Sheets - Page %1 of %2").arg(CurrentPage).arg(count));
     PreviewBox->update();
 }
@@ -282,7 +283,8 @@ void TPreviewForm::PreviewBoxPaint(QPainter& painter)
             return;
         ReportedPageError = condition;
         const QString message = QString::fromUtf8(e.what());
-        QMetaObject::invokeMethod(this, [message] { ShowErrorBox(message); }, Qt::QueuedConnection);
+        // The box belongs to the preview, so the main window does not come up over it.
+        QMetaObject::invokeMethod(this, [this, message] { ShowErrorBox(message, this); }, Qt::QueuedConnection);
     }
 }
 
@@ -296,6 +298,10 @@ void TPreviewForm::PrintAllPages()
                                : "No printer is chosen; choose one under Print Setup");
     if (p.outputFormat() == QPrinter::NativeFormat && !p.isValid())
         throw QuinrolError(FormatMessage("The printer %s is not available", p.printerName().toStdString()));
+
+    // No players, no sheets: nothing is sent to the printer, not even a blank page.
+    if (PageCount() < 1)
+        throw QuinrolError("There are no score sheets to print");
 
     const QString target = PrinterTarget(p);
     QPainter painter;

@@ -1101,6 +1101,28 @@ private slots:
         QCOMPARE(W->RollTimer.interval(), 500);
     }
 
+    // Printing is offered only while a series has players: saving empties the board,
+    // loading brings the players back.
+    void printingNeedsASeriesWithPlayers()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        QVERIFY(W->PrintItem->isEnabled());
+        const QString file = Dir.filePath("print.sav");
+        W->AskFileName = [file](bool) { return file; };
+        W->SaveGameItem->trigger();
+        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QVERIFY(!W->PrintItem->isEnabled());
+        QTest::keySequence(W, QKeySequence("Ctrl+P"));
+        W->PrintClick();   // as if the command came all the same
+        QTest::qWait(50);
+        QVERIFY(!Forms().PreviewForm->isVisible());
+
+        W->LoadSavedGameItem->trigger();
+        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QVERIFY(W->PrintItem->isEnabled());
+    }
+
     void closingDuringAGameOffersToSave()
     {
         Forms().Roster->AddPlayer("Ann", false);

@@ -11,6 +11,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -90,6 +91,7 @@ private slots:
     void pageBeyondANewSeriesDrawsBlankAndReportsOnce();
     void printsEveryPageInLandscapeToTheChosenFile();
     void printingWithNoPrinterSaysSoAndGoesOn();
+    void withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews();
 
 private:
     // A fresh window over the test's own series, wired through Forms() as the program does.
@@ -358,6 +360,53 @@ void TestPreview::printingWithNoPrinterSaysSoAndGoesOn()
     QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
     QTRY_VERIFY(box.Seen());
     QCOMPARE(box.Text(), "Cannot create file " + bad + ".");
+}
+
+// The series emptied (saved) while the window is open: Print sends nothing, not even
+// a blank page, and says why; the boxes belong to the preview, so the main window
+// does not come up over it.
+void TestPreview::withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews()
+{
+    Open(2);
+    QWidget main;   // the main window, the preview's owner
+    main.show();
+    Form->setParent(&main, Qt::Window);
+    const auto unparent = qScopeGuard([&] { Form->setParent(nullptr, Qt::Window); });
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("sheets.pdf");
+    Form->Printer().setOutputFileName(pdf);
+    Form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
+    QVERIFY(Form->PrintButton->isEnabled());
+
+    // Every box that comes is answered: its text, and whether it is the preview's.
+    QStringList boxes;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            boxes << box->text() + (box->parentWidget() == Form.get() ? "" : " (not the preview's)");
+            box->accept();
+        }
+    });
+    answer.start(10);
+
+    Series->State.NumberOfPlayers = 0;
+    main.activateWindow();   // the main window is the active one when the boxes come
+    QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
+    QTRY_VERIFY(boxes.contains("There are no score sheets to print."));
+    QVERIFY(!QFile::exists(pdf));
+    Form->PreviewBox->repaint();
+    QTRY_VERIFY(boxes.contains("Page Number Out Of Range."));
+    QTest::qWait(50);
+    QCOMPARE(boxes.filter("not the preview's"), QStringList());
+
+    // Opened again over no players, Print is not offered.
+    Form->hide();
+    Form->show();
+    QCOMPARE(Form->windowTitle(), QString("Quinrol Score Sheets - Page 1 of 0"));
+    QVERIFY(!Form->PrintButton->isEnabled());
+    QTest::qWait(50);
+    QCOMPARE(boxes.filter("not the preview's"), QStringList());
 }
 
 QTEST_MAIN(TestPreview)
