@@ -26,98 +26,83 @@ std::string EntryText(const GameState& s, int p, int g, int line, bool noPossibl
     return {};
 }
 
-std::string UpperCellText(const GameState& s, int p, int c, int r, bool noPossible)
+std::string SheetCellText(const GameState& s, int p, int c, int sheetRow, bool noPossible)
 {
-    if (r == 0)
-        return c > 0 ? std::to_string(c) : std::string();
+    if (sheetRow < 0 || sheetRow >= SheetRowCount)
+        return {};
+    const SheetRow& row = SheetRows[sheetRow];
     if (c == 0)
-        return r >= 1 && r <= 9 ? RowLabels[r - 1] : "";
-    if (GameColumnEmpty(s, c))
-        return {};
-    const TPlayerData* player = PlayerOf(s, p);
-    if (!player)
-        return {};
-    switch (r) {
-    case 7: return std::to_string(player->UpperSum(static_cast<int16>(c)));
-    case 8: return std::to_string(player->UpperBonus(static_cast<int16>(c)));
-    case 9: return std::to_string(player->UpperTotal(static_cast<int16>(c)));
-    default: break;
-    }
-    if (r >= 1 && r <= 6)
-        return EntryText(s, p, c, r - 1, noPossible);
-    return {};
-}
-
-std::string LowerCellText(const GameState& s, int p, int c, int r, bool noPossible)
-{
-    if (c == 0)
-        return r >= 0 && r <= 7 ? RowLabels[r + 9] : "";
-    if (GameColumnEmpty(s, c))
-        return {};
-    const TPlayerData* player = PlayerOf(s, p);
-    if (!player)
-        return {};
-    if (r == 7)
-        return std::to_string(player->LowerSum(static_cast<int16>(c)));
-    if (r >= 0 && r <= 6)
-        return EntryText(s, p, c, r + 6, noPossible);
-    return {};
-}
-
-std::string TotalCellText(const GameState& s, int p, int c, int r)
-{
-    if (c == 0)
-        return r >= 0 && r <= 2 ? RowLabels[r + 17] : "";
+        return row.Label;
     if (GameColumnEmpty(s, c))
         return {};
     const TPlayerData* player = PlayerOf(s, p);
     if (!player)
         return {};
     const auto g = static_cast<int16>(c);
-    switch (r) {
-    case 0: return std::to_string(player->GameTotalNoBonus(g));
-    case 1: return std::to_string(player->Sheets[g].QuinrolBonus);
-    case 2: return std::to_string(player->GameTotal(g));
-    default: return {};
+    switch (row.Figure) {
+    case RowFigure::Entry: return EntryText(s, p, c, row.Line, noPossible);
+    case RowFigure::UpperSum: return std::to_string(player->UpperSum(g));
+    case RowFigure::UpperBonus: return std::to_string(player->UpperBonus(g));
+    case RowFigure::UpperTotal: return std::to_string(player->UpperTotal(g));
+    case RowFigure::LowerSum: return std::to_string(player->LowerSum(g));
+    case RowFigure::GameNoBonus: return std::to_string(player->GameTotalNoBonus(g));
+    case RowFigure::QuinrolBonus: return std::to_string(player->Sheets[g].QuinrolBonus);
+    case RowFigure::GameTotal: return std::to_string(player->GameTotal(g));
     }
+    return {};
 }
 
-CellLook UpperCellLook(const GameState& s, int c, int r)
+std::string GridCellText(const GameState& s, int p, SheetGrid grid, int c, int r, bool noPossible)
+{
+    if (grid == SheetGrid::Upper && r == 0)
+        return c > 0 ? std::to_string(c) : std::string();
+    return SheetCellText(s, p, c, SheetRowOf(grid, r), noPossible);
+}
+
+std::string UpperCellText(const GameState& s, int p, int c, int r, bool noPossible)
+{
+    return GridCellText(s, p, SheetGrid::Upper, c, r, noPossible);
+}
+
+std::string LowerCellText(const GameState& s, int p, int c, int r, bool noPossible)
+{
+    return GridCellText(s, p, SheetGrid::Lower, c, r, noPossible);
+}
+
+std::string TotalCellText(const GameState& s, int p, int c, int r)
+{
+    return GridCellText(s, p, SheetGrid::Totals, c, r, true);
+}
+
+CellLook SheetCellLook(const GameState& s, int c, int sheetRow)
 {
     CellLook look;
-    if (s.NumberOfPlayers <= 0)
+    if (s.NumberOfPlayers <= 0 || sheetRow < 0 || sheetRow >= SheetRowCount)
         return look;
+    const SheetRow& row = SheetRows[sheetRow];
     const UndoRecord& u = s.Undo;
     const int shown = s.ShownPlayer();
-    const TPlayerData* player = PlayerOf(s, shown);
-    if (r >= 1 && r <= 6 && c >= 1 && c <= 6) {
-        look.Italic = player && player->Sheets[c].Entries[r - 1] == EmptyEntry;
-        look.Highlight = u.Valid && shown == u.Player && r - 1 == u.Line && c == u.Game;
-    } else if (r == 8) {
-        look.Highlight = u.Valid && u.UpperBonusReached && c == u.Game && shown == u.Player;
+    const bool lastEntry = u.Valid && shown == u.Player && c == u.Game;
+    switch (row.Figure) {
+    case RowFigure::Entry:
+        if (c >= 1 && c <= MaxGames) {
+            const TPlayerData* player = PlayerOf(s, shown);
+            look.Italic = player && player->Sheets[c].Entries[row.Line] == EmptyEntry;
+            look.Highlight = lastEntry && row.Line == u.Line;
+        }
+        break;
+    case RowFigure::UpperBonus: look.Highlight = lastEntry && u.UpperBonusReached; break;
+    case RowFigure::QuinrolBonus: look.Highlight = lastEntry && u.QuinrolBonusAdded; break;
+    default: break;
     }
     return look;
 }
 
-CellLook LowerCellLook(const GameState& s, int c, int r)
+CellLook GridCellLook(const GameState& s, SheetGrid grid, int c, int r)
 {
-    CellLook look;
-    if (s.NumberOfPlayers <= 0)
-        return look;
-    const UndoRecord& u = s.Undo;
-    const int shown = s.ShownPlayer();
-    const TPlayerData* player = PlayerOf(s, shown);
-    if (r >= 0 && r <= 6 && c >= 1 && c <= 6) {
-        look.Italic = player && player->Sheets[c].Entries[r + 6] == EmptyEntry;
-        look.Highlight = u.Valid && shown == u.Player && r + 6 == u.Line && c == u.Game;
-    }
-    return look;
+    return SheetCellLook(s, c, SheetRowOf(grid, r));
 }
 
-CellLook TotalCellLook(const GameState& s, int c, int r)
-{
-    CellLook look;
-    const UndoRecord& u = s.Undo;
-    look.Highlight = u.Valid && u.QuinrolBonusAdded && r == 1 && c == u.Game && s.ShownPlayer() == u.Player;
-    return look;
-}
+CellLook UpperCellLook(const GameState& s, int c, int r) { return GridCellLook(s, SheetGrid::Upper, c, r); }
+CellLook LowerCellLook(const GameState& s, int c, int r) { return GridCellLook(s, SheetGrid::Lower, c, r); }
+CellLook TotalCellLook(const GameState& s, int c, int r) { return GridCellLook(s, SheetGrid::Totals, c, r); }

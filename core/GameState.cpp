@@ -609,14 +609,16 @@ void GameState::ScoreDialogChoose(int index)
 
 void GameState::UpperScoresDblClick(int col, int row)
 {
-    if (row >= 1 && row <= 6 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
-        ScoreLine(row - 1);
+    const int line = LineOfGridRow(SheetGrid::Upper, row);
+    if (line >= 0 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
+        ScoreLine(line);
 }
 
 void GameState::LowerScoresDblClick(int col, int row)
 {
-    if (row >= 0 && row <= 6 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
-        ScoreLine(row + 6);
+    const int line = LineOfGridRow(SheetGrid::Lower, row);
+    if (line >= 0 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
+        ScoreLine(line);
 }
 
 void GameState::UndoButtonClick()

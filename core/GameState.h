@@ -8,12 +8,11 @@
 #include "core/ComputerPlayer.h"
 #include "core/Decision.h"
 #include "core/GameOptions.h"
+#include "core/Limits.h"
 #include "core/PlayerData.h"
 #include "core/Rules.h"
 
 constexpr int16 NoDie = -10;
-constexpr int MaxPlayers = 6;
-constexpr int MaxGames = 6;
 
 struct PlayerEntry {
     TPlayerData* Player = nullptr;   // owned by the roster
@@ -122,14 +121,14 @@ public:
     PerfectSource* Perfect = nullptr;   // none: perfect players play by the rules
 
     // ---- State ----
-    std::array<PlayerEntry, 7> Players{};
+    std::array<PlayerEntry, MaxPlayers + 1> Players{};
     int16 NumberOfPlayers = 0;
     int16 NumberOfGames = 6;
     int16 Game = 0;
     int16 Turn = 1;
     int16 CurrentPlayer = 1;
     int16 RollCount = 0;
-    std::array<DieSlot, 6> Dice{};      // 1..5
+    std::array<DieSlot, DiceCount + 1> Dice{};      // 1..5
     int16 SelectedDice = 0;
     int16 FramesLeft = 0;
     int16 RollSpeed = 6;
@@ -148,7 +147,7 @@ public:
     std::string RollText;
 
     // The series summary's copy of the turn-order table, and its caption.
-    std::array<PlayerEntry, 7> SummarySnapshot{};
+    std::array<PlayerEntry, MaxPlayers + 1> SummarySnapshot{};
     std::string SummaryCaption = "Series Summary";
 
     // The last ratings of lines 0..11 as "0.0000" texts; empty before the first roll.

@@ -2,6 +2,7 @@
 #include <array>
 #include <string>
 
+#include "core/Limits.h"
 #include "core/ScoreSheet.h"
 
 constexpr int MaxNameLength = 50;
@@ -28,7 +29,7 @@ public:
     int16 SmStraights = 0;
     int16 LgStraights = 0;
     int16 Quinrols = 0;
-    std::array<ScoreSheet, 7> Sheets;   // games 1..6; entry 0 is never used
+    std::array<ScoreSheet, MaxGames + 1> Sheets;   // games 1..MaxGames; entry 0 is never used
 
     void ResetSheets();
     // g is a game number 1..6, n a count of games.

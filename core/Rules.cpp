@@ -4,13 +4,6 @@
 #include "core/ComputerPlayer.h"
 #include "core/Error.h"
 
-const std::array<const char*, 20> RowLabels = {
-    "Aces", "Twos", "Threes", "Fours", "Fives", "Sixes",
-    "Total", "Bonus", "Upper Total",
-    "3 Of A Kind", "4 Of A Kind", "Full House", "Small Straight", "Large Straight",
-    "Quinrol", "Chance",
-    "Lower Total", "Game Total", "Quinrol Bonus", "Grand Total"};
-
 void AnalyseRoll(DiceTally& t, const DiceFaces& dice, const ScoreSheet& sheet,
                  int16 turn, int16 rollCount, RatingSink* ratings)
 {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/ScoreSheet.h"
+#include "core/SheetRows.h"
 
 // The thirteen scoring lines in sheet order.
 enum ScoringLine : std::uint8_t {
@@ -13,10 +14,13 @@ enum ScoringLine : std::uint8_t {
 constexpr int LineCount = 13;
 constexpr int16 NoLine = 12;   // "none" for BestUpperLine and BestTotalLine
 
-// The twenty row labels of a score sheet, "Aces" to "Grand Total".
-extern const std::array<const char*, 20> RowLabels;
-// Row of RowLabels for a scoring line: L for 0..5, L + 3 for 6..12.
-constexpr int RowOfLine(int line) { return line <= 5 ? line : line + 3; }
+// The twenty row labels of a score sheet, "Aces" to "Grand Total", as SheetRows holds them.
+inline constexpr std::array<const char*, SheetRowCount> RowLabels = [] {
+    std::array<const char*, SheetRowCount> labels{};
+    for (int i = 0; i < SheetRowCount; ++i)
+        labels[i] = SheetRows[i].Label;
+    return labels;
+}();
 
 // A set of die numbers 1..5: bit d stands for die d.
 using DiceSet = std::uint8_t;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Error.h"
+#include "core/Limits.h"
 #include "core/Rules.h"
 #include "data/Cp1252.h"
 
@@ -63,7 +64,7 @@ int16 LineMaximum(int line)
 // the entry of this turn already (a game saved in the pause after an entry).
 bool PlayableSheets(const SavedGame& g, int position, const SavedPlayer& p)
 {
-    for (int game = 1; game <= 6; ++game) {
+    for (int game = 1; game <= MaxGames; ++game) {
         int filled = 0;
         for (int line = 0; line < LineCount; ++line) {
             const int16 e = p.Sheets[game].Entries[line];
@@ -88,8 +89,8 @@ bool PlayableSheets(const SavedGame& g, int position, const SavedPlayer& p)
 
 QByteArray EncodeSavedGame(const SavedGame& g)
 {
-    if (g.NumberOfPlayers < 1 || g.NumberOfPlayers > 6 || g.Players.size() != static_cast<std::size_t>(g.NumberOfPlayers))
-        throw std::logic_error("EncodeSavedGame: no series of 1 to 6 players");
+    if (g.NumberOfPlayers < 1 || g.NumberOfPlayers > MaxPlayers || g.Players.size() != static_cast<std::size_t>(g.NumberOfPlayers))
+        throw std::logic_error("EncodeSavedGame: no series of 1 to " + std::to_string(MaxPlayers) + " players");
     QByteArray out;
     out.reserve(SavedGameSize(g.NumberOfPlayers));
     out.append(Signature, sizeof Signature);
@@ -103,7 +104,7 @@ QByteArray EncodeSavedGame(const SavedGame& g)
         out.append(name.data(), static_cast<qsizetype>(name.size()));
         out.append(static_cast<qsizetype>(SavedNameSize - name.size()), '\0');
         out.append(p.Computer ? '\1' : '\0');
-        for (int game = 1; game <= 6; ++game) {
+        for (int game = 1; game <= MaxGames; ++game) {
             for (const int16 e : p.Sheets[game].Entries)
                 PutInt16(out, e);
             PutInt16(out, p.Sheets[game].QuinrolBonus);
@@ -123,7 +124,7 @@ SavedGame DecodeSavedGame(const QByteArray& bytes)
     g.Game = GetInt16(bytes, 13);
     g.Turn = GetInt16(bytes, 15);
     const int n = g.NumberOfPlayers;
-    if (n < 1 || n > 6 || g.NumberOfGames < 1 || g.NumberOfGames > 6 || g.CurrentPlayer < 1 || g.CurrentPlayer > n
+    if (n < 1 || n > MaxPlayers || g.NumberOfGames < 1 || g.NumberOfGames > MaxGames || g.CurrentPlayer < 1 || g.CurrentPlayer > n
         || g.Game < 1 || g.Game > g.NumberOfGames || g.Turn < 1 || g.Turn > 13)
         Invalid();
     if (bytes.size() != SavedGameSize(n))
@@ -142,9 +143,9 @@ SavedGame DecodeSavedGame(const QByteArray& bytes)
         SavedPlayer p;
         p.Name = Cp1252ToUtf8(name);
         p.Computer = bytes[at + 1 + SavedNameSize] != 0;
-        for (int game = 1; game <= 6; ++game) {
+        for (int game = 1; game <= MaxGames; ++game) {
             const int sheet = at + 52 + SheetSize * (game - 1);
-            for (int line = 0; line < 13; ++line)
+            for (int line = 0; line < LineCount; ++line)
                 p.Sheets[game].Entries[line] = GetInt16(bytes, sheet + 2 * line);
             p.Sheets[game].QuinrolBonus = GetInt16(bytes, sheet + 26);
         }

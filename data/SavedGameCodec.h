@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 
+#include "core/Limits.h"
 #include "core/ScoreSheet.h"
 
 // The saved-game file: little-endian, no padding.
@@ -17,15 +18,15 @@
 //       51  1   computer flag (1 / 0)    52 168 sheets of games 1..6, 28 bytes each:
 //                                                13 entries then QuinrolBonus, int16
 constexpr int SavedGameHeaderSize = 17;
-constexpr int SavedPlayerSize = 220;
+constexpr int SavedPlayerSize = 52 + 28 * MaxGames;
 constexpr int SavedNameSize = 50;
 constexpr int SavedGameSize(int players) { return SavedGameHeaderSize + SavedPlayerSize * players; }
-constexpr int MaxSavedGameSize = SavedGameSize(6);
+constexpr int MaxSavedGameSize = SavedGameSize(MaxPlayers);
 
 struct SavedPlayer {
     std::string Name;   // UTF-8
     bool Computer = false;
-    std::array<ScoreSheet, 7> Sheets;   // 1..6; entry 0 unused
+    std::array<ScoreSheet, MaxGames + 1> Sheets;   // 1..MaxGames; entry 0 unused
 };
 struct SavedGame {
     int16 NumberOfPlayers = 0, NumberOfGames = 0, CurrentPlayer = 0, Game = 0, Turn = 0;

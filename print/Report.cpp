@@ -178,30 +178,21 @@ void TScoreReportForm::DrawBand(const ReportBand& band, Canvas& canvas, double s
 
 bool TScoreReportForm::NextSection()
 {
+    // Sections are the kinds of SheetRows in their order; Row runs on through the table.
     ++Section;
     if (Section == 1)
-        Row = 1;
-    else if (Section == 3 || Section == 5)
-        Row = 0;   // sections 2 and 4 go on counting the rows of 1 and 3
-    return Section < 6;
+        Row = 0;
+    return Section <= static_cast<int>(RowKind::GrandTotal) + 1;
 }
 
 bool TScoreReportForm::FillDetailRow(const GameState& s)
 {
-    static constexpr int16 LastRow[6] = {0, 6, 9, 6, 7, 2};
-    if (Section < 1 || Section > 5 || Row > LastRow[Section])
+    if (Section < 1 || Row < 0 || Row >= SheetRowCount || static_cast<int>(SheetRows[Row].Kind) != Section - 1)
         return false;   // a row past the section's end is never drawn, so its texts are not needed
 
     const int p = BlockPlayer;
-    for (int c = 0; c <= 6; ++c) {
-        std::string text;
-        switch (Section) {
-        case 1:
-        case 2: text = UpperCellText(s, p, c, Row, true); break;
-        case 3:
-        case 4: text = LowerCellText(s, p, c, Row, true); break;
-        default: text = TotalCellText(s, p, c, Row); break;
-        }
+    for (int c = 0; c <= MaxGames; ++c) {
+        const std::string text = SheetCellText(s, p, c, Row, true);
         (c == 0 ? RowLabel() : Col(c)).Text = QString::fromStdString(text);
     }
     ++Row;

@@ -51,12 +51,7 @@ public:
         const int col = index.column();
         const int row = index.row();
         const GameState& s = const_cast<TQuinrolForm*>(Form)->State();
-        CellLook look;
-        switch (Grid->GridKind()) {
-        case ScoreGrid::Upper: look = UpperCellLook(s, col, row); break;
-        case ScoreGrid::Lower: look = LowerCellLook(s, col, row); break;
-        case ScoreGrid::Totals: look = TotalCellLook(s, col, row); break;
-        }
+        const CellLook look = GridCellLook(s, Grid->GridKind(), col, row);
         Form->DrawScoreCell(painter, Grid, col, row, option.rect, Form->CellText(Grid, col, row), look.Italic,
                             look.Highlight);
         // The keyboard's current cell, while the grid has the focus and the cell is one
@@ -102,7 +97,7 @@ QPixmap LoadDie(int face)
 
 // ---------------------------------------------------------------- small widgets
 
-ScoreGrid::ScoreGrid(Kind kind, int rows, QWidget* parent) : QTableWidget(rows, 7, parent), K(kind)
+ScoreGrid::ScoreGrid(Kind kind, QWidget* parent) : QTableWidget(GridRowCount(kind), MaxGames + 1, parent), K(kind)
 {
     setAccessibleName(kind == Upper ? QStringLiteral("Upper section")
                                     : kind == Lower ? QStringLiteral("Lower section") : QStringLiteral("Game totals"));
@@ -121,8 +116,8 @@ ScoreGrid::ScoreGrid(Kind kind, int rows, QWidget* parent) : QTableWidget(rows, 
     setAutoScroll(false);
     setTabKeyNavigation(false);
     // The label column (and the upper grid's header row) cannot become the current cell.
-    for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < 7; ++c) {
+    for (int r = 0; r < rowCount(); ++r) {
+        for (int c = 0; c < columnCount(); ++c) {
             auto* item = new QTableWidgetItem;
             if (c == 0 || r < FixedRows())
                 item->setFlags(Qt::ItemIsEnabled);
@@ -225,11 +220,11 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
     Roll = new QLabel(client);
     Roll->setGeometry(456, 16, 33, 13);
 
-    UpperScores = new ScoreGrid(ScoreGrid::Upper, 10, client);
+    UpperScores = new ScoreGrid(ScoreGrid::Upper, client);
     UpperScores->setGeometry(16, 40, 404, 164);
-    LowerScores = new ScoreGrid(ScoreGrid::Lower, 8, client);
+    LowerScores = new ScoreGrid(ScoreGrid::Lower, client);
     LowerScores->setGeometry(16, 216, 404, 132);
-    TotalScores = new ScoreGrid(ScoreGrid::Totals, 3, client);
+    TotalScores = new ScoreGrid(ScoreGrid::Totals, client);
     TotalScores->setGeometry(16, 360, 404, 52);
     TotalScores->setFocusPolicy(Qt::ClickFocus);
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
@@ -611,12 +606,7 @@ QString TQuinrolForm::CellAccessibleText(const ScoreGrid* grid, int col, int row
     if (col == 0)
         return label;
     const QString text = CellText(grid, col, row);
-    CellLook look;
-    switch (grid->GridKind()) {
-    case ScoreGrid::Upper: look = UpperCellLook(Game, col, row); break;
-    case ScoreGrid::Lower: look = LowerCellLook(Game, col, row); break;
-    case ScoreGrid::Totals: look = TotalCellLook(Game, col, row); break;
-    }
+    const CellLook look = GridCellLook(Game, grid->GridKind(), col, row);
     QString value = text.isEmpty() ? QStringLiteral("empty") : look.Italic ? QStringLiteral("possible ") + text : text;
     return QStringLiteral("%1, game %2: %3").arg(label).arg(col).arg(value);
 }
@@ -641,13 +631,7 @@ void TQuinrolForm::DescribeCells(ScoreGrid* grid)
             QTableWidgetItem* item = grid->item(r, c);
             if (!item)
                 continue;
-            CellLook look;
-            if (grid->GridKind() == ScoreGrid::Upper)
-                look = UpperCellLook(Game, c, r);
-            else if (grid->GridKind() == ScoreGrid::Lower)
-                look = LowerCellLook(Game, c, r);
-            else
-                look = TotalCellLook(Game, c, r);
+            const CellLook look = GridCellLook(Game, grid->GridKind(), c, r);
             // setData leaves an unchanged value alone, so only real changes reach the reader.
             item->setData(Qt::AccessibleTextRole, CellAccessibleText(grid, c, r));
             item->setData(Qt::AccessibleDescriptionRole,
@@ -706,13 +690,7 @@ void TQuinrolForm::Play(const std::string& path)
 
 QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
 {
-    const int p = Game.ShownPlayer();
-    switch (grid->GridKind()) {
-    case ScoreGrid::Upper: return QString::fromStdString(UpperCellText(Game, p, col, row, false));
-    case ScoreGrid::Lower: return QString::fromStdString(LowerCellText(Game, p, col, row, false));
-    case ScoreGrid::Totals: return QString::fromStdString(TotalCellText(Game, p, col, row));
-    }
-    return {};
+    return QString::fromStdString(GridCellText(Game, Game.ShownPlayer(), grid->GridKind(), col, row, false));
 }
 
 void TQuinrolForm::DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
@@ -755,10 +733,9 @@ std::vector<int> TQuinrolForm::PlayableRows(const ScoreGrid* grid) const
         Game.ShownPlayer() != Game.CurrentPlayer || !Game.PlayerToMove() || Game.ComputerToMove())
         return rows;
     const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game];
-    const bool upper = grid->GridKind() == ScoreGrid::Upper;
     for (int row = 0; row < grid->rowCount(); ++row) {
-        const int line = upper ? row - 1 : row + 6;
-        if ((upper ? line >= 0 && line <= 5 : line >= 6 && line < LineCount) && !LineFilled(sheet, line))
+        const int line = LineOfGridRow(grid->GridKind(), row);
+        if (line >= 0 && !LineFilled(sheet, line))
             rows.push_back(row);
     }
     return rows;

@@ -24,8 +24,12 @@ class QStyledItemDelegate;
 class ScoreGrid : public QTableWidget {
     Q_OBJECT
 public:
-    enum Kind { Upper, Lower, Totals };
-    ScoreGrid(Kind kind, int rows, QWidget* parent);
+    using Kind = SheetGrid;
+    static constexpr Kind Upper = SheetGrid::Upper;
+    static constexpr Kind Lower = SheetGrid::Lower;
+    static constexpr Kind Totals = SheetGrid::Totals;
+    // The grid has the rows SheetRows gives it.
+    ScoreGrid(Kind kind, QWidget* parent);
     Kind GridKind() const { return K; }
     int FixedRows() const { return K == Upper ? 1 : 0; }
     // The window's handling of a key pressed in the grid; true when it took the key.

@@ -18,7 +18,7 @@ namespace {
 
 constexpr int HelpContext = 26;
 constexpr int Columns = 4;
-constexpr int Rows = 7;
+constexpr int Rows = MaxPlayers + 1;   // the heading and a row per player
 constexpr int GridLine = 1;
 const QRect GridDesign(16, 16, 408, 116);
 
