@@ -22,7 +22,10 @@ fi
 cmake --build "$build" --target fuzz_savedgame fuzz_playerfile
 
 work="$(mktemp -d)"
-trap 'rm -rf "$work"' EXIT
+# The player-file target writes a file per input: in memory where there is room for it.
+scratch="$(mktemp -d -p /dev/shm 2>/dev/null || mktemp -d)"
+trap 'rm -rf "$work" "$scratch"' EXIT
+export QUINROL_FUZZ_SCRATCH="$scratch"
 
 # run <target> <corpus folder> [extra options]
 run() {

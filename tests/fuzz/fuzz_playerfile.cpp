@@ -63,10 +63,12 @@ bool SameStats(const TPlayerData& a, const TPlayerData& b)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Every change is synced to disk; in memory that costs nothing.
-    static QTemporaryDir dir(QFileInfo(QStringLiteral("/dev/shm")).isWritable()
-                                 ? QStringLiteral("/dev/shm/quinrol-fuzz-XXXXXX")
-                                 : QDir::tempPath() + QStringLiteral("/quinrol-fuzz-XXXXXX"));
+    // Every change is synced to disk; in memory that costs nothing. libFuzzer ends the
+    // process without destructors, so the folder goes with QUINROL_FUZZ_SCRATCH, which
+    // tools/run-fuzz.sh makes and removes.
+    static const QString scratch = qEnvironmentVariable("QUINROL_FUZZ_SCRATCH",
+        QFileInfo(QStringLiteral("/dev/shm")).isWritable() ? QStringLiteral("/dev/shm") : QDir::tempPath());
+    static QTemporaryDir dir(scratch + QStringLiteral("/quinrol-fuzz-XXXXXX"));
     const QString path = dir.filePath(QStringLiteral("Players.dat"));
     for (const QString& name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden))
         QFile::remove(dir.filePath(name));
