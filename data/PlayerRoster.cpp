@@ -79,23 +79,11 @@ void PlayerRoster::Load()
             rec->Name.pop_back();
         const std::string section = FileText(rec->Name);
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
-        const auto int16Of = [&](const char* key) { return static_cast<int16>(integer(key)); };
         rec->Computer = Store.ReadBool(section, "Computer", false);
         rec->Perfect = rec->Computer && Store.ReadBool(section, "Perfect", false);
         rec->Active = Store.ReadBool(section, "Active", false);
-        rec->Games = int16Of("Games");
-        rec->HighGameNoBonus = int16Of("HighGameNoBonus");
-        rec->HighGameBonus = int16Of("HighGameBonus");
-        rec->LowGame = int16Of("LowGame");
-        rec->TotalGameScores = integer("TotalGameScores");
-        rec->TotalBonus = integer("TotalBonus");
-        rec->UpperBonuses = int16Of("UpperBonuses");
-        rec->ThreeOfAKinds = int16Of("ThreeOfAKinds");
-        rec->FourOfAKinds = int16Of("FourOfAKinds");
-        rec->FullHouses = int16Of("FullHouses");
-        rec->SmStraights = int16Of("SmStraights");
-        rec->LgStraights = int16Of("LgStraights");
-        rec->Quinrols = int16Of("Quinrols");
+        for (const StatField& field : StatFields)
+            field.Set(*rec, integer(field.Key));
         rec->ResetSheets();
         List.push_back(rec.get());
         Owned.push_back(std::move(rec));
@@ -248,19 +236,8 @@ void PlayerRoster::WriteSection(const TPlayerData& p)
     else
         Store.EraseKey(section, "Perfect");
     Store.WriteBool(section, "Active", p.Active);
-    Store.WriteInteger(section, "Games", p.Games);
-    Store.WriteInteger(section, "TotalGameScores", p.TotalGameScores);
-    Store.WriteInteger(section, "TotalBonus", p.TotalBonus);
-    Store.WriteInteger(section, "HighGameNoBonus", p.HighGameNoBonus);
-    Store.WriteInteger(section, "HighGameBonus", p.HighGameBonus);
-    Store.WriteInteger(section, "LowGame", p.LowGame);
-    Store.WriteInteger(section, "UpperBonuses", p.UpperBonuses);
-    Store.WriteInteger(section, "ThreeOfAKinds", p.ThreeOfAKinds);
-    Store.WriteInteger(section, "FourOfAKinds", p.FourOfAKinds);
-    Store.WriteInteger(section, "FullHouses", p.FullHouses);
-    Store.WriteInteger(section, "SmStraights", p.SmStraights);
-    Store.WriteInteger(section, "LgStraights", p.LgStraights);
-    Store.WriteInteger(section, "Quinrols", p.Quinrols);
+    for (const StatField& field : StatFields)
+        Store.WriteInteger(section, field.Key, field.Get(p));
 }
 
 void PlayerRoster::SavePlayerList()

@@ -36,19 +36,8 @@ void AddGameToStats(TPlayerData& p, int16 g)
 
 void ZeroStats(TPlayerData& p)
 {
-    p.Games = 0;
-    p.HighGameNoBonus = 0;
-    p.HighGameBonus = 0;
-    p.LowGame = 0;
-    p.TotalGameScores = 0;
-    p.TotalBonus = 0;
-    p.UpperBonuses = 0;
-    p.ThreeOfAKinds = 0;
-    p.FourOfAKinds = 0;
-    p.FullHouses = 0;
-    p.SmStraights = 0;
-    p.LgStraights = 0;
-    p.Quinrols = 0;
+    for (const StatField& field : StatFields)
+        field.Set(p, 0);
 }
 
 std::string FormatTwoDecimals(std::int64_t numerator, std::int64_t denominator, char decimalSeparator)
@@ -71,10 +60,9 @@ PlayerStatsView MakeStatsView(const TPlayerData& p, char sep)
     PlayerStatsView v;
     v.Games = std::to_string(p.Games);
     if (p.Games == 0) {
-        const std::string na = "N/A";
-        v.AvgNoBonus = v.AvgBonus = v.HighNoBonus = v.HighBonus = v.LowScore = na;
-        v.PercentUpperBonus = v.Percent3OfAKind = v.Percent4OfAKind = v.PercentFullHouse = na;
-        v.PercentSmStraight = v.PercentLgStraight = v.PercentQuinrol = na;
+        for (const StatFigure& figure : StatFigures)
+            if (figure.Text != &PlayerStatsView::Games)
+                v.*figure.Text = "N/A";
         return v;
     }
     const std::int64_t games = p.Games;

@@ -1,8 +1,43 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "core/PlayerData.h"
+
+// A counter of a player's statistics and its key in the player file.
+struct StatField {
+    const char* Key;
+    int16 TPlayerData::*Short = nullptr;   // one of the two is set
+    int32 TPlayerData::*Long = nullptr;
+
+    int32 Get(const TPlayerData& p) const { return Short ? p.*Short : p.*Long; }
+    // A 16-bit counter keeps the low 16 bits of v.
+    void Set(TPlayerData& p, int32 v) const
+    {
+        if (Short)
+            p.*Short = static_cast<int16>(v);
+        else
+            p.*Long = v;
+    }
+};
+
+// The thirteen counters, in the order a player's section of the file holds them.
+inline const std::array<StatField, 13> StatFields = {{
+    {"Games", &TPlayerData::Games},
+    {"TotalGameScores", nullptr, &TPlayerData::TotalGameScores},
+    {"TotalBonus", nullptr, &TPlayerData::TotalBonus},
+    {"HighGameNoBonus", &TPlayerData::HighGameNoBonus},
+    {"HighGameBonus", &TPlayerData::HighGameBonus},
+    {"LowGame", &TPlayerData::LowGame},
+    {"UpperBonuses", &TPlayerData::UpperBonuses},
+    {"ThreeOfAKinds", &TPlayerData::ThreeOfAKinds},
+    {"FourOfAKinds", &TPlayerData::FourOfAKinds},
+    {"FullHouses", &TPlayerData::FullHouses},
+    {"SmStraights", &TPlayerData::SmStraights},
+    {"LgStraights", &TPlayerData::LgStraights},
+    {"Quinrols", &TPlayerData::Quinrols},
+}};
 
 // Adds game g (1..6) of the player's sheets to the counters (no saving; the roster
 // saves). The first game after a clearing sets the high and low marks outright.
@@ -16,6 +51,27 @@ struct PlayerStatsView {
     std::string PercentUpperBonus, Percent3OfAKind, Percent4OfAKind, PercentFullHouse,
         PercentSmStraight, PercentLgStraight, PercentQuinrol;
 };
+// The thirteen figures of the statistics window, top to bottom: the name of the
+// window's label that shows it and its text in the view.
+struct StatFigure {
+    const char* Name;
+    std::string PlayerStatsView::*Text;
+};
+inline const std::array<StatFigure, 13> StatFigures = {{
+    {"Games", &PlayerStatsView::Games},
+    {"AvgNoBonus", &PlayerStatsView::AvgNoBonus},
+    {"AvgBonus", &PlayerStatsView::AvgBonus},
+    {"HighNoBonus", &PlayerStatsView::HighNoBonus},
+    {"HighBonus", &PlayerStatsView::HighBonus},
+    {"LowScore", &PlayerStatsView::LowScore},
+    {"PercentUpperBonus", &PlayerStatsView::PercentUpperBonus},
+    {"Percent3OfAKind", &PlayerStatsView::Percent3OfAKind},
+    {"Percent4OfAKind", &PlayerStatsView::Percent4OfAKind},
+    {"PercentFullHouse", &PlayerStatsView::PercentFullHouse},
+    {"PercentSmStraight", &PlayerStatsView::PercentSmStraight},
+    {"PercentLgStraight", &PlayerStatsView::PercentLgStraight},
+    {"PercentQuinrol", &PlayerStatsView::PercentQuinrol},
+}};
 // decimalSeparator: that of the user's locale, "." by default.
 PlayerStatsView MakeStatsView(const TPlayerData& p, char decimalSeparator = '.');
 // "##0.00" of numerator / denominator (denominator not 0): at least one digit before

@@ -143,13 +143,10 @@ TPlayerData* TStatsForm::SelectedPlayer() const
 
 void TStatsForm::Refresh()
 {
-    QLabel* const values[] = {Games, AvgNoBonus, AvgBonus, HighNoBonus, HighBonus, LowScore,
-                              PercentUpperBonus, Percent3OfAKind, Percent4OfAKind, PercentFullHouse,
-                              PercentSmStraight, PercentLgStraight, PercentQuinrol};
     const TPlayerData* p = SelectedPlayer();
     if (!p) {
-        for (QLabel* label : values)
-            label->clear();
+        for (const StatFigure& figure : StatFigures)
+            findChild<QLabel*>(figure.Name, Qt::FindDirectChildrenOnly)->clear();
         ClearButton->setEnabled(false);
         return;
     }
@@ -157,12 +154,8 @@ void TStatsForm::Refresh()
     const QString separator = QLocale().decimalPoint();
     const QChar ascii = separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0] : QChar(u'.');
     const PlayerStatsView v = MakeStatsView(*p, ascii.toLatin1());
-    const std::string* const texts[] = {&v.Games, &v.AvgNoBonus, &v.AvgBonus, &v.HighNoBonus, &v.HighBonus,
-                                        &v.LowScore, &v.PercentUpperBonus, &v.Percent3OfAKind,
-                                        &v.Percent4OfAKind, &v.PercentFullHouse, &v.PercentSmStraight,
-                                        &v.PercentLgStraight, &v.PercentQuinrol};
-    for (int i = 0; i < 13; ++i)
-        values[i]->setText(LocalFigure(*texts[i], ascii, separator));
+    for (const StatFigure& figure : StatFigures)
+        findChild<QLabel*>(figure.Name, Qt::FindDirectChildrenOnly)->setText(LocalFigure(v.*figure.Text, ascii, separator));
     ClearButton->setEnabled(p->Games > 0);
 }
 
