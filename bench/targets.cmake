@@ -2,9 +2,10 @@
 # A new file must be listed here.
 find_package(benchmark REQUIRED)
 quinrol_check_listed(${CMAKE_CURRENT_SOURCE_DIR} "*.cpp;*.h"
-  bench_computer.cpp bench_perfect.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp)
+  bench_coach.cpp bench_computer.cpp bench_perfect.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp)
 
-add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp
+add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_coach.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ComputerGame.h)
 target_link_libraries(quinrol-bench PRIVATE quinrol_core benchmark::benchmark)
 set_target_properties(quinrol-bench PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
