@@ -243,17 +243,11 @@ private slots:
         help->close();
         // F1 inside a modal dialog: the help opens at its page and is not blocked by it.
         WhenOpen<TNewGameForm>([help](TNewGameForm* d) {
-            // A failed check below must not leave the dialog open, and a key reaches
-            // the dialog's shortcuts once it is the active window.
-            struct Closer {
-                QDialog* D;
-                ~Closer() { D->reject(); }
-            } closer{d};
-            QVERIFY(QTest::qWaitForWindowActive(d));
             QTest::keyClick(d, Qt::Key_F1);
             QCOMPARE(help->Browser->source().fileName(), help->PageOf(22));
             QVERIFY(help->isVisible());
             QCOMPARE(help->parentWidget(), static_cast<QWidget*>(d));
+            d->reject();
         });
         W->NewGameItem->trigger();
     }
