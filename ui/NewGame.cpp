@@ -36,6 +36,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, int left)
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     UseListLineHeight(list);
     list->setUniformItemSizes(true);
+    StartListKeysAtTheEnds(list);
     return list;
 }
 

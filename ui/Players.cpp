@@ -62,6 +62,7 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     PlayerList->setSelectionMode(QAbstractItemView::SingleSelection);
     UseListLineHeight(PlayerList);
     PlayerList->setUniformItemSizes(true);
+    StartListKeysAtTheEnds(PlayerList);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");

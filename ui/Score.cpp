@@ -45,6 +45,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     ScoringList->setSelectionMode(QAbstractItemView::SingleSelection);
     UseListLineHeight(ScoringList);
     ScoringList->setUniformItemSizes(true);
+    StartListKeysAtTheEnds(ScoringList);
 
     setTabOrder(ScoringList, ScoreButton);
     setTabOrder(ScoreButton, CancelButton);

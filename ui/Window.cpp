@@ -1,6 +1,8 @@
 #include "ui/Window.h"
 
 #include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QListWidget>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -44,4 +46,38 @@ void AddHelpKey(QWidget* window, int context)
 void UseListLineHeight(QAbstractItemView* list)
 {
     list->setItemDelegate(new FixedLineDelegate(list));
+}
+
+namespace {
+
+class ListEndsKeys : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* list = qobject_cast<QListWidget*>(watched);
+        if (!list || event->type() != QEvent::KeyPress || list->count() == 0 || !list->selectedItems().isEmpty())
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
+            return false;
+        int row = -1;
+        switch (key->key()) {
+        case Qt::Key_Down: case Qt::Key_Up: case Qt::Key_Home: row = 0; break;
+        case Qt::Key_End: row = list->count() - 1; break;
+        default: return false;
+        }
+        list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+        list->scrollToItem(list->item(row));
+        return true;
+    }
+};
+
+} // namespace
+
+void StartListKeysAtTheEnds(QListWidget* list)
+{
+    list->installEventFilter(new ListEndsKeys(list));
 }

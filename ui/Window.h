@@ -1,6 +1,7 @@
 #pragma once
 
 class QAbstractItemView;
+class QListWidget;
 class QWidget;
 
 // What every dialog of the program does the same way.
@@ -13,3 +14,7 @@ void CentreOnScreen(QWidget* window);
 void AddHelpKey(QWidget* window, int context);
 // The list box's lines are 13 pixels high whatever the font.
 void UseListLineHeight(QAbstractItemView* list);
+// With no entry selected, Down, Up and Home select the list's first entry and End its
+// last (the list makes its first entry current when it gets the focus, so Down would
+// otherwise skip it, and End would stop on the first entry).
+void StartListKeysAtTheEnds(QListWidget* list);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -119,6 +120,43 @@ private slots:
         QTest::mouseClick(Form->RemoveButton, Qt::LeftButton);
         QCOMPARE(Entries(Form->ActivePlayers), QStringList({"Carl (C)"}));
         QVERIFY(!ActiveInFile("bob"));
+    }
+
+    // The keyboard in the lists: the focus comes by the label's Alt key, the first Down
+    // picks the first entry, Home and End the first and the last.
+    void listKeysStartAtTheFirstEntry_data()
+    {
+        QTest::addColumn<QString>("alt");     // the label's letter: C active, I inactive
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<QString>("selected");
+        QTest::newRow("Down") << "C" << "Down" << "Alice";
+        QTest::newRow("Down, Down") << "C" << "Down Down" << "Bea";
+        QTest::newRow("Up") << "I" << "Up" << "dan";
+        QTest::newRow("End") << "I" << "End" << "fay";
+        QTest::newRow("End, Up") << "I" << "End Up" << "eve";
+        QTest::newRow("Home") << "C" << "Home" << "Alice";
+        QTest::newRow("Down, End, Home") << "I" << "Down End Home" << "dan";
+    }
+    void listKeysStartAtTheFirstEntry()
+    {
+        QFETCH(QString, alt);
+        QFETCH(QString, keys);
+        QFETCH(QString, selected);
+        MakeRoster({"*Alice", "*Bea", "*Cy", "dan", "eve", "fay"});
+        Form->show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), alt.at(0).toLatin1(), Qt::AltModifier);
+        QListWidget* list = alt == "C" ? Form->ActivePlayers : Form->InactivePlayers;
+        QVERIFY(list->hasFocus());
+        for (const QString& key : keys.split(' '))
+            QTest::keySequence(list, QKeySequence(key));
+        const QList<QListWidgetItem*> chosen = list->selectedItems();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen.first()->text(), selected);
+        QCOMPARE(list->currentItem(), chosen.first());
+        QCOMPARE(Form->RemoveButton->isEnabled(), list == Form->ActivePlayers);
+        QCOMPARE(Form->AddButton->isEnabled(), list == Form->InactivePlayers);
     }
 
     void sixActivePlayersDisableAdd()

@@ -204,6 +204,27 @@ private slots:
                                             + NameList({created, "Bob", "Zed"}));
     }
 
+    // The list by the keyboard: the first Down picks the first player, End the last.
+    void listKeysStartAtTheFirstPlayer()
+    {
+        TPlayersForm* f = Open(NameList({"Bob", "Kim", "Zed"}));
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->PlayerList->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(f->PlayerList, Qt::Key_Down);
+        QCOMPARE(Lines(f->PlayerList).at(f->PlayerList->currentRow()), QString("Bob"));
+        QCOMPARE(f->PlayerList->selectedItems().size(), 1);
+        QVERIFY(f->DeleteButton->isEnabled());
+        QTest::keyClick(f->PlayerList, Qt::Key_Down);
+        QCOMPARE(f->PlayerList->selectedItems().first()->text(), QString("Kim"));
+        f->PlayerList->clearSelection();
+        QTest::keyClick(f->PlayerList, Qt::Key_End);
+        QCOMPARE(f->PlayerList->selectedItems().first()->text(), QString("Zed"));
+        QTest::keyClick(f->PlayerList, Qt::Key_Home);
+        QCOMPARE(f->PlayerList->selectedItems().first()->text(), QString("Bob"));
+    }
+
     void newPlayerIsSelectedAtItsPlace()
     {
         TPlayersForm* f = Open(NameList({"Bob", "Zed"}));
@@ -240,6 +261,10 @@ private slots:
         QTest::newRow("leading semicolon") << ann << ";Ann" << false << true << QByteArray();
         QTest::newRow("Greek letter") << ann << QString::fromUtf8("\u03A9mega") << false << true << QByteArray();
         QTest::newRow("emoji") << ann << QString::fromUtf8("Bo \U0001F600") << true << true << QByteArray();
+        QTest::newRow("the player list's own name") << ann << "Players" << false << true << QByteArray();
+        QTest::newRow("the list's name in capitals") << ann << "PLAYERS" << false << true << QByteArray();
+        QTest::newRow("Players as a computer player") << ann << "Players" << true << false
+                                                      << QByteArray("Players (C)");
         QTest::newRow("Anna is new") << ann << "Anna" << false << false << QByteArray("Anna");
         QTest::newRow("Windows-1252 letters") << ann << QString::fromUtf8("Zo\u00EB M\u00FCller \u20AC") << true << false
                                               << QByteArray("Zo\xEB M\xFCller \x80 (C)");

@@ -55,6 +55,11 @@ private slots:
         QTest::newRow("double-click scores") << "dclick" << 8 << int(QuinrolLine) << 50;
         QTest::newRow("Enter presses Score") << "click+enter" << 1 << int(Fours) << 20;
         QTest::newRow("first Down picks the first entry") << "down+enter" << -1 << int(Threes) << 0;
+        QTest::newRow("first Up picks the first entry") << "up+enter" << -1 << int(Threes) << 0;
+        QTest::newRow("End picks the last entry") << "end+enter" << -1 << int(Chance) << 20;
+        QTest::newRow("Home picks the first entry") << "home+enter" << -1 << int(Threes) << 0;
+        QTest::newRow("End then Up") << "end+up+enter" << -1 << int(QuinrolLine) << 50;
+        QTest::newRow("Down, Down, End, Home, Down") << "down+down+end+home+down+enter" << -1 << int(Fours) << 20;
         QTest::newRow("Score with nothing selected") << "score" << -1 << -1 << 0;
         QTest::newRow("Cancel after a click") << "click+cancel" << 2 << -1 << 0;
         QTest::newRow("Esc after a click") << "click+esc" << 2 << -1 << 0;
@@ -83,10 +88,13 @@ private slots:
             QVERIFY(form.ScoringList->hasFocus());
             if (action.startsWith("click"))
                 ClickRow(form.ScoringList, row);
-            if (action.startsWith("down")) {
+            const QMap<QString, Qt::Key> keys{
+                {"down", Qt::Key_Down}, {"up", Qt::Key_Up}, {"end", Qt::Key_End}, {"home", Qt::Key_Home}};
+            if (keys.contains(action.section('+', 0, 0)))
                 QTest::qWait(20);
-                QTest::keyClick(form.ScoringList, Qt::Key_Down);
-            }
+            for (const QString& step : action.split('+'))
+                if (keys.contains(step))
+                    QTest::keyClick(form.ScoringList, keys[step]);
             if (action == "dclick")
                 DoubleClickRow(form.ScoringList, row);
             if (action.endsWith("score"))
