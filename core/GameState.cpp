@@ -403,11 +403,11 @@ void GameState::BeginRoll()
     }
     ShowDice();
     if (rolling == 1)
-        PlaySound("1dice.wav");
+        PlaySound(SoundKind::OneDie);
     else if (rolling == 2 || rolling == 3)
-        PlaySound("3dice.wav");
+        PlaySound(SoundKind::FewDice);
     else if (rolling >= 4)
-        PlaySound("5dice.wav");
+        PlaySound(SoundKind::ManyDice);
     DelayedCall(Delay(100), TimedOp::RollNext);
 }
 
@@ -452,7 +452,7 @@ void GameState::RollNext()
     if (View)
         View->RatingsChanged();
     if (Tally.LineOk[QuinrolLine])
-        PlaySound("Quinrol.wav");
+        PlaySound(SoundKind::FiveAlike);
     if (Game >= 1) {
         const bool human = !ComputerToMove();
         Commands.Possible = human;
@@ -547,11 +547,11 @@ void GameState::UpdateRollButton()
     Changed();
 }
 
-void GameState::PlaySound(const std::string& name)
+void GameState::PlaySound(SoundKind kind)
 {
     if ((Options && !Options->Sound) || TestMode() || !Sound)
         return;
-    Sound->Play(ProgramDir + name);
+    Sound->Play(kind);
 }
 
 // ---------------------------------------------------------------- scoring and undo

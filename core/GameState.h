@@ -59,11 +59,15 @@ public:
     virtual void Stop() = 0;
 };
 
+// The sounds of the game: dice rolling (one, two or three, four or five of them) and
+// five alike.
+enum class SoundKind { OneDie, FewDice, ManyDice, FiveAlike };
+
 class SoundOutput {
 public:
     virtual ~SoundOutput() = default;
-    // Plays a file without waiting; a new sound replaces one still playing.
-    virtual void Play(const std::string& path) = 0;
+    // Plays the sound without waiting; a new sound replaces one still playing.
+    virtual void Play(SoundKind kind) = 0;
 };
 
 // The roster's record-and-save of a finished game.
@@ -137,7 +141,6 @@ public:
     std::array<std::uint8_t, 13> ScoreChoices{};
     int16 ScoreChoiceCount = 0;
     UndoRecord Undo{};
-    std::string ProgramDir;   // ends in '/'
     CommandState Commands{};
 
     // The Player box: names of slots 1..n and the selected entry (-1 = none).
@@ -197,7 +200,7 @@ public:
     void ShowDice(bool paintNow = false);
     void ClearDice();
     void UpdateRollButton();
-    void PlaySound(const std::string& name);
+    void PlaySound(SoundKind kind);
 
     // ---- Scoring and undo ----
     bool ScoreLine(int line) override;

@@ -14,6 +14,7 @@
 #include "ui/ProbTest.h"
 #include "ui/Review.h"
 #include "ui/Score.h"
+#include "ui/SoundFiles.h"
 #include "ui/Stats.h"
 #include "ui/Summary.h"
 
@@ -35,7 +36,7 @@ void CreateForms(const QString& programDir, const QString& dataDir)
     f.DataDir = dataDir;
     f.QuinrolForm = new TQuinrolForm;
     f.State = &f.QuinrolForm->State();
-    f.State->ProgramDir = programDir.toStdString();
+    f.QuinrolForm->UseSound(std::make_unique<SoundFiles>(programDir));
     QWidget* main = f.QuinrolForm;
     f.PlayersForm = new TPlayersForm(main);
     f.NewGameForm = new TNewGameForm(main);

@@ -16,7 +16,6 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QSoundEffect>
 #include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QToolButton>
@@ -280,15 +279,11 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
     connect(PlayerList, &QComboBox::activated, this,
             [this](int index) { Guarded([&] { Game.PlayerListChange(index); }); });
 
-    RollTimer.setSingleShot(true);
-    RollTimer.setInterval(250);
-    connect(&RollTimer, &QTimer::timeout, this, [this] { Guarded([&] { Game.TimerFired(); }); });
+    UseClock(std::make_unique<TimerClock>());
 
     BuildMenu();
 
     Game.View = this;
-    Game.Timer = this;
-    Game.Sound = this;
     Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     Game.RollSpeed = 6;
     for (int face = 1; face <= 6; ++face)
@@ -307,7 +302,7 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
 TQuinrolForm::~TQuinrolForm()
 {
     qApp->removeEventFilter(this);
-    RollTimer.stop();
+    ClockInUse->Stop();
     Game.View = nullptr;
     Game.Timer = nullptr;
     Game.Sound = nullptr;
@@ -445,7 +440,7 @@ void TQuinrolForm::closeEvent(QCloseEvent* e)
     }
     e->accept();
     Closing = true;
-    RollTimer.stop();
+    ClockInUse->Stop();
     Game.CancelDelayedCall();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
@@ -663,27 +658,19 @@ void TQuinrolForm::RatingsChanged()
         Forms().ProbTestForm->RefreshRatings();
 }
 
-void TQuinrolForm::Start(int ms)
+void TQuinrolForm::UseClock(std::unique_ptr<GameClock> clock)
 {
-    RollTimer.start(ms);
+    if (ClockInUse)
+        ClockInUse->Stop();
+    ClockInUse = std::move(clock);
+    ClockInUse->Fired = [this] { Guarded([&] { Game.TimerFired(); }); };
+    Game.Timer = ClockInUse.get();
 }
 
-void TQuinrolForm::Stop()
+void TQuinrolForm::UseSound(std::unique_ptr<SoundOutput> sound)
 {
-    RollTimer.stop();
-}
-
-void TQuinrolForm::Play(const std::string& path)
-{
-    // A missing file or a missing sound device is ignored: the game goes on silently.
-    const QString file = QString::fromStdString(path);
-    if (!QFile::exists(file))
-        return;
-    if (!SoundPlayer)
-        SoundPlayer = new QSoundEffect(this);
-    SoundPlayer->stop();
-    SoundPlayer->setSource(QUrl::fromLocalFile(file));
-    SoundPlayer->play();
+    SoundInUse = std::move(sound);
+    Game.Sound = SoundInUse.get();
 }
 
 // ---------------------------------------------------------------- cells

@@ -10,12 +10,12 @@
 
 #include "core/Coach.h"
 #include "core/GameState.h"
+#include "ui/GameClock.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QSoundEffect;
 class QToolButton;
 class QStyledItemDelegate;
 
@@ -74,13 +74,20 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 };
 
-class TQuinrolForm : public QMainWindow, public GameView, public DelayTimer, public SoundOutput {
+class TQuinrolForm : public QMainWindow, public GameView {
     Q_OBJECT
 public:
     explicit TQuinrolForm(QWidget* parent = nullptr);
     ~TQuinrolForm() override;
 
     GameState& State() { return Game; }
+
+    // The clock of the game's delayed calls: a TimerClock unless another one is put in
+    // (a test's manual clock). Put in while no call is pending.
+    void UseClock(std::unique_ptr<GameClock> clock);
+    GameClock& Clock() { return *ClockInUse; }
+    // The sound effects; none until one is put in.
+    void UseSound(std::unique_ptr<SoundOutput> sound);
 
     // Controls, named as the game names them.
     QLabel* Label3 = nullptr;
@@ -100,7 +107,6 @@ public:
     QToolButton* PossibleButton = nullptr;
     QToolButton* UndoButton = nullptr;
     QWidget* TopBevel = nullptr;
-    QTimer RollTimer;
 
     QAction* NewGameItem = nullptr;
     QAction* LoadSavedGameItem = nullptr;
@@ -170,11 +176,6 @@ public:
     void ShowSummaryModal() override;
     void GameRecorded() override;
     void RatingsChanged() override;
-    // DelayTimer
-    void Start(int ms) override;
-    void Stop() override;
-    // SoundOutput
-    void Play(const std::string& path) override;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -199,7 +200,8 @@ private:
 
     GameState Game;
     std::array<QPixmap, 7> DiceBitmaps;   // faces 1..6
-    QSoundEffect* SoundPlayer = nullptr;
+    std::unique_ptr<GameClock> ClockInUse;
+    std::unique_ptr<SoundOutput> SoundInUse;
     bool Shown = false;
     bool Closing = false;
     bool HintOn = false;

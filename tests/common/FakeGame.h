@@ -14,8 +14,8 @@ struct ManualTimer : DelayTimer {
 };
 
 struct RecordingSound : SoundOutput {
-    std::vector<std::string> Played;
-    void Play(const std::string& path) override { Played.push_back(path); }
+    std::vector<SoundKind> Played;
+    void Play(SoundKind kind) override { Played.push_back(kind); }
 };
 
 struct CountingRecorder : GameRecorder {
@@ -60,7 +60,6 @@ struct FakeGame {
         S.NewGame = &Dialog;
         S.Options = &Options;
         S.Flags = &Flags;
-        S.ProgramDir = "/prog/";
         S.Seed(12345);
     }
 

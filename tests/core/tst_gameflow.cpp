@@ -383,7 +383,7 @@ private slots:
         }
         QVERIFY(g.S.Commands.Roll);
         g.S.RollButtonClick();
-        QCOMPARE(g.Sound.Played.back(), std::string("/prog/1dice.wav"));
+        QCOMPARE(g.Sound.Played.back(), SoundKind::OneDie);
         g.FinishRoll();
         for (int i : {1, 2, 4, 5})
             QCOMPARE(g.S.Dice[i].Face, first[i]);
@@ -504,12 +504,12 @@ private slots:
         g.Add("Solo");
         g.Start(1);
         g.S.RollButtonClick();
-        QCOMPARE(g.Sound.Played, std::vector<std::string>{"/prog/5dice.wav"});
+        QCOMPARE(g.Sound.Played, std::vector<SoundKind>{SoundKind::ManyDice});
         g.FinishRoll();
         g.S.DiceClick(1);
         g.S.DiceClick(2);
         g.S.RollButtonClick();
-        QCOMPARE(g.Sound.Played.back(), std::string("/prog/3dice.wav"));
+        QCOMPARE(g.Sound.Played.back(), SoundKind::FewDice);
         g.FinishRoll();
         g.Options.Sound = false;
         g.Sound.Played.clear();

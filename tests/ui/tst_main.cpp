@@ -35,9 +35,11 @@
 #include "ui/Options.h"
 #include "ui/Preview.h"
 #include "ui/Score.h"
+#include "ui/SoundFiles.h"
 #include "ui/Stats.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
+#include "ui/ManualClock.h"
 #include "ui/UserInput.h"
 
 using ui_test::BoxAnswer;
@@ -148,6 +150,8 @@ class TestMainWindow : public QObject {
     QTemporaryDir Dir;
     TQuinrolForm* W = nullptr;
     GameState* S = nullptr;
+
+    const QTimer& RealTimer() { return dynamic_cast<TimerClock&>(W->Clock()).Timer(); }
 
     // Starts a series through "&New Game...", taking every roster player.
     void StartThroughDialog(int games)
@@ -1028,16 +1032,51 @@ private slots:
 
     void aComputerPlayerTakesItsTurnAlone()
     {
+        auto clock = std::make_unique<ManualClock>();
+        ManualClock& time = *clock;
+        W->UseClock(std::move(clock));
         Forms().Roster->AddPlayer("Cy (C)", true);
         StartThroughDialog(1);
-        // Rolls, pauses and the entry all run from the window's own timer.
-        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 20000));
+        // Rolls, pauses and the entry all run from the window's clock, and only from it.
+        QVERIFY(time.Armed);
+        const TimedOp pending = S->PendingCall();
+        QCoreApplication::processEvents();
+        QCOMPARE(S->PendingCall(), pending);
+        QCOMPARE(S->Turn, int16(1));
+        int calls = 0;
+        while (S->Turn == 1 && calls < 500 && time.Advance())
+            ++calls;
+        QCOMPARE(S->Turn, int16(2));
+        // The computer's pauses at the Normal pace: at least one after its roll and the
+        // one after its entry.
+        QVERIFY2(time.Elapsed >= 1000 + 2000, qPrintable(QString::number(time.Elapsed)));
         int filled = 0;
         for (int16 e : S->Players[1].Player->Sheets[1].Entries)
             filled += e != EmptyEntry;
         QCOMPARE(filled, 1);
         QVERIFY(!W->UndoButton->isEnabled());
         QVERIFY(!W->RollButton->isEnabled());
+        // The window shows the entry in the column of the game.
+        int shown = 0;
+        for (ScoreGrid* grid : {W->UpperScores, W->LowerScores})
+            for (int r = 0; r < grid->rowCount(); ++r)
+                shown += LineOfGridRow(grid->GridKind(), r) >= 0 && !W->CellText(grid, 1, r).isEmpty();
+        QCOMPARE(shown, 1);
+    }
+
+    // Each sound the game asks for is its wave file of the program folder.
+    void soundsAreTheFilesOfTheProgramFolder()
+    {
+        const QString dir = QStringLiteral(QUINROL_RUNTIME_DIR "/");
+        const SoundFiles sounds(dir);
+        const std::pair<SoundKind, const char*> files[] = {{SoundKind::OneDie, "1dice.wav"},
+                                                           {SoundKind::FewDice, "3dice.wav"},
+                                                           {SoundKind::ManyDice, "5dice.wav"},
+                                                           {SoundKind::FiveAlike, "Quinrol.wav"}};
+        for (const auto& [kind, name] : files) {
+            QCOMPARE(sounds.FilePath(kind), dir + name);
+            QVERIFY2(QFile::exists(sounds.FilePath(kind)), name);
+        }
     }
 
     void aSavedGameWhoseSheetsCannotBePlayedOnIsRefused()
@@ -1086,13 +1125,13 @@ private slots:
         Forms().Roster->AddPlayer("Cy (C)", true);
         StartThroughDialog(1);
         QCOMPARE(S->PendingCall(), TimedOp::RollNext);
-        QCOMPARE(W->RollTimer.interval(), 100);
+        QCOMPARE(RealTimer().interval(), 100);
         QVERIFY(QTest::qWaitFor([&] { return S->PendingCall() != TimedOp::RollNext; }, 5000));
         QCOMPARE(S->PendingCall(), TimedOp::EndRoll);
-        QCOMPARE(W->RollTimer.interval(), 250);
-        QVERIFY(W->RollTimer.isActive());
+        QCOMPARE(RealTimer().interval(), 250);
+        QVERIFY(RealTimer().isActive());
         QVERIFY(QTest::qWaitFor([&] { return S->PendingCall() == TimedOp::NextTurn; }, 20000));
-        QCOMPARE(W->RollTimer.interval(), 500);
+        QCOMPARE(RealTimer().interval(), 500);
     }
 
     // Printing is offered only while a series has players: saving empties the board,
