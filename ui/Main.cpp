@@ -28,6 +28,7 @@
 #include "ui/Coach.h"
 #include "ui/Forms.h"
 #include "ui/Guard.h"
+#include "ui/ScoreCell.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
 #include "ui/Preview.h"
@@ -683,34 +684,12 @@ QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
 void TQuinrolForm::DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
                                  const QString& text, bool italic, bool highlight) const
 {
-    painter->save();
-    QFont font = grid->font();
-    const QFontMetrics plain(font);
-    const bool fixed = col == 0 || row < grid->FixedRows();
-    const QPalette& pal = grid->palette();
-    QColor textColour;
-    if (fixed) {
-        painter->fillRect(rect, pal.color(QPalette::Button));
-        textColour = pal.color(QPalette::WindowText);
-    } else {
-        painter->fillRect(rect, pal.color(highlight ? QPalette::Highlight : QPalette::Base));
-        textColour = pal.color(highlight ? QPalette::HighlightedText : QPalette::Text);
-    }
-    if (!text.isEmpty()) {
-        font.setItalic(italic);
-        painter->setFont(font);
-        painter->setPen(textColour);
-        painter->setClipRect(rect);
-        const QFontMetrics fm(font);
-        const int width = fm.horizontalAdvance(text);
-        int x;
-        if (col != 0 && rect.width() - 4 >= plain.horizontalAdvance(text))
-            x = (rect.left() + rect.left() + rect.width()) / 2 - width / 2;
-        else
-            x = rect.left() + 2;
-        painter->drawText(QPoint(x, rect.top() + 1 + fm.ascent()), text);
-    }
-    painter->restore();
+    ScoreCellStyle style;
+    style.Fixed = col == 0 || row < grid->FixedRows();
+    style.LabelColumn = col == 0;
+    style.Italic = italic;
+    style.Highlight = highlight && !style.Fixed;
+    PaintScoreCell(painter, rect, text, grid->font(), grid->palette(), style);
 }
 
 std::vector<int> TQuinrolForm::PlayableRows(const ScoreGrid* grid) const

@@ -11,6 +11,7 @@
 
 #include "core/GameState.h"
 #include "ui/Forms.h"
+#include "ui/ScoreCell.h"
 #include "ui/Review.h"
 #include "ui/Window.h"
 
@@ -53,28 +54,14 @@ public:
     using QStyledItemDelegate::QStyledItemDelegate;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
-        const QRect cell = option.rect;
-        const bool fixed = index.row() == 0 || index.column() == 0;
-        const QPalette& pal = option.palette;
-        painter->save();
-        painter->fillRect(cell, pal.color(fixed ? QPalette::Button : QPalette::Base));
-        const QString text = index.data(Qt::DisplayRole).toString();
-        if (!text.isEmpty()) {
-            QFont font = option.font;
-            font.setItalic(false);
-            font.setBold(false);
-            painter->setFont(font);
-            painter->setPen(pal.color(fixed ? QPalette::ButtonText : QPalette::Text));
-            const QFontMetrics fm(font);
-            int x = cell.left() + 2;
-            if (index.column() != 0) {
-                const int middle = (cell.left() + cell.left() + cell.width()) / 2;
-                x = middle - fm.horizontalAdvance(text) / 2;
-            }
-            painter->setClipRect(cell);
-            painter->drawText(QPoint(x, cell.top() + 1 + fm.ascent()), text);
-        }
-        painter->restore();
+        QFont font = option.font;
+        font.setBold(false);
+        ScoreCellStyle style;
+        style.Fixed = index.row() == 0 || index.column() == 0;
+        style.LabelColumn = index.column() == 0;
+        style.FixedText = QPalette::ButtonText;
+        style.LeftWhenTooWide = false;
+        PaintScoreCell(painter, option.rect, index.data(Qt::DisplayRole).toString(), font, option.palette, style);
     }
 };
 
