@@ -307,6 +307,11 @@ private slots:
         QVERIFY(R->isVisible());
         QCOMPARE(R->PlayerBox->currentText(), QString("Ann"));
         QCOMPARE(R->GameBox->currentText(), QString("Game 1 (in play)"));
+        // The table is read in the background: the decisions are listed at once, their
+        // judgement follows.
+        QCOMPARE(R->Summary->text(), QString("The coach is still working out perfect play... The review follows in a moment."));
+        QCOMPARE(R->Decisions->topLevelItemCount(), 3);
+        QVERIFY(R->Decisions->topLevelItem(0)->text(5).isEmpty());
         QVERIFY(TableReady());
         QVERIFY(QTest::qWaitFor([&] { return !R->Decisions->topLevelItem(0)->text(5).isEmpty(); }, 5000));
         QCOMPARE(Column(R->Decisions, 0), (QStringList{"1", "1", "2"}));
