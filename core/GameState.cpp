@@ -85,7 +85,7 @@ bool GameState::ComputerToMove() const
 
 bool GameState::DiceRolling() const
 {
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         if (Dice[i].Face < 0 && Dice[i].Face != NoDie)
             return true;
     return false;
@@ -117,7 +117,7 @@ void GameState::RecordDecision(int line)
     d.Turn = Turn;
     d.RollCount = RollCount;
     d.Sheet = *sheet;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (Dice[i].Face < 1 || Dice[i].Face > 6)
             return;   // only dice at rest make a decision
         d.Faces[i] = Dice[i].Face;
@@ -391,7 +391,7 @@ void GameState::BeginRoll()
     FramesLeft = TestMode() ? 2 : 8;
     RollSpeed = static_cast<int16>(Random(10) + 3);
     int rolling = 0;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         DieSlot& d = Dice[i];
         if (d.Face > 0) {
             const bool rolls = SelectReRoll() ? d.Selected : !d.Selected;
@@ -415,7 +415,7 @@ void GameState::RollNext()
 {
     CancelDelayedCall();
     --FramesLeft;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         DieSlot& d = Dice[i];
         if (d.Face >= 0)
             continue;
@@ -438,7 +438,7 @@ void GameState::RollNext()
     }
     // The last frame: the dice are at rest and have been painted.
     DiceFaces faces{};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         faces[i] = Dice[i].Face;
     const ScoreSheet* sheet = CurrentSheet();
     if (!sheet) {
@@ -499,7 +499,7 @@ void GameState::DiceClick(int die)
 void GameState::ShowDice(bool paintNow)
 {
     const bool keepFrames = (RollCount == 2 || RollCount == 3) && !SelectReRoll();
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         DieSlot& d = Dice[i];
         if (d.Face == NoDie)
             d.Shown = 0;
@@ -521,7 +521,7 @@ void GameState::ClearDice()
     Commands.Score = false;
     Commands.Possible = false;
     Commands.Undo = false;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         Dice[i].Face = NoDie;
         Dice[i].Changed = false;
     }
@@ -675,7 +675,7 @@ void GameState::PossibleButtonClick()
 void GameState::SelectAndReRoll(DiceSet dice)
 {
     SelectedDice = 0;
-    for (int d = 1; d <= 5; ++d) {
+    for (int d = 1; d <= DiceCount; ++d) {
         const bool inSet = InSet(dice, d);
         Dice[d].Selected = SelectReRoll() ? inSet : !inSet;
         if (Dice[d].Selected)
@@ -707,7 +707,7 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
         return true;
     }
     DiceFaces faces{};
-    for (int d = 1; d <= 5; ++d)
+    for (int d = 1; d <= DiceCount; ++d)
         faces[d] = Dice[d].Face;
     const std::vector<PerfectChoice> ranked = RankChoices(*table, sheet, RollCount, faces);
     if (ranked.empty())
@@ -716,7 +716,7 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
     if (best.Score)
         return ScoreLine(best.Line);
     DiceSet roll = 0;
-    for (int d = 1; d <= 5; ++d)
+    for (int d = 1; d <= DiceCount; ++d)
         if (best.ReRoll[d])
             roll = static_cast<DiceSet>(roll | (1u << d));
     SelectAndReRoll(roll);

@@ -238,7 +238,7 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
     connect(LowerScores, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int col) { Guarded([&] { Game.LowerScoresDblClick(col, row); }); });
 
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         auto* panel = new QFrame(client);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setGeometry(424, 40 + 72 * (i - 1), 72, 72);
@@ -287,7 +287,7 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
     Game.View = this;
     Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     Game.RollSpeed = 6;
-    for (int face = 1; face <= 6; ++face)
+    for (int face = 1; face <= FaceCount; ++face)
         DiceBitmaps[face] = LoadDie(face);
     Game.ShowPossible = false;
     Game.CurrentPlayer = 1;
@@ -417,15 +417,14 @@ void TQuinrolForm::LayoutGrids()
     const int h = client.height() / 10 - 1;
     const struct {
         ScoreGrid* grid;
-        int rows;
         int height;
-    } grids[] = {{UpperScores, 10, 10 * h + 12}, {LowerScores, 8, 8 * h + 10}, {TotalScores, 3, 3 * h + 5}};
+    } grids[] = {{UpperScores, 10 * h + 12}, {LowerScores, 8 * h + 10}, {TotalScores, 3 * h + 5}};
     for (const auto& g : grids) {
         // A section holds the cell and the grid line after it.
         g.grid->setColumnWidth(0, w0 + lineWidth);
-        for (int c = 1; c <= 6; ++c)
+        for (int c = 1; c <= MaxGames; ++c)
             g.grid->setColumnWidth(c, w + lineWidth);
-        for (int r = 0; r < g.rows; ++r)
+        for (int r = 0; r < g.grid->rowCount(); ++r)
             g.grid->setRowHeight(r, h + lineWidth);
         g.grid->resize(w0 + 6 * w + 9, g.height);
     }
@@ -545,10 +544,10 @@ void TQuinrolForm::ControlsChanged()
 
 void TQuinrolForm::DiceChanged(bool paintNow)
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const DieSlot& d = Game.Dice[i];
         DicePicture* pic = DicePictures[i];
-        const QPixmap* picture = d.Shown >= 1 && d.Shown <= 6 ? &DiceBitmaps[d.Shown] : nullptr;
+        const QPixmap* picture = d.Shown >= 1 && d.Shown <= FaceCount ? &DiceBitmaps[d.Shown] : nullptr;
         if (pic->Picture != picture) {
             pic->Picture = picture;
             pic->update();
@@ -609,7 +608,7 @@ QString TQuinrolForm::CellAccessibleText(const ScoreGrid* grid, int col, int row
 
 void TQuinrolForm::DescribeControls()
 {
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         const QString text = DieAccessibleText(i);
         Panels[i]->setAccessibleName(text);
         Panels[i]->setAccessibleDescription(text);
@@ -920,7 +919,7 @@ void TQuinrolForm::ShowHintMarks(const HintMarks& marks)
     Hint = marks;
     HintAt = SituationOf(Game);
     HintOn = true;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         HintFrames[i]->setVisible(Hint.Frames[i]);
     for (ScoreGrid* g : {UpperScores, LowerScores})
         g->viewport()->update();
@@ -932,7 +931,7 @@ void TQuinrolForm::ClearHintMarks()
         return;
     HintOn = false;
     Hint = HintMarks{};
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         HintFrames[i]->hide();
     for (ScoreGrid* g : {UpperScores, LowerScores})
         g->viewport()->update();
@@ -950,11 +949,7 @@ bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
 {
     if (!HintOn || Hint.Line < 0 || col != Game.Game || Game.ShownPlayer() != Game.CurrentPlayer)
         return false;
-    if (grid->GridKind() == ScoreGrid::Upper)
-        return Hint.Line <= 5 && row == Hint.Line + 1;
-    if (grid->GridKind() == ScoreGrid::Lower)
-        return Hint.Line >= 6 && row == Hint.Line - 6;
-    return false;
+    return LineOfGridRow(grid->GridKind(), row) == Hint.Line;
 }
 
 void TQuinrolForm::AboutItemClick()

@@ -98,10 +98,10 @@ public:
     ScoreGrid* UpperScores = nullptr;
     ScoreGrid* LowerScores = nullptr;
     ScoreGrid* TotalScores = nullptr;
-    std::array<QWidget*, 6> Panels{};
-    std::array<SelectFrame*, 6> Selects{};
-    std::array<HintFrame*, 6> HintFrames{};
-    std::array<DicePicture*, 6> DicePictures{};
+    std::array<QWidget*, DiceCount + 1> Panels{};
+    std::array<SelectFrame*, DiceCount + 1> Selects{};
+    std::array<HintFrame*, DiceCount + 1> HintFrames{};
+    std::array<DicePicture*, DiceCount + 1> DicePictures{};
     QToolButton* RollButton = nullptr;
     QToolButton* ScoreButton = nullptr;
     QToolButton* PossibleButton = nullptr;
@@ -199,7 +199,7 @@ private:
     void FollowHint();
 
     GameState Game;
-    std::array<QPixmap, 7> DiceBitmaps;   // faces 1..6
+    std::array<QPixmap, FaceCount + 1> DiceBitmaps;   // faces 1..FaceCount
     std::unique_ptr<GameClock> ClockInUse;
     std::unique_ptr<SoundOutput> SoundInUse;
     bool Shown = false;
