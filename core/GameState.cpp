@@ -200,7 +200,14 @@ void GameState::StartSeries()
 void GameState::AutoStartGame()
 {
     CancelDelayedCall();
-    ReadNewGameDialog();
+    // The series that ended starts again with its own players and number of games:
+    // one resumed from a saved game has nobody in the Start New Game dialog, or the
+    // players of an earlier series.
+    std::vector<TPlayerData*> players;
+    for (int i = 1; i <= NumberOfPlayers; ++i)
+        if (Players[i].Player)
+            players.push_back(Players[i].Player);
+    ReadNewGameDialog(NumberOfGames, players);
     StartSeries();
 }
 

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "data/PlayerRoster.h"
+#include "data/SavedGameCodec.h"
 #include "ui/About.h"
 #include "ui/App.h"
 #include "ui/Forms.h"
@@ -115,6 +116,63 @@ private slots:
             QCOMPARE(p->Quinrols, quinrols);
         }
         s->Recorder = Forms().Roster;
+        DestroyForms();
+    }
+
+    // A series resumed from a saved game, in a run that never showed the Start New
+    // Game dialog, starts again at its end with the same players and games.
+    void aLoadedSeriesRestartsWithItsPlayers()
+    {
+        QTemporaryDir dir;
+        CreateForms(dir.path() + "/");
+        TQuinrolForm* w = Forms().QuinrolForm;
+        GameState* s = Forms().State;
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        Forms().Flags->TestMode = true;
+        Forms().Flags->AutoRestart = true;
+
+        // Game 2 of 2, the last turn, with the last line of each sheet to fill.
+        SavedGame g;
+        g.NumberOfPlayers = 2;
+        g.NumberOfGames = 2;
+        g.CurrentPlayer = 1;
+        g.Game = 2;
+        g.Turn = 13;
+        for (const char* name : {"Ada (C)", "Bix (C)"}) {
+            SavedPlayer p;
+            p.Name = name;
+            p.Computer = true;
+            p.Sheets[1].Entries.fill(0);
+            p.Sheets[2].Entries.fill(0);
+            p.Sheets[2].Entries[Chance] = EmptyEntry;
+            g.Players.push_back(p);
+        }
+        const QString file = dir.filePath("resume.sav");
+        {
+            QFile f(file);
+            const QByteArray bytes = EncodeSavedGame(g);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size());
+        }
+        w->AskFileName = [file](bool) { return file; };
+        w->LoadSavedGameItem->trigger();
+        QCOMPARE(s->NumberOfPlayers, int16(2));
+
+        // The series ends and the next one is played through its first game.
+        bool restarted = false;
+        QVERIFY(QTest::qWaitFor([&] {
+            restarted |= s->Game < 2;
+            return restarted && s->Game == 2 && s->Turn >= 2;
+        }, 30000));
+        s->CancelDelayedCall();
+        QCOMPARE(s->NumberOfPlayers, int16(2));
+        QCOMPARE(s->NumberOfGames, int16(2));
+        QStringList names;
+        for (int i = 1; i <= s->NumberOfPlayers; ++i)
+            names << QString::fromStdString(s->Players[i].Player->Name);
+        names.sort();
+        QCOMPARE(names, QStringList({"Ada (C)", "Bix (C)"}));
+        QCOMPARE(Forms().Roster->FindPlayer("Ada (C)", false)->Games, int16(2));   // the loaded game 2, then game 1 again
         DestroyForms();
     }
 };
