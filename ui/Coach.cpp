@@ -1,5 +1,7 @@
 #include "ui/Coach.h"
 
+#include <algorithm>
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>

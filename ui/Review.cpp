@@ -1,5 +1,7 @@
 #include "ui/Review.h"
 
+#include <algorithm>
+
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -1,5 +1,7 @@
 #include "ui/Summary.h"
 
+#include <algorithm>
+
 #include <QAbstractTableModel>
 #include <QFrame>
 #include <QHeaderView>
@@ -11,8 +13,8 @@
 
 #include "core/GameState.h"
 #include "ui/Forms.h"
-#include "ui/ScoreCell.h"
 #include "ui/Review.h"
+#include "ui/ScoreCell.h"
 #include "ui/Window.h"
 
 namespace {
