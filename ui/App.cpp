@@ -2,6 +2,9 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QLatin1StringView>
+
+#include <cstdio>
 
 #include "ui/Guard.h"
 
@@ -20,8 +23,41 @@ bool TQuinrolApplication::notify(QObject* receiver, QEvent* event)
     return false;
 }
 
+namespace {
+
+QtMessageHandler MessagesBeforeSound = nullptr;
+
+bool SoundDeviceMessage(const QMessageLogContext& context, const QString& text)
+{
+    if (context.category && QLatin1StringView(context.category).startsWith(QLatin1StringView("qt.multimedia")))
+        return true;
+    // The media layer reports a missing sound device and sound server as plain warnings.
+    return text == QLatin1StringView("No audio device detected") ||
+           text.startsWith(QLatin1StringView("PulseAudioService: "));
+}
+
+void SoundMessageFilter(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    if (type != QtFatalMsg && SoundDeviceMessage(context, text))
+        return;
+    if (MessagesBeforeSound)
+        MessagesBeforeSound(type, context, text);
+    else
+        std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
+}
+
+} // namespace
+
+void QuietSoundDeviceMessages()
+{
+    const QtMessageHandler before = qInstallMessageHandler(SoundMessageFilter);
+    if (before != SoundMessageFilter)
+        MessagesBeforeSound = before;
+}
+
 void SetUpApplication(QApplication& app)
 {
+    QuietSoundDeviceMessages();
     app.setApplicationName(QStringLiteral("Quinrol"));
     app.setApplicationDisplayName(QString());
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/quinrol.svg")));

@@ -11,3 +11,8 @@ public:
 
 // Title, icon and window font shared by the program and the widget tests.
 void SetUpApplication(QApplication& app);
+
+// Keeps the sound layer's reports of a machine without a usable sound device out of
+// the terminal (a sound that cannot be played is simply not heard); every other
+// message goes on to the handler installed before. SetUpApplication calls it.
+void QuietSoundDeviceMessages();

@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
+#include <QLoggingCategory>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTextBrowser>
@@ -1154,6 +1155,28 @@ private slots:
         W->LoadSavedGameItem->trigger();
         QCOMPARE(S->NumberOfPlayers, int16(1));
         QVERIFY(W->PrintItem->isEnabled());
+    }
+
+    // On a machine without a sound device the sounds of a roll are not heard, and the
+    // media layer's complaints about it stay out of the terminal; other messages do not.
+    void soundDeviceMessagesStayQuiet()
+    {
+        static QStringList printed;
+        printed.clear();
+        const QtMessageHandler testLog = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext&, const QString& text) { printed << text; });
+        const auto restore = qScopeGuard([testLog] { qInstallMessageHandler(testLog); });
+        QuietSoundDeviceMessages();   // over the handler of the terminal, as at start-up
+
+        Forms().Roster->AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        QVERIFY(Forms().Options->Sound);
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);   // "5dice.wav"
+        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QTest::qWait(200);   // the sound is opened and started
+        qWarning("a message of the program's own");
+        qCWarning(QLoggingCategory("qt.multimedia.soundeffect")) << "device busy";
+        QCOMPARE(printed, QStringList({"a message of the program's own"}));
     }
 
     void closingDuringAGameOffersToSave()
