@@ -135,6 +135,15 @@ void TestReport::pageAtScaleOneLandsOnTheTemplateFigures()
     QCOMPARE(labels.front().Y, 86);
     QCOMPARE(labels.back().Y, 498 - 20 + 4);
     QCOMPARE(labels.front().Align, TextAlign::Left);
+    // A spacer parts the sheet's sections: the upper lines, the upper totals, the lower
+    // lines, the lower total, the game totals.
+    QStringList parted;
+    const int rowStep = labels[1].Y - labels[0].Y;
+    for (std::size_t i = 1; i < labels.size(); ++i)
+        if (labels[i].Y - labels[i - 1].Y != rowStep)
+            parted << labels[i - 1].Value + " | " + labels[i].Value;
+    QCOMPARE(parted, QStringList({"Sixes | Total", "Upper Total | 3 Of A Kind", "Chance | Lower Total",
+                                  "Lower Total | Game Total"}));
 
     // Game 1 shows the entries so far and its totals; games 2 to 6 are blank.
     const QStringList game1 = {"3", "6", "9", "12", "15", "18", "63", "35", "98",
