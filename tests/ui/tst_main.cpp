@@ -1175,7 +1175,8 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
         QTest::qWait(200);   // the sound is opened and started
         qWarning("a message of the program's own");
-        qCWarning(QLoggingCategory("qt.multimedia.soundeffect")) << "device busy";
+        const QLoggingCategory soundEffect("qt.multimedia.soundeffect");
+        qCWarning(soundEffect) << "device busy";
         QCOMPARE(printed, QStringList({"a message of the program's own"}));
     }
 
