@@ -5,19 +5,7 @@
 #include "core/Error.h"
 #include "core/PerfectPlay.h"
 
-GameState::GameState() : Rng(0x51A7u) {}
-
-int GameState::Random(int n)
-{
-    // Unbiased 0..n-1 from the 32-bit generator, the same on every platform.
-    const std::uint32_t range = static_cast<std::uint32_t>(n);
-    const std::uint32_t limit = UINT32_MAX - UINT32_MAX % range;
-    std::uint32_t r;
-    do
-        r = Rng();
-    while (r >= limit);
-    return static_cast<int>(r % range);
-}
+GameState::GameState() = default;
 
 int GameState::TurnPause(int normalMs) const
 {
@@ -430,11 +418,15 @@ void GameState::RollNext()
         // seems to stand still; the face a die comes to rest on is drawn from all six,
         // or a die rolled again would come back on its old face more often than once
         // in six.
-        int16 v;
-        do
-            v = static_cast<int16>(Random(6 * RollSpeed) % 6 - 6);
-        while (v == d.Face && FramesLeft > 0);
-        d.Face = FramesLeft > 0 ? v : static_cast<int16>(-v);
+        if (FramesLeft > 0) {
+            int16 v;
+            do
+                v = static_cast<int16>(Random(6 * RollSpeed) % 6 - 6);
+            while (v == d.Face);
+            d.Face = v;
+        } else {
+            d.Face = DiceFrom->RestingFace(i, 6 * RollSpeed);
+        }
         d.Changed = true;
     }
     if (!(TestMode() && FramesLeft > 0))

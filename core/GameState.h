@@ -7,6 +7,7 @@
 
 #include "core/ComputerPlayer.h"
 #include "core/Decision.h"
+#include "core/DiceSource.h"
 #include "core/GameOptions.h"
 #include "core/Limits.h"
 #include "core/PlayerData.h"
@@ -113,6 +114,8 @@ public:
 class GameState : public RatingSink, private ComputerActions {
 public:
     GameState();
+    GameState(const GameState&) = delete;   // the dice in use may be its own
+    GameState& operator=(const GameState&) = delete;
 
     // Wiring (none of these is owned).
     GameView* View = nullptr;
@@ -161,8 +164,11 @@ public:
     DecisionList Decisions;
 
     // ---- Random numbers ----
-    void Seed(std::uint32_t seed) { Rng.seed(seed); }
-    int Random(int n);   // 0 .. n-1
+    // Seeds the game's own dice; dice put in by UseDice are not touched.
+    void Seed(std::uint32_t seed) { OwnDice.Seed(seed); }
+    int Random(int n) { return DiceFrom->Random(n); }   // 0 .. n-1
+    // Rolls with `dice` from now on (not owned); nullptr goes back to the game's own.
+    void UseDice(DiceSource* dice) { DiceFrom = dice ? dice : &OwnDice; }
 
     // ---- Timer ----
     void DelayedCall(int ms, TimedOp op);
@@ -258,7 +264,8 @@ private:
     // option ComputerSpeed. The animation frames never do.
     int TurnPause(int normalMs) const;
 
-    std::mt19937 Rng;
+    SeededDice OwnDice;
+    DiceSource* DiceFrom = &OwnDice;
     TimedOp Pending = TimedOp::None;
     int PendingMs = 0;
     bool AwaitingTable = false;

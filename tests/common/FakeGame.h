@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,24 @@ struct ChosenPlayers : NewGameSource {
     std::vector<TPlayerData*> DialogActivePlayers() const override { return Active; }
 };
 
+// Dice that come to rest on the faces a test lines up, one die after another; the
+// pace and the animation frames, and every die once the line is used up, draw from
+// seeded dice as in play.
+struct ScriptedDice : DiceSource {
+    SeededDice Play{12345};
+    std::deque<int16> Faces;
+    void Then(const std::vector<int16>& faces) { Faces.insert(Faces.end(), faces.begin(), faces.end()); }
+    int Random(int n) override { return Play.Random(n); }
+    int16 RestingFace(int die, int spread) override
+    {
+        if (Faces.empty())
+            return Play.RestingFace(die, spread);
+        const int16 face = Faces.front();
+        Faces.pop_front();
+        return face;
+    }
+};
+
 // A game state wired to fakes, with players the fixture owns.
 struct FakeGame {
     GameState S;
@@ -46,6 +65,7 @@ struct FakeGame {
     CountingRecorder Recorder;
     FakeView View;
     ChosenPlayers Dialog;
+    ScriptedDice Rolls;   // in use once Roll has been called
     GameOptions Options;
     HiddenFlags Flags;
     std::vector<std::unique_ptr<TPlayerData>> Records;
@@ -98,6 +118,15 @@ struct FakeGame {
     bool RunToRest()
     {
         return Run([] { return false; });
+    }
+    // The player to move, a person, rolls: the dice that roll come to rest on `faces`,
+    // in die order, and the roll runs to its end as in play.
+    void Roll(const std::vector<int16>& faces)
+    {
+        Rolls.Then(faces);
+        S.UseDice(&Rolls);
+        S.RollButtonClick();
+        FinishRoll();
     }
     // Lets a roll finish: the dice are at rest and EndRoll has run.
     void FinishRoll()

@@ -2,37 +2,37 @@
 // and a manual clock.
 #include <QTest>
 
+#include <algorithm>
+
 #include "common/FakeGame.h"
 #include "core/CellText.h"
 #include "core/Error.h"
 
 namespace {
 
-// Puts the given faces on the table as if a roll had just come to rest.
-void SetDice(FakeGame& g, std::array<int16, 5> faces, int16 rollCount = 1)
+// The person to move rolls all five dice and they come to rest on `faces`.
+void SetDice(FakeGame& g, std::array<int16, 5> faces)
 {
-    GameState& s = g.S;
-    for (int i = 1; i <= 5; ++i) {
-        s.Dice[i].Face = faces[i - 1];
-        s.Dice[i].Shown = faces[i - 1];
-    }
-    s.RollCount = rollCount;
-    DiceFaces d{};
-    for (int i = 1; i <= 5; ++i)
-        d[i] = faces[i - 1];
-    AnalyseRoll(s.Tally, d, *s.CurrentSheet(), s.Turn, rollCount, nullptr);
-    s.Commands.Score = s.Commands.Possible = !s.ComputerToMove();
-    s.UpdateRollButton();
+    g.Roll({faces.begin(), faces.end()});
 }
 
-// Lets the roll for order run, giving each player the total of the list in turn.
+// Lets the roll for order run, each player's dice coming to rest on the total of the
+// list in turn (5..30).
 void RollForOrder(FakeGame& g, const std::vector<int16>& totals)
 {
+    g.S.UseDice(&g.Rolls);
     for (int16 total : totals) {
+        std::vector<int16> faces(5, 1);
+        for (int16 rest = static_cast<int16>(total - 5), d = 0; rest > 0; ++d) {
+            const int16 more = std::min<int16>(rest, 5);
+            faces[d] = static_cast<int16>(faces[d] + more);
+            rest = static_cast<int16>(rest - more);
+        }
+        g.Rolls.Then(faces);
         if (g.S.PlayerToMove() && !g.S.ComputerToMove())
             g.S.RollButtonClick();
         g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll; });
-        g.S.Players[g.S.CurrentPlayer].Total = total;
+        QCOMPARE(g.S.Players[g.S.CurrentPlayer].Total, total);
         g.Timer.Armed = false;
         g.S.TimerFired();
     }
