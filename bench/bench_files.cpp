@@ -71,7 +71,7 @@ void BM_LoadSavedGame(benchmark::State& state)
         GameState s;
         state.ResumeTiming();
         LoadGameFromFile(s, roster, gamePath);
-        benchmark::DoNotOptimize(s.NumberOfPlayers);
+        benchmark::DoNotOptimize(s.NumberOfPlayers());
     }
 }
 BENCHMARK(BM_LoadSavedGame)->Arg(10)->Arg(300)->Unit(benchmark::kMillisecond);

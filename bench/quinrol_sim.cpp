@@ -173,11 +173,11 @@ int main(int argc, char** argv)
         source.Table = &perfectTable;
     }
     GameState state;
-    state.Perfect = &source;
-    state.Timer = &timer;
-    state.Recorder = &collector;
-    state.Options = &options;
-    state.Flags = &flags;
+    state.SetPerfectSource(&source);
+    state.SetTimer(&timer);
+    state.SetRecorder(&collector);
+    state.SetOptions(&options);
+    state.SetFlags(&flags);
     state.Seed(static_cast<std::uint32_t>(seed));
     collector.Sheets.reserve(static_cast<size_t>(games * players));
 
@@ -194,8 +194,8 @@ int main(int argc, char** argv)
                 state.TimerFired();
                 ++timerCalls;
             }
-            if (state.Game != series + 1) {
-                std::fprintf(stderr, "quinrol-sim: a series stopped in game %d turn %d\n", state.Game, state.Turn);
+            if (state.Game() != series + 1) {
+                std::fprintf(stderr, "quinrol-sim: a series stopped in game %d turn %d\n", state.Game(), state.Turn());
                 return 1;
             }
             played += series;

@@ -6,10 +6,13 @@ const TPlayerData* PlayerOf(const GameState& s, int p)
 {
     if (p < 1 || p > MaxPlayers)
         return nullptr;
-    return s.Players[p].Player;
+    return s.Players()[p].Player;
 }
 
-bool GameColumnEmpty(const GameState& s, int c) { return c > s.Game || c > s.NumberOfGames || c < 1 || c > MaxGames; }
+bool GameColumnEmpty(const GameState& s, int c)
+{
+    return c > s.Game() || c > s.NumberOfGames() || c < 1 || c > MaxGames;
+}
 
 }
 
@@ -21,8 +24,8 @@ std::string EntryText(const GameState& s, int p, int g, int line, bool noPossibl
     const int16 e = player->Sheets[g].Entries[line];
     if (e != EmptyEntry)
         return std::to_string(e);
-    if (!noPossible && s.ShowPossible && p == s.CurrentPlayer)
-        return std::to_string(DiceScore(s.Tally, player->Sheets[g], line));
+    if (!noPossible && s.ShowPossible() && p == s.CurrentPlayer())
+        return std::to_string(DiceScore(s.Tally(), player->Sheets[g], line));
     return {};
 }
 
@@ -77,10 +80,10 @@ std::string TotalCellText(const GameState& s, int p, int c, int r)
 CellLook SheetCellLook(const GameState& s, int c, int sheetRow)
 {
     CellLook look;
-    if (s.NumberOfPlayers <= 0 || sheetRow < 0 || sheetRow >= SheetRowCount)
+    if (s.NumberOfPlayers() <= 0 || sheetRow < 0 || sheetRow >= SheetRowCount)
         return look;
     const SheetRow& row = SheetRows[sheetRow];
-    const UndoRecord& u = s.Undo;
+    const UndoRecord& u = s.Undo();
     const int shown = s.ShownPlayer();
     const bool lastEntry = u.Valid && shown == u.Player && c == u.Game;
     switch (row.Figure) {

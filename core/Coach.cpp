@@ -5,18 +5,18 @@
 HintSituation SituationOf(const GameState& s)
 {
     HintSituation h;
-    h.Game = s.Game;
-    h.Player = s.CurrentPlayer;
-    h.Turn = s.Turn;
-    h.RollCount = s.RollCount;
+    h.Game = s.Game();
+    h.Player = s.CurrentPlayer();
+    h.Turn = s.Turn();
+    h.RollCount = s.RollCount();
     for (int i = 1; i <= 5; ++i) {
-        h.Faces[i] = s.Dice[i].Face;
-        h.Selected[i] = s.Dice[i].Selected;
+        h.Faces[i] = s.Dice()[i].Face;
+        h.Selected[i] = s.Dice()[i].Selected;
     }
     h.ReRollMode = s.SelectReRoll();
-    h.EntryMade = s.Undo.Valid;
-    if (const TPlayerData* p = s.PlayerToMove(); p && s.Game >= 1 && s.Game <= s.NumberOfGames)
-        h.Sheet = p->Sheets[s.Game];
+    h.EntryMade = s.Undo().Valid;
+    if (const TPlayerData* p = s.PlayerToMove(); p && s.Game() >= 1 && s.Game() <= s.NumberOfGames())
+        h.Sheet = p->Sheets[s.Game()];
     return h;
 }
 

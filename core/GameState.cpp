@@ -9,9 +9,9 @@ GameState::GameState() = default;
 
 int GameState::TurnPause(int normalMs) const
 {
-    if (TestMode() || !ComputerToMove() || !Options)
+    if (TestMode() || !ComputerToMove() || !FOptions)
         return Delay(normalMs);
-    switch (Options->ComputerSpeed) {
+    switch (FOptions->ComputerSpeed) {
     case ComputerPace::Slow: return normalMs * 3 / 2;
     case ComputerPace::Fast: return normalMs / 4;
     case ComputerPace::Normal: break;
@@ -21,8 +21,8 @@ int GameState::TurnPause(int normalMs) const
 
 void GameState::Changed()
 {
-    if (View)
-        View->ControlsChanged();
+    if (FView)
+        FView->ControlsChanged();
 }
 
 // ---------------------------------------------------------------- timer
@@ -31,16 +31,16 @@ void GameState::DelayedCall(int ms, TimedOp op)
 {
     Pending = op;
     PendingMs = ms;
-    if (Timer)
-        Timer->Start(ms);
+    if (FTimer)
+        FTimer->Start(ms);
 }
 
 void GameState::CancelDelayedCall()
 {
     Pending = TimedOp::None;
     AwaitingTable = false;
-    if (Timer)
-        Timer->Stop();
+    if (FTimer)
+        FTimer->Stop();
 }
 
 void GameState::TimerFired()
@@ -60,9 +60,9 @@ void GameState::TimerFired()
 
 TPlayerData* GameState::PlayerToMove() const
 {
-    if (CurrentPlayer < 1 || CurrentPlayer > NumberOfPlayers)
+    if (FCurrentPlayer < 1 || FCurrentPlayer > FNumberOfPlayers)
         return nullptr;
-    return Players[CurrentPlayer].Player;
+    return FPlayers[FCurrentPlayer].Player;
 }
 
 bool GameState::ComputerToMove() const
@@ -74,7 +74,7 @@ bool GameState::ComputerToMove() const
 bool GameState::DiceRolling() const
 {
     for (int i = 1; i <= DiceCount; ++i)
-        if (Dice[i].Face < 0 && Dice[i].Face != NoDie)
+        if (FDice[i].Face < 0 && FDice[i].Face != NoDie)
             return true;
     return false;
 }
@@ -82,49 +82,49 @@ bool GameState::DiceRolling() const
 ScoreSheet* GameState::CurrentSheet()
 {
     TPlayerData* p = PlayerToMove();
-    if (!p || Game < 1 || Game > NumberOfGames)
+    if (!p || FGame < 1 || FGame > FNumberOfGames)
         return nullptr;
-    return &p->Sheets[Game];
+    return &p->Sheets[FGame];
 }
 
 bool GameState::CanHint() const
 {
     const TPlayerData* p = PlayerToMove();
-    return Commands.Score && p && !p->Computer && Game >= 1 && Game <= NumberOfGames && RollCount >= 1 &&
-           !Undo.Valid && !DiceRolling();
+    return FCommands.Score && p && !p->Computer && FGame >= 1 && FGame <= FNumberOfGames && FRollCount >= 1 &&
+           !FUndo.Valid && !DiceRolling();
 }
 
 void GameState::RecordDecision(int line)
 {
     const ScoreSheet* sheet = CurrentSheet();
-    if (!sheet || ComputerToMove() || RollCount < 1)
+    if (!sheet || ComputerToMove() || FRollCount < 1)
         return;
     Decision d;
     d.Player = PlayerToMove();
-    d.Game = Game;
-    d.Turn = Turn;
-    d.RollCount = RollCount;
+    d.Game = FGame;
+    d.Turn = FTurn;
+    d.RollCount = FRollCount;
     d.Sheet = *sheet;
     for (int i = 1; i <= DiceCount; ++i) {
-        if (Dice[i].Face < 1 || Dice[i].Face > 6)
+        if (FDice[i].Face < 1 || FDice[i].Face > 6)
             return;   // only dice at rest make a decision
-        d.Faces[i] = Dice[i].Face;
+        d.Faces[i] = FDice[i].Face;
         if (line < 0)
-            d.ReRoll[i] = SelectReRoll() ? Dice[i].Selected : !Dice[i].Selected;
+            d.ReRoll[i] = SelectReRoll() ? FDice[i].Selected : !FDice[i].Selected;
     }
     d.Line = static_cast<int16>(line);
-    Decisions.push_back(d);
+    FDecisions.push_back(d);
 }
 
 void GameState::ShowRating(int line, double rating)
 {
     if (line >= 0 && line < 12)
-        RatingTexts[line] = FormatRating(rating);
+        FRatingTexts[line] = FormatRating(rating);
 }
 
 void GameState::SetPlayerStatsEnabled(bool on)
 {
-    Commands.PlayerStats = on;
+    FCommands.PlayerStats = on;
     Changed();
 }
 
@@ -132,25 +132,25 @@ void GameState::SetPlayerStatsEnabled(bool on)
 
 void GameState::ReadNewGameDialog()
 {
-    if (!NewGame)
+    if (!FNewGame)
         return;
-    ReadNewGameDialog(NewGame->DialogNumberOfGames(), NewGame->DialogActivePlayers());
+    ReadNewGameDialog(FNewGame->DialogNumberOfGames(), FNewGame->DialogActivePlayers());
 }
 
 void GameState::ReadNewGameDialog(int16 games, const std::vector<TPlayerData*>& active)
 {
-    NumberOfGames = games < 1 ? 1 : (games > MaxGames ? MaxGames : games);
-    NumberOfPlayers = 0;
+    FNumberOfGames = games < 1 ? 1 : (games > MaxGames ? MaxGames : games);
+    FNumberOfPlayers = 0;
     for (int i = 1; i <= MaxPlayers; ++i)
-        Players[i] = PlayerEntry{};
+        FPlayers[i] = PlayerEntry{};
     // The table has six slots: players beyond the sixth are never taken.
     for (TPlayerData* p : active) {
-        if (NumberOfPlayers == MaxPlayers)
+        if (FNumberOfPlayers == MaxPlayers)
             break;
-        ++NumberOfPlayers;
-        Players[NumberOfPlayers].Player = p;
+        ++FNumberOfPlayers;
+        FPlayers[FNumberOfPlayers].Player = p;
     }
-    Commands.PrintSheets = NumberOfPlayers > 0;
+    FCommands.PrintSheets = FNumberOfPlayers > 0;
     TakeSummarySnapshot();
     Changed();
 }
@@ -158,30 +158,30 @@ void GameState::ReadNewGameDialog(int16 games, const std::vector<TPlayerData*>& 
 void GameState::StartSeries()
 {
     CancelDelayedCall();
-    if (NumberOfPlayers == 1) {
-        Game = 1;
-        Turn = 1;
-        Commands.SaveGame = true;
+    if (FNumberOfPlayers == 1) {
+        FGame = 1;
+        FTurn = 1;
+        FCommands.SaveGame = true;
     } else {
-        Game = 0;
-        Turn = 13;
-        Commands.SaveGame = false;
+        FGame = 0;
+        FTurn = 13;
+        FCommands.SaveGame = false;
     }
-    CurrentPlayer = 1;
-    Decisions.clear();
+    FCurrentPlayer = 1;
+    FDecisions.clear();
     FillPlayerList();
-    PlayerListIndex = PlayerListItems.empty() ? -1 : 0;
+    FPlayerListIndex = FPlayerListItems.empty() ? -1 : 0;
     ShowPlayerMessage();
-    for (int i = 1; i <= NumberOfPlayers; ++i)
-        if (Players[i].Player)
-            Players[i].Player->ResetSheets();
+    for (int i = 1; i <= FNumberOfPlayers; ++i)
+        if (FPlayers[i].Player)
+            FPlayers[i].Player->ResetSheets();
     ClearDice();
     RefreshGrids();
-    if (View)
-        View->SummaryChanged();
+    if (FView)
+        FView->SummaryChanged();
     UpdateRollButton();
     Changed();
-    if (NumberOfPlayers > 0 && ComputerToMove())
+    if (FNumberOfPlayers > 0 && ComputerToMove())
         RunRoll();
 }
 
@@ -192,17 +192,17 @@ void GameState::AutoStartGame()
     // one resumed from a saved game has nobody in the Start New Game dialog, or the
     // players of an earlier series.
     std::vector<TPlayerData*> players;
-    for (int i = 1; i <= NumberOfPlayers; ++i)
-        if (Players[i].Player)
-            players.push_back(Players[i].Player);
-    ReadNewGameDialog(NumberOfGames, players);
+    for (int i = 1; i <= FNumberOfPlayers; ++i)
+        if (FPlayers[i].Player)
+            players.push_back(FPlayers[i].Player);
+    ReadNewGameDialog(FNumberOfGames, players);
     StartSeries();
 }
 
 void GameState::ClearSeries()
 {
-    NumberOfPlayers = 0;
-    Commands.PrintSheets = false;   // no sheets left to print
+    FNumberOfPlayers = 0;
+    FCommands.PrintSheets = false;   // no sheets left to print
     StartSeries();
 }
 
@@ -210,15 +210,15 @@ void GameState::PrepareNewGame()
 {
     CancelDelayedCall();
     ClearSeries();
-    Commands.PrintSheets = false;
+    FCommands.PrintSheets = false;
     Changed();
 }
 
 void GameState::TakeSummarySnapshot()
 {
-    SummarySnapshot = Players;
-    if (View)
-        View->SummaryChanged();
+    FSummarySnapshot = FPlayers;
+    if (FView)
+        FView->SummaryChanged();
 }
 
 // ---------------------------------------------------------------- turn cycle
@@ -226,13 +226,13 @@ void GameState::TakeSummarySnapshot()
 void GameState::StartRoll()
 {
     CancelDelayedCall();
-    PlayerListIndex = PlayerListItems.empty() ? -1 : CurrentPlayer - 1;
-    Undo.Valid = false;
+    FPlayerListIndex = FPlayerListItems.empty() ? -1 : FCurrentPlayer - 1;
+    FUndo.Valid = false;
     RefreshGrids();
     ShowPlayerMessage();
     UpdateRollButton();
     Changed();
-    if (ComputerToMove() && Game <= NumberOfGames)
+    if (ComputerToMove() && FGame <= FNumberOfGames)
         RunRoll();
 }
 
@@ -242,50 +242,50 @@ void GameState::NextTurn()
     // A game that cannot be saved still counts for every player and the series goes
     // on; the first error is raised once the turn has passed.
     std::exception_ptr recordError;
-    ++CurrentPlayer;
-    if (CurrentPlayer > NumberOfPlayers) {
-        CurrentPlayer = 1;
-        ++Turn;
-        if (Turn == 14) {
+    ++FCurrentPlayer;
+    if (FCurrentPlayer > FNumberOfPlayers) {
+        FCurrentPlayer = 1;
+        ++FTurn;
+        if (FTurn == 14) {
             // The end of a game (or of the roll for order).
-            Turn = 1;
-            if (Game >= 1) {
-                for (int i = 1; i <= NumberOfPlayers; ++i)
-                    if (Recorder && Players[i].Player)
+            FTurn = 1;
+            if (FGame >= 1) {
+                for (int i = 1; i <= FNumberOfPlayers; ++i)
+                    if (FRecorder && FPlayers[i].Player)
                         try {
-                            Recorder->RecordGame(*Players[i].Player, Game);
+                            FRecorder->RecordGame(*FPlayers[i].Player, FGame);
                         } catch (...) {
                             if (!recordError)
                                 recordError = std::current_exception();
                         }
-                if (View)
-                    View->GameRecorded();
+                if (FView)
+                    FView->GameRecorded();
             }
-            ++Game;
+            ++FGame;
             // The decisions of the game just finished stay for its review; older go.
-            std::erase_if(Decisions, [this](const Decision& d) { return d.Game < Game - 1; });
-            Commands.SaveGame = Game >= 1 && Game <= NumberOfGames;
-            if (Game > 1)
-                for (int i = 1; i <= NumberOfPlayers; ++i)
-                    Players[i].Total = Players[i].Player->SeriesTotal(static_cast<int16>(Game - 1));
+            std::erase_if(FDecisions, [this](const Decision& d) { return d.Game < FGame - 1; });
+            FCommands.SaveGame = FGame >= 1 && FGame <= FNumberOfGames;
+            if (FGame > 1)
+                for (int i = 1; i <= FNumberOfPlayers; ++i)
+                    FPlayers[i].Total = FPlayers[i].Player->SeriesTotal(static_cast<int16>(FGame - 1));
             SortPlayers();
             TakeSummarySnapshot();
-            if (Game > 1 && Game <= NumberOfGames) {
-                for (int i = 1; i <= NumberOfPlayers; ++i)
-                    Players[i].Total = Players[i].Player->GameTotal(static_cast<int16>(Game - 1));
+            if (FGame > 1 && FGame <= FNumberOfGames) {
+                for (int i = 1; i <= FNumberOfPlayers; ++i)
+                    FPlayers[i].Total = FPlayers[i].Player->GameTotal(static_cast<int16>(FGame - 1));
                 SortPlayers();
             }
             ShowPlayerMessage();
         }
     }
     ClearDice();
-    if (Turn == 1 && CurrentPlayer == 1) {
-        SummaryCaption = Game == 1 ? "Initial Order" : "Series Summary";
-        if (!TestMode() && View)
-            View->ShowSummaryModal();
+    if (FTurn == 1 && FCurrentPlayer == 1) {
+        FSummaryCaption = FGame == 1 ? "Initial Order" : "Series Summary";
+        if (!TestMode() && FView)
+            FView->ShowSummaryModal();
     }
     StartRoll();
-    if (Game > NumberOfGames && AutoRestart())
+    if (FGame > FNumberOfGames && AutoRestart())
         DelayedCall(1, TimedOp::AutoStartGame);
     if (recordError)
         std::rethrow_exception(recordError);
@@ -293,50 +293,50 @@ void GameState::NextTurn()
 
 void GameState::SortPlayers()
 {
-    if (NumberOfPlayers >= 2) {
-        for (int i = 1; i <= NumberOfPlayers - 1; ++i)
-            for (int j = i + 1; j <= NumberOfPlayers; ++j)
-                if (Players[i].Total < Players[j].Total)
-                    std::swap(Players[i], Players[j]);
+    if (FNumberOfPlayers >= 2) {
+        for (int i = 1; i <= FNumberOfPlayers - 1; ++i)
+            for (int j = i + 1; j <= FNumberOfPlayers; ++j)
+                if (FPlayers[i].Total < FPlayers[j].Total)
+                    std::swap(FPlayers[i], FPlayers[j]);
         FillPlayerList();
     }
-    if (View)
-        View->SummaryChanged();
+    if (FView)
+        FView->SummaryChanged();
 }
 
 void GameState::FillPlayerList()
 {
     std::string remembered;
-    if (PlayerListIndex >= 0 && PlayerListIndex < static_cast<int>(PlayerListItems.size()))
-        remembered = PlayerListItems[PlayerListIndex];
-    PlayerListItems.clear();
-    for (int i = 1; i <= NumberOfPlayers; ++i)
-        PlayerListItems.push_back(Players[i].Player ? Players[i].Player->Name : std::string());
-    PlayerListIndex = PlayerListItems.empty() ? -1 : 0;
-    for (int i = 0; i < static_cast<int>(PlayerListItems.size()); ++i)
-        if (PlayerListItems[i] == remembered)
-            PlayerListIndex = i;   // the last one if several match
+    if (FPlayerListIndex >= 0 && FPlayerListIndex < static_cast<int>(FPlayerListItems.size()))
+        remembered = FPlayerListItems[FPlayerListIndex];
+    FPlayerListItems.clear();
+    for (int i = 1; i <= FNumberOfPlayers; ++i)
+        FPlayerListItems.push_back(FPlayers[i].Player ? FPlayers[i].Player->Name : std::string());
+    FPlayerListIndex = FPlayerListItems.empty() ? -1 : 0;
+    for (int i = 0; i < static_cast<int>(FPlayerListItems.size()); ++i)
+        if (FPlayerListItems[i] == remembered)
+            FPlayerListIndex = i;   // the last one if several match
     Changed();
 }
 
 void GameState::ShowPlayerMessage()
 {
-    if (NumberOfPlayers == 0) {
-        PlayerMessage.clear();
-    } else if (Game > NumberOfGames) {
-        PlayerMessage = "The winner is " + (Players[1].Player ? Players[1].Player->Name : std::string());
+    if (FNumberOfPlayers == 0) {
+        FPlayerMessage.clear();
+    } else if (FGame > FNumberOfGames) {
+        FPlayerMessage = "The winner is " + (FPlayers[1].Player ? FPlayers[1].Player->Name : std::string());
     } else {
-        if (ShownPlayer() == CurrentPlayer)
-            PlayerMessage = "It's your turn";
+        if (ShownPlayer() == FCurrentPlayer)
+            FPlayerMessage = "It's your turn";
         else
-            PlayerMessage = "It's " + (PlayerToMove() ? PlayerToMove()->Name : std::string()) + "'s turn";
-        if (Game == 0) {
-            PlayerMessage += " to roll for order";
+            FPlayerMessage = "It's " + (PlayerToMove() ? PlayerToMove()->Name : std::string()) + "'s turn";
+        if (FGame == 0) {
+            FPlayerMessage += " to roll for order";
             const int shown = ShownPlayer();
-            if (shown >= 1 && shown < CurrentPlayer)
-                RollText = std::to_string(Players[shown].Total);
+            if (shown >= 1 && shown < FCurrentPlayer)
+                FRollText = std::to_string(FPlayers[shown].Total);
             else
-                RollText.clear();
+                FRollText.clear();
         }
     }
     Changed();
@@ -344,9 +344,9 @@ void GameState::ShowPlayerMessage()
 
 void GameState::PlayerListChange(int index)
 {
-    if (index < 0 || index >= static_cast<int>(PlayerListItems.size()))
+    if (index < 0 || index >= static_cast<int>(FPlayerListItems.size()))
         return;
-    PlayerListIndex = index;
+    FPlayerListIndex = index;
     RefreshGrids();
     ShowPlayerMessage();
 }
@@ -355,39 +355,39 @@ void GameState::PlayerListChange(int index)
 
 void GameState::RollButtonClick()
 {
-    if (!Commands.Roll)
+    if (!FCommands.Roll)
         return;
     RunRoll();
 }
 
 void GameState::RunRoll()
 {
-    Commands.Roll = false;
+    FCommands.Roll = false;
     // Dice in the air cannot be entered or shown as possible scores: the tally is still
     // that of the last roll. The end of the roll enables both again for a person.
-    Commands.Score = false;
-    Commands.Possible = false;
-    if (Game >= 1) {
-        if (RollCount >= 1)
+    FCommands.Score = false;
+    FCommands.Possible = false;
+    if (FGame >= 1) {
+        if (FRollCount >= 1)
             RecordDecision(-1);
-        ++RollCount;
-        RollText = std::to_string(RollCount);
+        ++FRollCount;
+        FRollText = std::to_string(FRollCount);
     }
     Changed();
     // A perfect player's table is asked for as its roll begins, to be there at the end.
-    if (Perfect && ComputerToMove() && PlayerToMove()->Perfect)
-        Perfect->PerfectPlayTable();
+    if (FPerfect && ComputerToMove() && PlayerToMove()->Perfect)
+        FPerfect->PerfectPlayTable();
     BeginRoll();
 }
 
 void GameState::BeginRoll()
 {
     SetShowPossible(false);
-    FramesLeft = TestMode() ? 2 : 8;
-    RollSpeed = static_cast<int16>(Random(10) + 3);
+    FFramesLeft = TestMode() ? 2 : 8;
+    FRollSpeed = static_cast<int16>(Random(10) + 3);
     int rolling = 0;
     for (int i = 1; i <= DiceCount; ++i) {
-        DieSlot& d = Dice[i];
+        DieSlot& d = FDice[i];
         if (d.Face > 0) {
             const bool rolls = SelectReRoll() ? d.Selected : !d.Selected;
             if (rolls)
@@ -409,36 +409,36 @@ void GameState::BeginRoll()
 void GameState::RollNext()
 {
     CancelDelayedCall();
-    --FramesLeft;
+    --FFramesLeft;
     for (int i = 1; i <= DiceCount; ++i) {
-        DieSlot& d = Dice[i];
+        DieSlot& d = FDice[i];
         if (d.Face >= 0)
             continue;
         // A frame shows a face other than the frame before, so the animation never
         // seems to stand still; the face a die comes to rest on is drawn from all six,
         // or a die rolled again would come back on its old face more often than once
         // in six.
-        if (FramesLeft > 0) {
+        if (FFramesLeft > 0) {
             int16 v;
             do
-                v = static_cast<int16>(Random(6 * RollSpeed) % 6 - 6);
+                v = static_cast<int16>(Random(6 * FRollSpeed) % 6 - 6);
             while (v == d.Face);
             d.Face = v;
         } else {
-            d.Face = DiceFrom->RestingFace(i, 6 * RollSpeed);
+            d.Face = DiceFrom->RestingFace(i, 6 * FRollSpeed);
         }
         d.Changed = true;
     }
-    if (!(TestMode() && FramesLeft > 0))
-        ShowDice(FramesLeft <= 0);
-    if (FramesLeft > 0) {
+    if (!(TestMode() && FFramesLeft > 0))
+        ShowDice(FFramesLeft <= 0);
+    if (FFramesLeft > 0) {
         DelayedCall(Delay(100), TimedOp::RollNext);
         return;
     }
     // The last frame: the dice are at rest and have been painted.
     DiceFaces faces{};
     for (int i = 1; i <= DiceCount; ++i)
-        faces[i] = Dice[i].Face;
+        faces[i] = FDice[i].Face;
     const ScoreSheet* sheet = CurrentSheet();
     if (!sheet) {
         // The roll for order has no sheet: it is analysed against an empty one, so a
@@ -446,22 +446,22 @@ void GameState::RollNext()
         OrderSheet.Clear();
         sheet = &OrderSheet;
     }
-    const int16 turn = Game >= 1 ? Turn : 1;
-    AnalyseRoll(Tally, faces, *sheet, turn, RollCount, this);
-    if (View)
-        View->RatingsChanged();
-    if (Tally.LineOk[QuinrolLine])
+    const int16 turn = FGame >= 1 ? FTurn : 1;
+    AnalyseRoll(FTally, faces, *sheet, turn, FRollCount, this);
+    if (FView)
+        FView->RatingsChanged();
+    if (FTally.LineOk[QuinrolLine])
         PlaySound(SoundKind::FiveAlike);
-    if (Game >= 1) {
+    if (FGame >= 1) {
         const bool human = !ComputerToMove();
-        Commands.Possible = human;
-        Commands.Score = human;
+        FCommands.Possible = human;
+        FCommands.Score = human;
         Changed();
         DelayedCall(human ? 1 : TurnPause(1000), TimedOp::EndRoll);
     } else {
         if (PlayerToMove())
-            Players[CurrentPlayer].Total = Tally.DiceSum;
-        RollText = std::to_string(Tally.DiceSum);
+            FPlayers[FCurrentPlayer].Total = FTally.DiceSum;
+        FRollText = std::to_string(FTally.DiceSum);
         Changed();
         DelayedCall(TurnPause(1000), TimedOp::EndRoll);
     }
@@ -470,7 +470,7 @@ void GameState::RollNext()
 void GameState::EndRoll()
 {
     CancelDelayedCall();
-    if (Game >= 1) {
+    if (FGame >= 1) {
         if (ComputerToMove())
             ComputerPlay();
         else
@@ -485,21 +485,21 @@ void GameState::DiceClick(int die)
     if (die < 1 || die > 5)
         return;
     // A rolling die is not yet a die to keep or to roll again.
-    if (!(RollCount == 1 || RollCount == 2) || ComputerToMove() || !PlayerToMove() || DiceRolling())
+    if (!(FRollCount == 1 || FRollCount == 2) || ComputerToMove() || !PlayerToMove() || DiceRolling())
         return;
-    DieSlot& d = Dice[die];
+    DieSlot& d = FDice[die];
     d.Selected = !d.Selected;
-    SelectedDice = static_cast<int16>(SelectedDice + (d.Selected ? 1 : -1));
-    if (View)
-        View->DiceChanged(false);
+    FSelectedDice = static_cast<int16>(FSelectedDice + (d.Selected ? 1 : -1));
+    if (FView)
+        FView->DiceChanged(false);
     UpdateRollButton();
 }
 
 void GameState::ShowDice(bool paintNow)
 {
-    const bool keepFrames = (RollCount == 2 || RollCount == 3) && !SelectReRoll();
+    const bool keepFrames = (FRollCount == 2 || FRollCount == 3) && !SelectReRoll();
     for (int i = 1; i <= DiceCount; ++i) {
-        DieSlot& d = Dice[i];
+        DieSlot& d = FDice[i];
         if (d.Face == NoDie)
             d.Shown = 0;
         else if (d.Changed)
@@ -509,24 +509,24 @@ void GameState::ShowDice(bool paintNow)
             d.Selected = false;
     }
     if (!keepFrames)
-        SelectedDice = 0;
-    if (View)
-        View->DiceChanged(paintNow);
+        FSelectedDice = 0;
+    if (FView)
+        FView->DiceChanged(paintNow);
 }
 
 void GameState::ClearDice()
 {
     SetShowPossible(false);
-    Commands.Score = false;
-    Commands.Possible = false;
-    Commands.Undo = false;
+    FCommands.Score = false;
+    FCommands.Possible = false;
+    FCommands.Undo = false;
     for (int i = 1; i <= DiceCount; ++i) {
-        Dice[i].Face = NoDie;
-        Dice[i].Changed = false;
+        FDice[i].Face = NoDie;
+        FDice[i].Changed = false;
     }
-    RollCount = 0;
-    FramesLeft = 0;   // no roll in progress, also when one was cut short
-    RollText.clear();
+    FRollCount = 0;
+    FFramesLeft = 0;   // no roll in progress, also when one was cut short
+    FRollText.clear();
     ShowDice();
     Changed();
 }
@@ -534,23 +534,23 @@ void GameState::ClearDice()
 void GameState::UpdateRollButton()
 {
     // Never while the dice roll: the roll in progress has to end first.
-    bool on = NumberOfPlayers > 0 && Game <= NumberOfGames && RollCount <= 2 && PlayerToMove() &&
-              !ComputerToMove() && !Undo.Valid && !DiceRolling();
-    if (on && RollCount > 0)
-        on = SelectReRoll() ? SelectedDice > 0 : SelectedDice < 5;
+    bool on = FNumberOfPlayers > 0 && FGame <= FNumberOfGames && FRollCount <= 2 && PlayerToMove() &&
+              !ComputerToMove() && !FUndo.Valid && !DiceRolling();
+    if (on && FRollCount > 0)
+        on = SelectReRoll() ? FSelectedDice > 0 : FSelectedDice < 5;
     // The roll for order is one roll: once the player's dice are on the table (the
     // turn passes a second later), a re-check of the button must not offer another.
-    if (on && Game == 0 && Dice[1].Face != NoDie)
+    if (on && FGame == 0 && FDice[1].Face != NoDie)
         on = false;
-    Commands.Roll = on;
+    FCommands.Roll = on;
     Changed();
 }
 
 void GameState::PlaySound(SoundKind kind)
 {
-    if ((Options && !Options->Sound) || TestMode() || !Sound)
+    if ((FOptions && !FOptions->Sound) || TestMode() || !FSound)
         return;
-    Sound->Play(kind);
+    FSound->Play(kind);
 }
 
 // ---------------------------------------------------------------- scoring and undo
@@ -558,25 +558,25 @@ void GameState::PlaySound(SoundKind kind)
 bool GameState::ScoreLine(int line)
 {
     ScoreSheet* sheet = CurrentSheet();
-    if (!sheet || line < 0 || line >= LineCount || RollCount == 0 || LineFilled(*sheet, line))
+    if (!sheet || line < 0 || line >= LineCount || FRollCount == 0 || LineFilled(*sheet, line))
         return false;
-    Commands.Roll = false;
-    Commands.Score = false;
-    Commands.Possible = false;
+    FCommands.Roll = false;
+    FCommands.Score = false;
+    FCommands.Possible = false;
     SetShowPossible(false);
     if (!ComputerToMove())
-        Commands.Undo = true;
+        FCommands.Undo = true;
     RecordDecision(line);
     const bool bonusBefore = UpperBonus(*sheet) > 0;
     const int16 quinrolBefore = sheet->QuinrolBonus;
-    const int16 value = DiceScore(Tally, *sheet, line, true);
+    const int16 value = DiceScore(FTally, *sheet, line, true);
     sheet->Entries[line] = value;
-    Undo.Player = CurrentPlayer;
-    Undo.Game = Game;
-    Undo.Line = static_cast<std::uint8_t>(line);
-    Undo.UpperBonusReached = !bonusBefore && UpperBonus(*sheet) > 0;
-    Undo.QuinrolBonusAdded = sheet->QuinrolBonus > quinrolBefore;
-    Undo.Valid = true;
+    FUndo.Player = FCurrentPlayer;
+    FUndo.Game = FGame;
+    FUndo.Line = static_cast<std::uint8_t>(line);
+    FUndo.UpperBonusReached = !bonusBefore && UpperBonus(*sheet) > 0;
+    FUndo.QuinrolBonusAdded = sheet->QuinrolBonus > quinrolBefore;
+    FUndo.Valid = true;
     RefreshGrids();
     Changed();
     DelayedCall(TurnPause(2000), TimedOp::NextTurn);
@@ -586,7 +586,7 @@ bool GameState::ScoreLine(int line)
 std::vector<std::string> GameState::ScoreDialogEntries()
 {
     std::vector<std::string> labels;
-    ScoreChoiceCount = 0;
+    FScoreChoiceCount = 0;
     const ScoreSheet* sheet = CurrentSheet();
     if (!sheet)
         return labels;
@@ -594,53 +594,53 @@ std::vector<std::string> GameState::ScoreDialogEntries()
         if (LineFilled(*sheet, line))
             continue;
         labels.emplace_back(RowLabels[RowOfLine(line)]);
-        ScoreChoices[ScoreChoiceCount++] = static_cast<std::uint8_t>(line);
+        FScoreChoices[FScoreChoiceCount++] = static_cast<std::uint8_t>(line);
     }
     return labels;
 }
 
 void GameState::ScoreDialogChoose(int index)
 {
-    if (index < 0 || index >= ScoreChoiceCount)
+    if (index < 0 || index >= FScoreChoiceCount)
         return;
-    ScoreLine(ScoreChoices[index]);
+    ScoreLine(FScoreChoices[index]);
 }
 
 void GameState::UpperScoresDblClick(int col, int row)
 {
     const int line = LineOfGridRow(SheetGrid::Upper, row);
-    if (line >= 0 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
+    if (line >= 0 && ShownPlayer() == FCurrentPlayer && col == FGame && FCommands.Score)
         ScoreLine(line);
 }
 
 void GameState::LowerScoresDblClick(int col, int row)
 {
     const int line = LineOfGridRow(SheetGrid::Lower, row);
-    if (line >= 0 && ShownPlayer() == CurrentPlayer && col == Game && Commands.Score)
+    if (line >= 0 && ShownPlayer() == FCurrentPlayer && col == FGame && FCommands.Score)
         ScoreLine(line);
 }
 
 void GameState::UndoButtonClick()
 {
-    if (!Commands.Undo)
+    if (!FCommands.Undo)
         return;
     CancelDelayedCall();
     ScoreSheet* sheet = CurrentSheet();
     // The entry taken back was never made: neither is its decision.
-    if (!Decisions.empty() && Decisions.back().Scored() && Decisions.back().Line == Undo.Line &&
-        Decisions.back().Game == Undo.Game && Decisions.back().Player == PlayerToMove())
-        Decisions.pop_back();
+    if (!FDecisions.empty() && FDecisions.back().Scored() && FDecisions.back().Line == FUndo.Line &&
+        FDecisions.back().Game == FUndo.Game && FDecisions.back().Player == PlayerToMove())
+        FDecisions.pop_back();
     if (sheet) {
-        if (Undo.QuinrolBonusAdded)
+        if (FUndo.QuinrolBonusAdded)
             sheet->QuinrolBonus = static_cast<int16>(sheet->QuinrolBonus - 100);
-        sheet->Entries[Undo.Line] = EmptyEntry;
+        sheet->Entries[FUndo.Line] = EmptyEntry;
     }
-    Undo.QuinrolBonusAdded = false;
-    Undo.UpperBonusReached = false;
-    Undo.Valid = false;
-    Commands.Undo = false;
-    Commands.Score = true;
-    Commands.Possible = true;
+    FUndo.QuinrolBonusAdded = false;
+    FUndo.UpperBonusReached = false;
+    FUndo.Valid = false;
+    FCommands.Undo = false;
+    FCommands.Score = true;
+    FCommands.Possible = true;
     UpdateRollButton();
     RefreshGrids();
     Changed();
@@ -650,38 +650,38 @@ void GameState::UndoButtonClick()
 
 void GameState::SetShowPossible(bool on)
 {
-    if (on == ShowPossible)
+    if (on == FShowPossible)
         return;
-    ShowPossible = on;
+    FShowPossible = on;
     RefreshGrids();
 }
 
 void GameState::RefreshGrids()
 {
-    if (View)
-        View->GridsChanged();
+    if (FView)
+        FView->GridsChanged();
 }
 
 void GameState::PossibleButtonClick()
 {
     // The button shows the possible scores and, pressed again, puts them away.
-    if (Commands.Possible && RollCount > 0)
-        SetShowPossible(!ShowPossible);
+    if (FCommands.Possible && FRollCount > 0)
+        SetShowPossible(!FShowPossible);
 }
 
 // ---------------------------------------------------------------- computer player
 
 void GameState::SelectAndReRoll(DiceSet dice)
 {
-    SelectedDice = 0;
+    FSelectedDice = 0;
     for (int d = 1; d <= DiceCount; ++d) {
         const bool inSet = InSet(dice, d);
-        Dice[d].Selected = SelectReRoll() ? inSet : !inSet;
-        if (Dice[d].Selected)
-            ++SelectedDice;
+        FDice[d].Selected = SelectReRoll() ? inSet : !inSet;
+        if (FDice[d].Selected)
+            ++FSelectedDice;
     }
-    if (View)
-        View->DiceChanged(false);
+    if (FView)
+        FView->DiceChanged(false);
     DelayedCall(TurnPause(500), TimedOp::StartRoll);
 }
 
@@ -691,14 +691,14 @@ void GameState::ComputerPlay()
     if (!sheet)
         return;
     const TPlayerData* player = PlayerToMove();
-    if (player && player->Perfect && Perfect && PerfectPlay(*sheet))
+    if (player && player->Perfect && FPerfect && PerfectPlay(*sheet))
         return;
-    ::ComputerPlay(Tally, *sheet, RollCount, Turn, *this);
+    ::ComputerPlay(FTally, *sheet, FRollCount, FTurn, *this);
 }
 
 bool GameState::PerfectPlay(const ScoreSheet& sheet)
 {
-    const PerfectTable* table = Perfect->PerfectPlayTable();
+    const PerfectTable* table = FPerfect->PerfectPlayTable();
     if (!table) {
         // No timer runs meanwhile: anything that cancels the pending call (a new game,
         // a loaded one) ends the wait too.
@@ -707,8 +707,8 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
     }
     DiceFaces faces{};
     for (int d = 1; d <= DiceCount; ++d)
-        faces[d] = Dice[d].Face;
-    const std::vector<PerfectChoice> ranked = RankChoices(*table, sheet, RollCount, faces);
+        faces[d] = FDice[d].Face;
+    const std::vector<PerfectChoice> ranked = RankChoices(*table, sheet, FRollCount, faces);
     if (ranked.empty())
         return false;   // a sheet no game can reach (an edited saved game)
     const PerfectChoice& best = ranked.front();
@@ -727,7 +727,7 @@ void GameState::PerfectTableReady()
     if (!AwaitingTable)
         return;
     AwaitingTable = false;
-    if (Game >= 1 && RollCount >= 1 && ComputerToMove() && !DiceRolling())
+    if (FGame >= 1 && FRollCount >= 1 && ComputerToMove() && !DiceRolling())
         ComputerPlay();
 }
 
@@ -737,30 +737,30 @@ void GameState::ResumeSeries(int16 players, int16 games, int16 current, int16 ga
                              const std::vector<TPlayerData*>& table)
 {
     CancelDelayedCall();
-    NumberOfPlayers = 0;
+    FNumberOfPlayers = 0;
     for (int i = 0; i <= MaxPlayers; ++i)
-        Players[i] = PlayerEntry{};
+        FPlayers[i] = PlayerEntry{};
     for (int i = 0; i < players && i < MaxPlayers && i < static_cast<int>(table.size()); ++i) {
-        Players[i + 1].Player = table[i];
-        ++NumberOfPlayers;
+        FPlayers[i + 1].Player = table[i];
+        ++FNumberOfPlayers;
     }
-    NumberOfGames = games;
-    CurrentPlayer = current;
-    Game = game;
-    Turn = turn;
-    Decisions.clear();   // a saved game keeps no decisions
-    Commands.PrintSheets = NumberOfPlayers > 0;
+    FNumberOfGames = games;
+    FCurrentPlayer = current;
+    FGame = game;
+    FTurn = turn;
+    FDecisions.clear();   // a saved game keeps no decisions
+    FCommands.PrintSheets = FNumberOfPlayers > 0;
     FillPlayerList();
     TakeSummarySnapshot();
     ClearDice();
-    Commands.SaveGame = true;
+    FCommands.SaveGame = true;
     // A game saved in the pause after an entry holds that entry already: the turn
     // was played, so the game goes on with the next one instead of a second entry.
     int16 filled = 0;
     if (ScoreSheet* sheet = CurrentSheet())
         for (int16 e : sheet->Entries)
             filled = static_cast<int16>(filled + (e != EmptyEntry));
-    if (Game >= 1 && Game <= NumberOfGames && filled >= Turn)
+    if (FGame >= 1 && FGame <= FNumberOfGames && filled >= FTurn)
         NextTurn();
     else
         StartRoll();

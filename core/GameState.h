@@ -118,50 +118,58 @@ public:
     GameState& operator=(const GameState&) = delete;
 
     // Wiring (none of these is owned).
-    GameView* View = nullptr;
-    DelayTimer* Timer = nullptr;
-    SoundOutput* Sound = nullptr;
-    GameRecorder* Recorder = nullptr;
-    NewGameSource* NewGame = nullptr;
-    const GameOptions* Options = nullptr;
-    const HiddenFlags* Flags = nullptr;
-    PerfectSource* Perfect = nullptr;   // none: perfect players play by the rules
+    void SetView(GameView* view) { FView = view; }
+    void SetTimer(DelayTimer* timer) { FTimer = timer; }
+    void SetSound(SoundOutput* sound) { FSound = sound; }
+    void SetRecorder(GameRecorder* recorder) { FRecorder = recorder; }
+    void SetNewGameSource(NewGameSource* source) { FNewGame = source; }
+    void SetOptions(const GameOptions* options) { FOptions = options; }
+    void SetFlags(const HiddenFlags* flags) { FFlags = flags; }
+    void SetPerfectSource(PerfectSource* source) { FPerfect = source; }
+    GameView* View() const { return FView; }
+    DelayTimer* Timer() const { return FTimer; }
+    SoundOutput* Sound() const { return FSound; }
+    GameRecorder* Recorder() const { return FRecorder; }
+    NewGameSource* NewGame() const { return FNewGame; }
+    const GameOptions* Options() const { return FOptions; }
+    const HiddenFlags* Flags() const { return FFlags; }
+    PerfectSource* Perfect() const { return FPerfect; }   // none: perfect players play by the rules
 
     // ---- State ----
-    std::array<PlayerEntry, MaxPlayers + 1> Players{};
-    int16 NumberOfPlayers = 0;
-    int16 NumberOfGames = 6;
-    int16 Game = 0;
-    int16 Turn = 1;
-    int16 CurrentPlayer = 1;
-    int16 RollCount = 0;
-    std::array<DieSlot, DiceCount + 1> Dice{};      // 1..5
-    int16 SelectedDice = 0;
-    int16 FramesLeft = 0;
-    int16 RollSpeed = 6;
-    DiceTally Tally{};
-    bool ShowPossible = false;
-    std::array<std::uint8_t, 13> ScoreChoices{};
-    int16 ScoreChoiceCount = 0;
-    UndoRecord Undo{};
-    CommandState Commands{};
+    const std::array<PlayerEntry, MaxPlayers + 1>& Players() const { return FPlayers; }
+    int16 NumberOfPlayers() const { return FNumberOfPlayers; }
+    int16 NumberOfGames() const { return FNumberOfGames; }
+    int16 Game() const { return FGame; }
+    int16 Turn() const { return FTurn; }
+    int16 CurrentPlayer() const { return FCurrentPlayer; }
+    int16 RollCount() const { return FRollCount; }
+    const std::array<DieSlot, DiceCount + 1>& Dice() const { return FDice; }      // 1..5
+    int16 SelectedDice() const { return FSelectedDice; }
+    int16 FramesLeft() const { return FFramesLeft; }
+    int16 RollSpeed() const { return FRollSpeed; }
+    const DiceTally& Tally() const { return FTally; }
+    bool ShowPossible() const { return FShowPossible; }
+    const std::array<std::uint8_t, 13>& ScoreChoices() const { return FScoreChoices; }
+    int16 ScoreChoiceCount() const { return FScoreChoiceCount; }
+    const UndoRecord& Undo() const { return FUndo; }
+    const CommandState& Commands() const { return FCommands; }
 
     // The Player box: names of slots 1..n and the selected entry (-1 = none).
-    std::vector<std::string> PlayerListItems;
-    int PlayerListIndex = -1;
-    std::string PlayerMessage;
-    std::string RollText;
+    const std::vector<std::string>& PlayerListItems() const { return FPlayerListItems; }
+    int PlayerListIndex() const { return FPlayerListIndex; }
+    const std::string& PlayerMessage() const { return FPlayerMessage; }
+    const std::string& RollText() const { return FRollText; }
 
     // The series summary's copy of the turn-order table, and its caption.
-    std::array<PlayerEntry, MaxPlayers + 1> SummarySnapshot{};
-    std::string SummaryCaption = "Series Summary";
+    const std::array<PlayerEntry, MaxPlayers + 1>& SummarySnapshot() const { return FSummarySnapshot; }
+    const std::string& SummaryCaption() const { return FSummaryCaption; }
 
     // The last ratings of lines 0..11 as "0.0000" texts; empty before the first roll.
-    std::array<std::string, 12> RatingTexts{};
+    const std::array<std::string, 12>& RatingTexts() const { return FRatingTexts; }
 
     // Every decision of a person in the game in play and in the game finished before
     // it, in the order they were made; emptied when a series starts or is loaded.
-    DecisionList Decisions;
+    const DecisionList& Decisions() const { return FDecisions; }
 
     // ---- Random numbers ----
     // Seeds the game's own dice; dice put in by UseDice are not touched.
@@ -194,7 +202,7 @@ public:
     void PrepareNewGame();
 
     // ---- Player box ----
-    int16 ShownPlayer() const { return static_cast<int16>(PlayerListIndex + 1); }
+    int16 ShownPlayer() const { return static_cast<int16>(FPlayerListIndex + 1); }
     void PlayerListChange(int index);
 
     // ---- Dice ----
@@ -246,9 +254,9 @@ public:
     // A person is to move in a game and the dice rest after a roll with no entry made
     // yet: the moment to ask what perfect play does.
     bool CanHint() const;
-    bool TestMode() const { return Flags && Flags->TestMode; }
-    bool AutoRestart() const { return Flags && Flags->AutoRestart; }
-    bool SelectReRoll() const { return !Options || Options->SelectReRollDice; }
+    bool TestMode() const { return FFlags && FFlags->TestMode; }
+    bool AutoRestart() const { return FFlags && FFlags->AutoRestart; }
+    bool SelectReRoll() const { return !FOptions || FOptions->SelectReRollDice; }
 
     void ShowRating(int line, double rating) override;
 
@@ -263,6 +271,43 @@ private:
     // A pause of the turn in play: while a computer player is to move it follows the
     // option ComputerSpeed. The animation frames never do.
     int TurnPause(int normalMs) const;
+
+    friend struct GameStateSetup;
+
+    // The state behind the accessors above.
+    GameView* FView = nullptr;
+    DelayTimer* FTimer = nullptr;
+    SoundOutput* FSound = nullptr;
+    GameRecorder* FRecorder = nullptr;
+    NewGameSource* FNewGame = nullptr;
+    const GameOptions* FOptions = nullptr;
+    const HiddenFlags* FFlags = nullptr;
+    PerfectSource* FPerfect = nullptr;
+    std::array<PlayerEntry, MaxPlayers + 1> FPlayers{};
+    int16 FNumberOfPlayers = 0;
+    int16 FNumberOfGames = 6;
+    int16 FGame = 0;
+    int16 FTurn = 1;
+    int16 FCurrentPlayer = 1;
+    int16 FRollCount = 0;
+    std::array<DieSlot, DiceCount + 1> FDice{};
+    int16 FSelectedDice = 0;
+    int16 FFramesLeft = 0;
+    int16 FRollSpeed = 6;
+    DiceTally FTally{};
+    bool FShowPossible = false;
+    std::array<std::uint8_t, 13> FScoreChoices{};
+    int16 FScoreChoiceCount = 0;
+    UndoRecord FUndo{};
+    CommandState FCommands{};
+    std::vector<std::string> FPlayerListItems;
+    int FPlayerListIndex = -1;
+    std::string FPlayerMessage;
+    std::string FRollText;
+    std::array<PlayerEntry, MaxPlayers + 1> FSummarySnapshot{};
+    std::string FSummaryCaption = "Series Summary";
+    std::array<std::string, 12> FRatingTexts{};
+    DecisionList FDecisions;
 
     SeededDice OwnDice;
     DiceSource* DiceFrom = &OwnDice;

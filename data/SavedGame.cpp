@@ -9,13 +9,13 @@
 SavedGame SavedGameOf(const GameState& s)
 {
     SavedGame g;
-    g.NumberOfPlayers = s.NumberOfPlayers;
-    g.NumberOfGames = s.NumberOfGames;
-    g.CurrentPlayer = s.CurrentPlayer;
-    g.Game = s.Game;
-    g.Turn = s.Turn;
-    for (int i = 1; i <= s.NumberOfPlayers && i <= MaxPlayers; ++i) {
-        const TPlayerData* p = s.Players[i].Player;
+    g.NumberOfPlayers = s.NumberOfPlayers();
+    g.NumberOfGames = s.NumberOfGames();
+    g.CurrentPlayer = s.CurrentPlayer();
+    g.Game = s.Game();
+    g.Turn = s.Turn();
+    for (int i = 1; i <= s.NumberOfPlayers() && i <= MaxPlayers; ++i) {
+        const TPlayerData* p = s.Players()[i].Player;
         if (!p)
             break;
         SavedPlayer sp;

@@ -112,7 +112,7 @@ TScoreReportForm::TScoreReportForm()
 
 int16 TScoreReportForm::PageCount(const GameState& s)
 {
-    return static_cast<int16>((s.NumberOfPlayers + 1) / 2);
+    return static_cast<int16>((s.NumberOfPlayers() + 1) / 2);
 }
 
 void TScoreReportForm::DrawPage(const GameState& s, int page, Canvas& canvas, double scale,
@@ -122,7 +122,7 @@ void TScoreReportForm::DrawPage(const GameState& s, int page, Canvas& canvas, do
         throw QuinrolError("Page Number Out Of Range");
     int y = 10;
     DrawPlayerBlock(s, static_cast<int16>(2 * page - 1), canvas, scale, toPrinter, 10, y);
-    if (2 * page <= s.NumberOfPlayers) {
+    if (2 * page <= s.NumberOfPlayers()) {
         y = 10;
         DrawPlayerBlock(s, static_cast<int16>(2 * page), canvas, scale, toPrinter,
                         10 + BlockWidth + 10, y);
@@ -134,7 +134,7 @@ void TScoreReportForm::DrawPlayerBlock(const GameState& s, int16 player, Canvas&
 {
     BlockPlayer = player;
     Section = 0;
-    const TPlayerData* data = s.Players[player].Player;
+    const TPlayerData* data = s.Players()[player].Player;
     PlayerLabel().Text = data ? QString::fromStdString(data->Name) : QString();
     DrawBand(HeaderPanel, canvas, scale, toPrinter, x, y);
     while (NextSection()) {

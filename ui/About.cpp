@@ -94,8 +94,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 TAboutBox::~TAboutBox()
 {
     ReturnProbabilitiesWindow();
-    if (Forms().State && Forms().State->Flags == &Hidden)
-        Forms().State->Flags = nullptr;
+    if (Forms().State && Forms().State->Flags() == &Hidden)
+        Forms().State->SetFlags(nullptr);
     if (Forms().Flags == &Hidden)
         Forms().Flags = nullptr;
 }

@@ -88,8 +88,8 @@ void TCoachForm::AskHint()
     const TPlayerData* player = s->PlayerToMove();
     Heading->setText(QStringLiteral("%1: turn %2, roll %3, dice %4")
                          .arg(QString::fromStdString(player ? player->Name : std::string()))
-                         .arg(s->Turn)
-                         .arg(s->RollCount)
+                         .arg(s->Turn())
+                         .arg(s->RollCount())
                          .arg(QString::fromStdString(DiceText(Asked.Faces))));
     const PerfectTable* table = Forms().Coach ? Forms().Coach->Request() : nullptr;
     if (table) {
@@ -127,7 +127,7 @@ void TCoachForm::Finish(const PerfectTable& table)
         Advice->setText("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.");
         return;
     }
-    const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, s->RollCount, Asked.Faces);
+    const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, s->RollCount(), Asked.Faces);
     if (ranked.empty()) {
         Advice->setText("The coach cannot judge this sheet.");
         return;

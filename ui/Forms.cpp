@@ -56,11 +56,11 @@ void CreateForms(const QString& programDir, const QString& dataDir)
     QObject::connect(f.Coach, &TCoachTable::Ready, f.ReviewForm, &TReviewForm::TableReady);
 
     GameState& s = *f.State;
-    s.Options = f.Options;
-    s.Flags = f.Flags;
-    s.Recorder = f.Roster;
-    s.NewGame = f.NewGameForm;
-    s.Perfect = f.Coach;
+    s.SetOptions(f.Options);
+    s.SetFlags(f.Flags);
+    s.SetRecorder(f.Roster);
+    s.SetNewGameSource(f.NewGameForm);
+    s.SetPerfectSource(f.Coach);
     QObject::connect(f.Coach, &TCoachTable::Ready, main, [] {
         if (Forms().State)
             Forms().State->PerfectTableReady();
@@ -72,8 +72,8 @@ void DestroyForms()
     QuinrolForms& f = Forms();
     if (f.State) {
         f.State->CancelDelayedCall();
-        f.State->View = nullptr;
-        f.State->Perfect = nullptr;
+        f.State->SetView(nullptr);
+        f.State->SetPerfectSource(nullptr);
     }
     delete f.ScoreReportForm;
     delete f.QuinrolForm;   // the other windows are its children

@@ -56,7 +56,7 @@ public:
                             look.Highlight);
         // The keyboard's current cell, while the grid has the focus and the cell is one
         // a person can score on.
-        if (Grid->hasFocus() && index == Grid->currentIndex() && col == s.Game) {
+        if (Grid->hasFocus() && index == Grid->currentIndex() && col == s.Game()) {
             const std::vector<int> rows = Form->PlayableRows(Grid);
             if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
                 painter->save();
@@ -284,16 +284,10 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
 
     BuildMenu();
 
-    Game.View = this;
+    Game.SetView(this);
     Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
-    Game.RollSpeed = 6;
     for (int face = 1; face <= FaceCount; ++face)
         DiceBitmaps[face] = LoadDie(face);
-    Game.ShowPossible = false;
-    Game.CurrentPlayer = 1;
-    Game.NumberOfPlayers = 0;
-    Game.NumberOfGames = 6;
-    Game.Game = 0;
 
     qApp->installEventFilter(this);
     adjustSize();
@@ -304,9 +298,9 @@ TQuinrolForm::~TQuinrolForm()
 {
     qApp->removeEventFilter(this);
     ClockInUse->Stop();
-    Game.View = nullptr;
-    Game.Timer = nullptr;
-    Game.Sound = nullptr;
+    Game.SetView(nullptr);
+    Game.SetTimer(nullptr);
+    Game.SetSound(nullptr);
     // The other windows are children of this one and may still look at the game in
     // their destructors: they go first, while the game state exists.
     for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
@@ -403,7 +397,6 @@ void TQuinrolForm::FormShow()
     Game.SetPlayerStatsEnabled(Forms().Roster && Forms().Roster->PlayerCount() > 0);
     LayoutGrids();
     TopBevel->hide();
-    Game.Undo.Valid = false;
     ControlsChanged();
     GridsChanged();
 }
@@ -512,7 +505,7 @@ bool TQuinrolForm::FormKeyDown(int key, Qt::KeyboardModifiers mods)
 
 void TQuinrolForm::ControlsChanged()
 {
-    const CommandState& c = Game.Commands;
+    const CommandState& c = Game.Commands();
     RollButton->setEnabled(c.Roll);
     ScoreButton->setEnabled(c.Score);
     PossibleButton->setEnabled(c.Possible);
@@ -521,31 +514,31 @@ void TQuinrolForm::ControlsChanged()
     PrintItem->setEnabled(c.PrintSheets);
     StatsItem->setEnabled(c.PlayerStats);
     HintItem->setEnabled(Game.CanHint());
-    ReviewItem->setEnabled(!Game.Decisions.empty());
+    ReviewItem->setEnabled(!Game.Decisions().empty());
     FollowHint();
     if (Forms().ReviewForm)
         Forms().ReviewForm->DecisionsChanged();
-    PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage));
-    Roll->setText(QString::fromStdString(Game.RollText));
+    PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage()));
+    Roll->setText(QString::fromStdString(Game.RollText()));
 
-    bool same = PlayerList->count() == static_cast<int>(Game.PlayerListItems.size());
+    bool same = PlayerList->count() == static_cast<int>(Game.PlayerListItems().size());
     for (int i = 0; same && i < PlayerList->count(); ++i)
-        same = PlayerList->itemText(i) == QString::fromStdString(Game.PlayerListItems[i]);
+        same = PlayerList->itemText(i) == QString::fromStdString(Game.PlayerListItems()[i]);
     const QSignalBlocker block(PlayerList);
     if (!same) {
         PlayerList->clear();
-        for (const std::string& name : Game.PlayerListItems)
+        for (const std::string& name : Game.PlayerListItems())
             PlayerList->addItem(QString::fromStdString(name));
     }
-    if (PlayerList->currentIndex() != Game.PlayerListIndex)
-        PlayerList->setCurrentIndex(Game.PlayerListIndex);
+    if (PlayerList->currentIndex() != Game.PlayerListIndex())
+        PlayerList->setCurrentIndex(Game.PlayerListIndex());
     DescribeControls();
 }
 
 void TQuinrolForm::DiceChanged(bool paintNow)
 {
     for (int i = 1; i <= DiceCount; ++i) {
-        const DieSlot& d = Game.Dice[i];
+        const DieSlot& d = Game.Dice()[i];
         DicePicture* pic = DicePictures[i];
         const QPixmap* picture = d.Shown >= 1 && d.Shown <= FaceCount ? &DiceBitmaps[d.Shown] : nullptr;
         if (pic->Picture != picture) {
@@ -577,16 +570,16 @@ void TQuinrolForm::GridsChanged()
 QString TQuinrolForm::DieAccessibleText(int die) const
 {
     static const char* const FaceNames[] = {"", "one", "two", "three", "four", "five", "six"};
-    const DieSlot& d = Game.Dice[die];
+    const DieSlot& d = Game.Dice()[die];
     const QString number = QStringLiteral("Die %1: ").arg(die);
     // The first roll of a turn starts from no dice: they are in the air until its last frame.
-    if (d.Face < 0 && (d.Face != NoDie || Game.FramesLeft > 0))
+    if (d.Face < 0 && (d.Face != NoDie || Game.FramesLeft() > 0))
         return number + QStringLiteral("rolling");
     if (d.Face == NoDie)
         return number + QStringLiteral("empty");
     QString text = number + QLatin1String(FaceNames[d.Face]);
     // Between the rolls of a turn: what the next roll does with the die.
-    if (Game.Game >= 1 && (Game.RollCount == 1 || Game.RollCount == 2) && !Game.Undo.Valid) {
+    if (Game.Game() >= 1 && (Game.RollCount() == 1 || Game.RollCount() == 2) && !Game.Undo().Valid) {
         const bool rolls = Game.SelectReRoll() ? d.Selected : !d.Selected;
         text += rolls ? QStringLiteral(", to roll again") : QStringLiteral(", kept");
     }
@@ -664,13 +657,13 @@ void TQuinrolForm::UseClock(std::unique_ptr<GameClock> clock)
         ClockInUse->Stop();
     ClockInUse = std::move(clock);
     ClockInUse->Fired = [this] { Guarded([&] { Game.TimerFired(); }); };
-    Game.Timer = ClockInUse.get();
+    Game.SetTimer(ClockInUse.get());
 }
 
 void TQuinrolForm::UseSound(std::unique_ptr<SoundOutput> sound)
 {
     SoundInUse = std::move(sound);
-    Game.Sound = SoundInUse.get();
+    Game.SetSound(SoundInUse.get());
 }
 
 // ---------------------------------------------------------------- cells
@@ -694,10 +687,10 @@ void TQuinrolForm::DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int c
 std::vector<int> TQuinrolForm::PlayableRows(const ScoreGrid* grid) const
 {
     std::vector<int> rows;
-    if (grid->GridKind() == ScoreGrid::Totals || Game.Game < 1 || Game.Game > Game.NumberOfGames ||
-        Game.ShownPlayer() != Game.CurrentPlayer || !Game.PlayerToMove() || Game.ComputerToMove())
+    if (grid->GridKind() == ScoreGrid::Totals || Game.Game() < 1 || Game.Game() > Game.NumberOfGames() ||
+        Game.ShownPlayer() != Game.CurrentPlayer() || !Game.PlayerToMove() || Game.ComputerToMove())
         return rows;
-    const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game];
+    const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game()];
     for (int row = 0; row < grid->rowCount(); ++row) {
         const int line = LineOfGridRow(grid->GridKind(), row);
         if (line >= 0 && !LineFilled(sheet, line))
@@ -711,9 +704,9 @@ void TQuinrolForm::KeepCurrentCellPlayable(ScoreGrid* grid)
     const std::vector<int> rows = PlayableRows(grid);
     if (rows.empty())
         return;
-    if (grid->currentColumn() != Game.Game ||
+    if (grid->currentColumn() != Game.Game() ||
         std::find(rows.begin(), rows.end(), grid->currentRow()) == rows.end())
-        grid->setCurrentCell(rows.front(), Game.Game);
+        grid->setCurrentCell(rows.front(), Game.Game());
 }
 
 bool TQuinrolForm::GridKey(ScoreGrid* grid, int key)
@@ -738,9 +731,9 @@ bool TQuinrolForm::GridKey(ScoreGrid* grid, int key)
         if (rows.empty())
             return true;
         const int at = grid->currentRow();
-        if (grid->currentColumn() != Game.Game || std::find(rows.begin(), rows.end(), at) == rows.end()) {
+        if (grid->currentColumn() != Game.Game() || std::find(rows.begin(), rows.end(), at) == rows.end()) {
             // From a cell the mouse chose, the first key comes back to the lines to score on.
-            grid->setCurrentCell(rows.front(), Game.Game);
+            grid->setCurrentCell(rows.front(), Game.Game());
             grid->viewport()->update();
             return true;
         }
@@ -756,13 +749,13 @@ bool TQuinrolForm::GridKey(ScoreGrid* grid, int key)
             for (auto r = rows.rbegin(); to < 0 && r != rows.rend(); ++r)
                 to = *r < at ? *r : -1;
         if (to >= 0) {
-            grid->setCurrentCell(to, Game.Game);
+            grid->setCurrentCell(to, Game.Game());
         } else if (key == Qt::Key_Down || key == Qt::Key_Up) {
             // Past the last empty line of one grid, on to the other's.
             ScoreGrid* other = grid == UpperScores ? LowerScores : UpperScores;
             const std::vector<int> there = PlayableRows(other);
             if (!there.empty()) {
-                other->setCurrentCell(key == Qt::Key_Down ? there.front() : there.back(), Game.Game);
+                other->setCurrentCell(key == Qt::Key_Down ? there.front() : there.back(), Game.Game());
                 other->setFocus(Qt::TabFocusReason);
             }
         }
@@ -783,7 +776,7 @@ bool TQuinrolForm::GridKey(ScoreGrid* grid, int key)
 
 void TQuinrolForm::ScoreButtonClick()
 {
-    if (!Game.Commands.Score)
+    if (!Game.Commands().Score)
         return;
     const std::vector<std::string> entries = Game.ScoreDialogEntries();
     if (Forms().ScoreForm)
@@ -802,7 +795,7 @@ void TQuinrolForm::StartGameClick()
 
 int TQuinrolForm::QuerySaveGame()
 {
-    if (Game.Game == 0 || Game.Game > Game.NumberOfGames)
+    if (Game.Game() == 0 || Game.Game() > Game.NumberOfGames())
         return QMessageBox::No;
     const int answer = ConfirmBox(this, QStringLiteral("Do you want to save the current game?"), true);
     if (answer == QMessageBox::Yes)
@@ -864,7 +857,7 @@ void TQuinrolForm::SummaryButtonClick()
 
 void TQuinrolForm::PrintClick()
 {
-    if (!Game.Commands.PrintSheets)   // no series with players: nothing to print
+    if (!Game.Commands().PrintSheets)   // no series with players: nothing to print
         return;
     if (TPreviewForm* preview = Forms().PreviewForm) {
         preview->show();
@@ -947,7 +940,7 @@ void TQuinrolForm::FollowHint()
 
 bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
 {
-    if (!HintOn || Hint.Line < 0 || col != Game.Game || Game.ShownPlayer() != Game.CurrentPlayer)
+    if (!HintOn || Hint.Line < 0 || col != Game.Game() || Game.ShownPlayer() != Game.CurrentPlayer())
         return false;
     return LineOfGridRow(grid->GridKind(), row) == Hint.Line;
 }

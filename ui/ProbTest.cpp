@@ -73,7 +73,7 @@ void TProbTestForm::RefreshRatings()
     if (!state)
         return;
     for (int i = 0; i < 12; ++i)
-        ProbLabels[i]->setText(QString::fromStdString(state->RatingTexts[i]));
+        ProbLabels[i]->setText(QString::fromStdString(state->RatingTexts()[i]));
 }
 
 void TProbTestForm::SetOwner(QWidget* owner)

@@ -159,10 +159,10 @@ TReviewForm::Seen TReviewForm::SeenOf(const GameState* s)
     Seen seen;
     if (!s)
         return seen;
-    seen.Count = s->Decisions.size();
-    seen.Game = s->Game;
-    if (!s->Decisions.empty()) {
-        const Decision& d = s->Decisions.back();
+    seen.Count = s->Decisions().size();
+    seen.Game = s->Game();
+    if (!s->Decisions().empty()) {
+        const Decision& d = s->Decisions().back();
         seen = {seen.Count, seen.Game, d.Game, d.Turn, d.RollCount, d.Line};
     }
     return seen;
@@ -182,7 +182,7 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
     std::vector<const TPlayerData*> players;
     std::vector<int16> games;
     if (s)
-        for (const Decision& d : s->Decisions) {
+        for (const Decision& d : s->Decisions()) {
             if (std::find(players.begin(), players.end(), d.Player) == players.end())
                 players.push_back(d.Player);
             if (std::find(games.begin(), games.end(), d.Game) == games.end())
@@ -203,7 +203,7 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
         const QSignalBlocker block(GameBox);
         GameBox->clear();
         for (int16 g : games) {
-            const bool inPlay = s && g == s->Game && s->Game <= s->NumberOfGames;
+            const bool inPlay = s && g == s->Game() && s->Game() <= s->NumberOfGames();
             GameBox->addItem(inPlay ? QStringLiteral("Game %1 (in play)").arg(g) : QStringLiteral("Game %1").arg(g),
                              int(g));
         }
@@ -230,17 +230,17 @@ void TReviewForm::Refresh()
         return;
     }
     const QString name = QString::fromStdString(player->Name);
-    const bool inPlay = game == s->Game && s->Game <= s->NumberOfGames;
+    const bool inPlay = game == s->Game() && s->Game() <= s->NumberOfGames();
     const PerfectTable* table = Forms().Coach ? Forms().Coach->Table() : nullptr;
     if (!table) {
-        for (const Decision& d : s->Decisions)
+        for (const Decision& d : s->Decisions())
             if (d.Player == player && d.Game == game)
                 AddRow(Decisions, d, nullptr);
         Summary->setText("The coach is still working out perfect play... The review follows in a moment.");
         CostliestLabel->clear();
         return;
     }
-    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, s->Decisions, player, game);
+    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, s->Decisions(), player, game);
     const std::vector<const ReviewedDecision*> top = ::Costliest(reviewed, 3);
     const double lost = PointsLost(reviewed);
     Summary->setText(QStringLiteral("%1 lost %2 points against perfect play %3 game %4 (%5 %6).")

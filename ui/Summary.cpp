@@ -76,13 +76,13 @@ QString SummaryCellText(const GameState* state, int col, int row)
         return {};
     if (row == 0)
         return QString::fromLatin1(Heading[col]);
-    if (!state || row > state->NumberOfPlayers)
+    if (!state || row > state->NumberOfPlayers())
         return {};
-    const TPlayerData* player = state->SummarySnapshot[row].Player;
+    const TPlayerData* player = state->SummarySnapshot()[row].Player;
     if (!player)
         return {};
     // Totals of the games finished so far; SeriesTotal and the others give 0 for none.
-    const int16 finished = static_cast<int16>(state->Game - 1);
+    const int16 finished = static_cast<int16>(state->Game() - 1);
     switch (col) {
     case 0:
         return QString::fromStdString(player->Name);
@@ -150,7 +150,7 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
         // Once the summary is closed and the game has gone on.
         QTimer::singleShot(0, [] {
             if (Forms().ReviewForm && Forms().State)
-                Forms().ReviewForm->ShowReview(static_cast<int16>(Forms().State->Game - 1));
+                Forms().ReviewForm->ShowReview(static_cast<int16>(Forms().State->Game() - 1));
         });
     });
     AddHelpKey(this, HelpContext);
@@ -199,7 +199,7 @@ void TSummaryForm::showEvent(QShowEvent* event)
 void TSummaryForm::ApplyCaption()
 {
     if (Forms().State)
-        setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption));
+        setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption()));
 }
 
 void TSummaryForm::FormShow()
@@ -209,8 +209,8 @@ void TSummaryForm::FormShow()
     RefreshGrid();
     const GameState* s = Forms().State;
     ReviewButton->setVisible(s && Forms().ReviewForm &&
-                             std::any_of(s->Decisions.begin(), s->Decisions.end(),
-                                         [s](const Decision& d) { return d.Game == s->Game - 1; }));
+                             std::any_of(s->Decisions().begin(), s->Decisions().end(),
+                                         [s](const Decision& d) { return d.Game == s->Game() - 1; }));
 }
 
 // Fits the cells to the grid's client area so that they fill it exactly inside its

@@ -28,7 +28,7 @@ struct FakeView : GameView {
     GameState* State = nullptr;
     std::vector<std::string> SummaryCaptions;   // one per modal showing
     int GamesRecorded = 0;
-    void ShowSummaryModal() override { SummaryCaptions.push_back(State->SummaryCaption); }
+    void ShowSummaryModal() override { SummaryCaptions.push_back(State->SummaryCaption()); }
     void GameRecorded() override { ++GamesRecorded; }
 };
 
@@ -73,13 +73,13 @@ struct FakeGame {
     FakeGame()
     {
         View.State = &S;
-        S.View = &View;
-        S.Timer = &Timer;
-        S.Sound = &Sound;
-        S.Recorder = &Recorder;
-        S.NewGame = &Dialog;
-        S.Options = &Options;
-        S.Flags = &Flags;
+        S.SetView(&View);
+        S.SetTimer(&Timer);
+        S.SetSound(&Sound);
+        S.SetRecorder(&Recorder);
+        S.SetNewGameSource(&Dialog);
+        S.SetOptions(&Options);
+        S.SetFlags(&Flags);
         S.Seed(12345);
     }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/GameState.h"
+#include "core/GameStateSetup.h"
 #include "core/PlayerData.h"
 
 // A series set up by hand for drawing score sheets: players "P1".."Pn" in turn order,
@@ -14,17 +15,16 @@ struct PrintSeries {
 
     PrintSeries(int players, int games, int game)
     {
-        State.NumberOfPlayers = static_cast<int16>(players);
-        State.NumberOfGames = static_cast<int16>(games);
-        State.Game = static_cast<int16>(game);
+        std::vector<TPlayerData*> table;
         for (int i = 1; i <= players; ++i) {
             Records.push_back(std::make_unique<TPlayerData>());
             Records.back()->Name = "P" + std::to_string(i);
-            State.Players[i].Player = Records.back().get();
+            table.push_back(Records.back().get());
         }
+        GameStateSetup::SetTable(State, table, static_cast<int16>(games), static_cast<int16>(game));
     }
 
-    TPlayerData& Player(int slot) { return *State.Players[slot].Player; }
+    TPlayerData& Player(int slot) { return *State.Players()[slot].Player; }
 
     // Game 1 of slot 1: every upper line at three of its face (63, bonus 35),
     // 3 Of A Kind 20, Quinrol 50 and one Quinrol bonus; the other lower lines empty.

@@ -19,7 +19,7 @@ DiceFaces FacesOnTable(const GameState& s)
 {
     DiceFaces f{};
     for (int i = 1; i <= 5; ++i)
-        f[i] = s.Dice[i].Face;
+        f[i] = s.Dice()[i].Face;
     return f;
 }
 
@@ -45,9 +45,9 @@ template <class Pred>
 bool PlayUntil(FakeGame& g, Pred until)
 {
     for (int step = 0; step < 2000 && !until(); ++step) {
-        if (g.S.Commands.Roll && g.S.RollCount == 0)
+        if (g.S.Commands().Roll && g.S.RollCount() == 0)
             Roll(g);
-        else if (g.S.Commands.Score)
+        else if (g.S.Commands().Score)
             g.S.ScoreLine(FirstEmptyLine(*g.S.CurrentSheet()));
         else if (g.Timer.Armed) {
             g.Timer.Armed = false;
@@ -81,14 +81,14 @@ private slots:
         g.Start(1);
         ann->Sheets[1].Entries[Sixes] = 24;
         Roll(g);
-        QVERIFY(g.S.Decisions.empty());   // the first roll of a turn decides nothing
+        QVERIFY(g.S.Decisions().empty());   // the first roll of a turn decides nothing
         const DiceFaces before = FacesOnTable(g.S);
         g.S.DiceClick(2);
         g.S.DiceClick(4);
-        QVERIFY(g.S.Decisions.empty());   // choosing is not deciding
+        QVERIFY(g.S.Decisions().empty());   // choosing is not deciding
         Roll(g);
-        QCOMPARE(g.S.Decisions.size(), size_t(1));
-        const Decision& d = g.S.Decisions[0];
+        QCOMPARE(g.S.Decisions().size(), size_t(1));
+        const Decision& d = g.S.Decisions()[0];
         QCOMPARE(d.Player, ann);
         QCOMPARE(d.Game, int16(1));
         QCOMPARE(d.Turn, int16(1));
@@ -101,7 +101,7 @@ private slots:
         // The dice recorded as staying did stay.
         for (int i = 1; i <= 5; ++i)
             if (!rolled[i])
-                QCOMPARE(g.S.Dice[i].Face, before[i]);
+                QCOMPARE(g.S.Dice()[i].Face, before[i]);
     }
 
     void anEntryIsRecordedWithTheSheetBeforeItAndUndoTakesItBack()
@@ -114,8 +114,8 @@ private slots:
         Roll(g);
         const DiceFaces faces = FacesOnTable(g.S);
         QVERIFY(g.S.ScoreLine(Chance));
-        QCOMPARE(g.S.Decisions.size(), size_t(2));
-        const Decision& d = g.S.Decisions[1];
+        QCOMPARE(g.S.Decisions().size(), size_t(2));
+        const Decision& d = g.S.Decisions()[1];
         QCOMPARE(d.Line, int16(Chance));
         QVERIFY(d.Scored());
         QCOMPARE(d.RollCount, int16(2));
@@ -125,12 +125,12 @@ private slots:
         QVERIFY(LineFilled(ann->Sheets[1], Chance));
         // Undo: the entry was never made, and neither was its decision.
         g.S.UndoButtonClick();
-        QCOMPARE(g.S.Decisions.size(), size_t(1));
-        QVERIFY(!g.S.Decisions.back().Scored());
+        QCOMPARE(g.S.Decisions().size(), size_t(1));
+        QVERIFY(!g.S.Decisions().back().Scored());
         QVERIFY(g.S.ScoreLine(Aces));
-        QCOMPARE(g.S.Decisions.size(), size_t(2));
-        QCOMPARE(g.S.Decisions.back().Line, int16(Aces));
-        QCOMPARE(g.S.Decisions.back().Sheet.Entries[Chance], EmptyEntry);
+        QCOMPARE(g.S.Decisions().size(), size_t(2));
+        QCOMPARE(g.S.Decisions().back().Line, int16(Aces));
+        QCOMPARE(g.S.Decisions().back().Sheet.Entries[Chance], EmptyEntry);
     }
 
     void onlyPeoplesDecisionsOfTheLastTwoGamesAreKept()
@@ -140,29 +140,29 @@ private slots:
         TPlayerData* ann = g.Add("Ann");
         g.Add("Cy (C)", true);
         g.Start(3);
-        QVERIFY(PlayUntil(g, [&] { return g.S.Game == 1; }));   // the roll for order
-        QVERIFY(g.S.Decisions.empty());
-        QVERIFY(PlayUntil(g, [&] { return g.S.Game == 2; }));
+        QVERIFY(PlayUntil(g, [&] { return g.S.Game() == 1; }));   // the roll for order
+        QVERIFY(g.S.Decisions().empty());
+        QVERIFY(PlayUntil(g, [&] { return g.S.Game() == 2; }));
         // Ann's thirteen entries, none of the computer's.
-        QCOMPARE(g.S.Decisions.size(), size_t(13));
-        for (const Decision& d : g.S.Decisions) {
+        QCOMPARE(g.S.Decisions().size(), size_t(13));
+        for (const Decision& d : g.S.Decisions()) {
             QCOMPARE(d.Player, ann);
             QCOMPARE(d.Game, int16(1));
         }
         for (int turn = 1; turn <= 13; ++turn)
-            QCOMPARE(g.S.Decisions[turn - 1].Turn, int16(turn));
+            QCOMPARE(g.S.Decisions()[turn - 1].Turn, int16(turn));
         // Game 1 is kept while game 2 is played; once game 3 begins, only game 2's remain.
-        QVERIFY(PlayUntil(g, [&] { return g.S.Decisions.size() == 14; }));
-        QCOMPARE(g.S.Decisions.back().Game, int16(2));
-        QVERIFY(PlayUntil(g, [&] { return g.S.Game == 3; }));
-        QCOMPARE(g.S.Decisions.size(), size_t(13));
-        QCOMPARE(g.S.Decisions.front().Game, int16(2));
+        QVERIFY(PlayUntil(g, [&] { return g.S.Decisions().size() == 14; }));
+        QCOMPARE(g.S.Decisions().back().Game, int16(2));
+        QVERIFY(PlayUntil(g, [&] { return g.S.Game() == 3; }));
+        QCOMPARE(g.S.Decisions().size(), size_t(13));
+        QCOMPARE(g.S.Decisions().front().Game, int16(2));
         // The end of the series keeps the last game; a new series starts with none.
-        QVERIFY(PlayUntil(g, [&] { return g.S.Game == 4; }));
-        QCOMPARE(g.S.Decisions.front().Game, int16(3));
-        QCOMPARE(g.S.Decisions.size(), size_t(13));
+        QVERIFY(PlayUntil(g, [&] { return g.S.Game() == 4; }));
+        QCOMPARE(g.S.Decisions().front().Game, int16(3));
+        QCOMPARE(g.S.Decisions().size(), size_t(13));
         g.Start(1);
-        QVERIFY(g.S.Decisions.empty());
+        QVERIFY(g.S.Decisions().empty());
     }
 
     void aLoadedGameStartsWithNoDecisions()
@@ -172,9 +172,9 @@ private slots:
         g.Start(1);
         Roll(g);
         QVERIFY(g.S.ScoreLine(Chance));
-        QCOMPARE(g.S.Decisions.size(), size_t(1));
+        QCOMPARE(g.S.Decisions().size(), size_t(1));
         g.S.ResumeSeries(1, 1, 1, 1, 2, {ann});
-        QVERIFY(g.S.Decisions.empty());
+        QVERIFY(g.S.Decisions().empty());
     }
 };
 

@@ -7,6 +7,7 @@
 #include "common/FakeGame.h"
 #include "core/CellText.h"
 #include "core/Error.h"
+#include "core/GameStateSetup.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ void RollForOrder(FakeGame& g, const std::vector<int16>& totals)
         if (g.S.PlayerToMove() && !g.S.ComputerToMove())
             g.S.RollButtonClick();
         g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll; });
-        QCOMPARE(g.S.Players[g.S.CurrentPlayer].Total, total);
+        QCOMPARE(g.S.Players()[g.S.CurrentPlayer()].Total, total);
         g.Timer.Armed = false;
         g.S.TimerFired();
     }
@@ -69,8 +70,8 @@ QStringList HighlightedCells(const GameState& s)
 std::vector<std::string> Names(const GameState& s)
 {
     std::vector<std::string> out;
-    for (int i = 1; i <= s.NumberOfPlayers; ++i)
-        out.push_back(s.Players[i].Player->Name);
+    for (int i = 1; i <= s.NumberOfPlayers(); ++i)
+        out.push_back(s.Players()[i].Player->Name);
     return out;
 }
 
@@ -86,20 +87,20 @@ private slots:
         g.Add("B");
         g.Add("C");
         g.Start(2);
-        QCOMPARE(g.S.Game, int16(0));
-        QCOMPARE(g.S.Turn, int16(13));
-        QVERIFY(!g.S.Commands.SaveGame);
-        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn to roll for order"));
+        QCOMPARE(g.S.Game(), int16(0));
+        QCOMPARE(g.S.Turn(), int16(13));
+        QVERIFY(!g.S.Commands().SaveGame);
+        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn to roll for order"));
         RollForOrder(g, {20, 20, 25});
         QCOMPARE(Names(g.S), (std::vector<std::string>{"C", "B", "A"}));
-        QCOMPARE(g.S.Game, int16(1));
-        QCOMPARE(g.S.Turn, int16(1));
-        QCOMPARE(g.S.CurrentPlayer, int16(1));
-        QVERIFY(g.S.Commands.SaveGame);
+        QCOMPARE(g.S.Game(), int16(1));
+        QCOMPARE(g.S.Turn(), int16(1));
+        QCOMPARE(g.S.CurrentPlayer(), int16(1));
+        QVERIFY(g.S.Commands().SaveGame);
         QCOMPARE(g.View.SummaryCaptions, std::vector<std::string>{"Initial Order"});
         // The snapshot holds the roll totals in ranking order.
-        QCOMPARE(g.S.SummarySnapshot[1].Player->Name, std::string("C"));
-        QCOMPARE(g.S.SummarySnapshot[1].Total, int16(25));
+        QCOMPARE(g.S.SummarySnapshot()[1].Player->Name, std::string("C"));
+        QCOMPARE(g.S.SummarySnapshot()[1].Total, int16(25));
         QVERIFY(g.Recorder.Calls.empty());
     }
 
@@ -110,13 +111,13 @@ private slots:
         g.Add("B");
         g.Start(1);
         RollForOrder(g, {17});
-        QCOMPARE(g.S.CurrentPlayer, int16(2));
-        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn to roll for order"));
-        QCOMPARE(g.S.RollText, std::string());
+        QCOMPARE(g.S.CurrentPlayer(), int16(2));
+        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn to roll for order"));
+        QCOMPARE(g.S.RollText(), std::string());
         g.S.PlayerListChange(0);   // look at A, who has rolled
-        QCOMPARE(g.S.PlayerMessage, std::string("It's B's turn to roll for order"));
-        QCOMPARE(g.S.RollText, std::string("17"));
-        QCOMPARE(g.S.CurrentPlayer, int16(2));
+        QCOMPARE(g.S.PlayerMessage(), std::string("It's B's turn to roll for order"));
+        QCOMPARE(g.S.RollText(), std::string("17"));
+        QCOMPARE(g.S.CurrentPlayer(), int16(2));
     }
 
     void nextGameIsPlayedInTheOrderOfTheLastGame()
@@ -130,16 +131,15 @@ private slots:
         // Twelve turns each pass by hand; the thirteenth ends the game.
         FillSheet(a, 1, 200);
         FillSheet(b, 1, 250);
-        g.S.Turn = 13;
-        g.S.CurrentPlayer = 2;
+        GameStateSetup::SetTurn(g.S, 13, 2);
         g.S.NextTurn();
-        QCOMPARE(g.S.Game, int16(2));
+        QCOMPARE(g.S.Game(), int16(2));
         QCOMPARE(Names(g.S), (std::vector<std::string>{"B", "A"}));
-        QCOMPARE(g.S.SummarySnapshot[1].Player, b);
+        QCOMPARE(g.S.SummarySnapshot()[1].Player, b);
         QCOMPARE(g.View.SummaryCaptions.back(), std::string("Series Summary"));
         QCOMPARE(g.Recorder.Calls.size(), size_t(2));
         QCOMPARE(g.Recorder.Calls[0].second, 1);
-        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn"));
+        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn"));
     }
 
     void tieAtTheEndGoesToTheFirstSlot()
@@ -152,14 +152,13 @@ private slots:
         QCOMPARE(Names(g.S), (std::vector<std::string>{"B", "A"}));
         FillSheet(a, 1, 100);
         FillSheet(b, 1, 100);
-        g.S.Turn = 13;
-        g.S.CurrentPlayer = 2;
+        GameStateSetup::SetTurn(g.S, 13, 2);
         g.S.NextTurn();
-        QCOMPARE(g.S.Game, int16(2));
-        QCOMPARE(g.S.PlayerMessage, std::string("The winner is B"));
-        QVERIFY(!g.S.Commands.SaveGame);
-        QVERIFY(!g.S.Commands.Roll);
-        QCOMPARE(g.S.PlayerListIndex, 0);
+        QCOMPARE(g.S.Game(), int16(2));
+        QCOMPARE(g.S.PlayerMessage(), std::string("The winner is B"));
+        QVERIFY(!g.S.Commands().SaveGame);
+        QVERIFY(!g.S.Commands().Roll);
+        QCOMPARE(g.S.PlayerListIndex(), 0);
     }
 
     void onePlayerSeriesSkipsTheRollForOrder()
@@ -167,14 +166,14 @@ private slots:
         FakeGame g;
         TPlayerData* a = g.Add("Solo");
         g.Start(2);
-        QCOMPARE(g.S.Game, int16(1));
-        QCOMPARE(g.S.Turn, int16(1));
-        QVERIFY(g.S.Commands.SaveGame);
-        QVERIFY(g.S.Commands.Roll);
+        QCOMPARE(g.S.Game(), int16(1));
+        QCOMPARE(g.S.Turn(), int16(1));
+        QVERIFY(g.S.Commands().SaveGame);
+        QVERIFY(g.S.Commands().Roll);
         FillSheet(a, 1, 150);
-        g.S.Turn = 13;
+        GameStateSetup::SetTurn(g.S, 13, 1);
         g.S.NextTurn();
-        QCOMPARE(g.S.Game, int16(2));
+        QCOMPARE(g.S.Game(), int16(2));
         QCOMPARE(g.View.SummaryCaptions, std::vector<std::string>{"Series Summary"});
     }
 
@@ -185,10 +184,10 @@ private slots:
         g.Add("Bob");
         g.Start(1);
         RollForOrder(g, {25, 5});
-        QCOMPARE(g.S.PlayerMessage, std::string("It's your turn"));
+        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn"));
         g.S.PlayerListChange(1);
-        QCOMPARE(g.S.PlayerMessage, std::string("It's A's turn"));
-        QCOMPARE(g.S.CurrentPlayer, int16(1));
+        QCOMPARE(g.S.PlayerMessage(), std::string("It's A's turn"));
+        QCOMPARE(g.S.CurrentPlayer(), int16(1));
         QCOMPARE(g.S.ShownPlayer(), int16(2));
     }
 
@@ -198,8 +197,8 @@ private slots:
         for (int i = 0; i < 8; ++i)
             g.Add("P" + std::to_string(i));
         g.Start(1);
-        QCOMPARE(g.S.NumberOfPlayers, int16(6));
-        QCOMPARE(g.S.Players[6].Player->Name, std::string("P5"));
+        QCOMPARE(g.S.NumberOfPlayers(), int16(6));
+        QCOMPARE(g.S.Players()[6].Player->Name, std::string("P5"));
     }
 
     void updateRollButton_data()
@@ -230,11 +229,9 @@ private slots:
         g.Options.SelectReRollDice = reRoll;
         g.Add("Solo");
         g.Start(1);
-        g.S.RollCount = static_cast<int16>(rollCount);
-        g.S.SelectedDice = static_cast<int16>(selected);
-        g.S.Undo.Valid = entryMade;
+        GameStateSetup::SetRoll(g.S, static_cast<int16>(rollCount), static_cast<int16>(selected), entryMade);
         g.S.UpdateRollButton();
-        QCOMPARE(g.S.Commands.Roll, enabled);
+        QCOMPARE(g.S.Commands().Roll, enabled);
     }
 
     void theRollForOrderIsOneRoll()
@@ -248,20 +245,20 @@ private slots:
         g.S.RollButtonClick();
         g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll; });
         g.S.UpdateRollButton();
-        QVERIFY(!g.S.Commands.Roll);
+        QVERIFY(!g.S.Commands().Roll);
         g.Timer.Armed = false;
         g.S.TimerFired();   // EndRoll: B's turn
-        QCOMPARE(g.S.CurrentPlayer, int16(2));
-        QVERIFY(g.S.Commands.Roll);
+        QCOMPARE(g.S.CurrentPlayer(), int16(2));
+        QVERIFY(g.S.Commands().Roll);
     }
 
     void noPlayersMeansNothingToRoll()
     {
         FakeGame g;
         g.Start(1);
-        QVERIFY(!g.S.Commands.Roll);
-        QCOMPARE(g.S.PlayerMessage, std::string());
-        QVERIFY(!g.S.Commands.PrintSheets);
+        QVERIFY(!g.S.Commands().Roll);
+        QCOMPARE(g.S.PlayerMessage(), std::string());
+        QVERIFY(!g.S.Commands().PrintSheets);
         g.S.RollButtonClick();
         QVERIFY(!g.Timer.Armed);
     }
@@ -277,7 +274,7 @@ private slots:
             std::array<int16, 6> before{};
             g.S.RollButtonClick();
             for (int i = 1; i <= 5; ++i)
-                before[i] = g.S.Dice[i].Face;
+                before[i] = g.S.Dice()[i].Face;
             int frames = 0;
             while (g.S.PendingCall() == TimedOp::RollNext) {
                 QCOMPARE(g.Timer.Ms, 100);
@@ -285,7 +282,7 @@ private slots:
                 ++frames;
                 const bool last = g.S.PendingCall() != TimedOp::RollNext;
                 for (int i = 1; i <= 5; ++i) {
-                    const int16 now = g.S.Dice[i].Face;
+                    const int16 now = g.S.Dice()[i].Face;
                     const int16 prev = before[i];
                     QVERIFY(std::abs(now) >= 1 && std::abs(now) <= 6);
                     // The face it comes to rest on is free (see diceRolledAgainAreFair).
@@ -296,7 +293,7 @@ private slots:
             }
             QCOMPARE(frames, 8);
             for (int i = 1; i <= 5; ++i)
-                QVERIFY(g.S.Dice[i].Face >= 1);
+                QVERIFY(g.S.Dice()[i].Face >= 1);
         }
     }
 
@@ -327,14 +324,14 @@ private slots:
             g.FinishRoll();
             std::array<int16, 6> before{};
             for (int i = 1; i <= 5; ++i) {
-                before[i] = g.S.Dice[i].Face;
+                before[i] = g.S.Dice()[i].Face;
                 g.S.DiceClick(i);
             }
             g.S.RollButtonClick();
             g.FinishRoll();
-            QCOMPARE(g.S.RollCount, int16(2));
+            QCOMPARE(g.S.RollCount(), int16(2));
             for (int i = 1; i <= 5; ++i) {
-                const int16 after = g.S.Dice[i].Face;
+                const int16 after = g.S.Dice()[i].Face;
                 QVERIFY(after >= 1 && after <= 6);
                 ++step[(after - before[i] + 6) % 6];
                 ++landed[after];
@@ -368,34 +365,34 @@ private slots:
         g.Start(1);
         g.S.RollButtonClick();
         g.FinishRoll();
-        QCOMPARE(g.S.RollCount, int16(1));
-        QVERIFY(g.S.Commands.Score);
+        QCOMPARE(g.S.RollCount(), int16(1));
+        QVERIFY(g.S.Commands().Score);
         std::array<int16, 6> first{};
         for (int i = 1; i <= 5; ++i)
-            first[i] = g.S.Dice[i].Face;
+            first[i] = g.S.Dice()[i].Face;
         // Re-Roll: select die 3 (it rolls). Keep: select 1, 2, 4, 5 (die 3 rolls).
         if (reRoll) {
-            QVERIFY(!g.S.Commands.Roll);
+            QVERIFY(!g.S.Commands().Roll);
             g.S.DiceClick(3);
         } else {
             for (int d : {1, 2, 4, 5})
                 g.S.DiceClick(d);
         }
-        QVERIFY(g.S.Commands.Roll);
+        QVERIFY(g.S.Commands().Roll);
         g.S.RollButtonClick();
         QCOMPARE(g.Sound.Played.back(), SoundKind::OneDie);
         g.FinishRoll();
         for (int i : {1, 2, 4, 5})
-            QCOMPARE(g.S.Dice[i].Face, first[i]);
-        QVERIFY(g.S.Dice[3].Face != first[3]);
+            QCOMPARE(g.S.Dice()[i].Face, first[i]);
+        QVERIFY(g.S.Dice()[3].Face != first[3]);
         // With Keep the kept dice stay marked for the third roll and through it; with
         // Re-Roll every roll starts with no die selected.
         for (int roll = 2; roll <= 3; ++roll) {
-            QCOMPARE(g.S.RollCount, int16(roll));
+            QCOMPARE(g.S.RollCount(), int16(roll));
             for (int i = 1; i <= 5; ++i)
-                QCOMPARE(g.S.Dice[i].Selected, !reRoll && i != 3);
-            QCOMPARE(g.S.SelectedDice, int16(reRoll ? 0 : 4));
-            QCOMPARE(g.S.Commands.Roll, roll < 3 && !reRoll);
+                QCOMPARE(g.S.Dice()[i].Selected, !reRoll && i != 3);
+            QCOMPARE(g.S.SelectedDice(), int16(reRoll ? 0 : 4));
+            QCOMPARE(g.S.Commands().Roll, roll < 3 && !reRoll);
             if (roll == 3)
                 break;
             if (reRoll)
@@ -403,16 +400,16 @@ private slots:
             g.S.RollButtonClick();
             g.FinishRoll();
             for (int i : {1, 2, 4, 5})
-                QCOMPARE(g.S.Dice[i].Face, first[i]);
+                QCOMPARE(g.S.Dice()[i].Face, first[i]);
         }
-        QVERIFY(!g.S.Commands.Roll);   // three rolls made
+        QVERIFY(!g.S.Commands().Roll);   // three rolls made
         // The next turn starts with no die kept.
         QVERIFY(g.S.ScoreLine(Chance));
-        g.Run([&] { return g.S.Turn == 2; });
-        QCOMPARE(g.S.Turn, int16(2));
-        QCOMPARE(g.S.SelectedDice, int16(0));
+        g.Run([&] { return g.S.Turn() == 2; });
+        QCOMPARE(g.S.Turn(), int16(2));
+        QCOMPARE(g.S.SelectedDice(), int16(0));
         for (int i = 1; i <= 5; ++i)
-            QVERIFY(!g.S.Dice[i].Selected);
+            QVERIFY(!g.S.Dice()[i].Selected);
     }
 
     void diceClicksAtTheWrongMomentAreIgnored()
@@ -421,17 +418,17 @@ private slots:
         g.Add("Solo");
         g.Start(1);
         g.S.DiceClick(1);   // before the first roll
-        QVERIFY(!g.S.Dice[1].Selected);
+        QVERIFY(!g.S.Dice()[1].Selected);
         for (int roll = 1; roll <= 3; ++roll) {
             if (roll > 1)
                 g.S.DiceClick(1);
             g.S.RollButtonClick();
             g.FinishRoll();
         }
-        QCOMPARE(g.S.RollCount, int16(3));
-        QVERIFY(!g.S.Commands.Roll);
+        QCOMPARE(g.S.RollCount(), int16(3));
+        QVERIFY(!g.S.Commands().Roll);
         g.S.DiceClick(2);
-        QVERIFY(!g.S.Dice[2].Selected);
+        QVERIFY(!g.S.Dice()[2].Selected);
         // After an entry a click does not enable Roll Dice.
         FakeGame h;
         h.Add("Solo");
@@ -440,7 +437,7 @@ private slots:
         h.FinishRoll();
         QVERIFY(h.S.ScoreLine(Chance));
         h.S.DiceClick(1);
-        QVERIFY(!h.S.Commands.Roll);
+        QVERIFY(!h.S.Commands().Roll);
     }
 
     void diceStillRollingCannotBeScored()
@@ -455,17 +452,17 @@ private slots:
         g.S.DiceClick(1);
         g.S.RollButtonClick();
         g.S.TimerFired();   // one frame; the dice are in the air
-        QVERIFY(!g.S.Commands.Score && !g.S.Commands.Possible);
+        QVERIFY(!g.S.Commands().Score && !g.S.Commands().Possible);
         g.S.UpperScoresDblClick(1, 1);
         g.S.LowerScoresDblClick(1, 6);
         g.S.PossibleButtonClick();
         QCOMPARE(p->Sheets[1].Entries, ScoreSheet().Entries);
-        QVERIFY(!g.S.ShowPossible);
+        QVERIFY(!g.S.ShowPossible());
         QCOMPARE(g.S.PendingCall(), TimedOp::RollNext);
         g.FinishRoll();
-        QVERIFY(g.S.Commands.Score && g.S.Commands.Possible);
+        QVERIFY(g.S.Commands().Score && g.S.Commands().Possible);
         QVERIFY(g.S.ScoreLine(Chance));
-        QCOMPARE(p->Sheets[1].Entries[Chance], g.S.Tally.DiceSum);
+        QCOMPARE(p->Sheets[1].Entries[Chance], g.S.Tally().DiceSum);
     }
 
     void diceInTheAirCannotBeSelected_data()
@@ -486,16 +483,16 @@ private slots:
         g.S.RollButtonClick();
         g.S.TimerFired();
         g.S.DiceClick(2);
-        QVERIFY(!g.S.Dice[2].Selected);
-        QVERIFY(!g.S.Commands.Roll);
+        QVERIFY(!g.S.Dice()[2].Selected);
+        QVERIFY(!g.S.Commands().Roll);
         g.S.UpdateRollButton();   // as the Options dialog's OK does
-        QVERIFY(!g.S.Commands.Roll);
+        QVERIFY(!g.S.Commands().Roll);
         g.FinishRoll();
-        QCOMPARE(g.S.RollCount, int16(1));
-        QCOMPARE(g.S.Commands.Roll, !reRoll);
+        QCOMPARE(g.S.RollCount(), int16(1));
+        QCOMPARE(g.S.Commands().Roll, !reRoll);
         g.S.DiceClick(2);
-        QVERIFY(g.S.Dice[2].Selected);
-        QVERIFY(g.S.Commands.Roll);
+        QVERIFY(g.S.Dice()[2].Selected);
+        QVERIFY(g.S.Commands().Roll);
     }
 
     void soundsFollowTheNumberOfRollingDice()
@@ -632,11 +629,11 @@ private slots:
         SetDice(g, {6, 6, 6, 2, 1});
         QVERIFY(g.S.ScoreLine(Sixes));
         QCOMPARE(s.Entries[Sixes], int16(18));
-        QVERIFY(g.S.Undo.Valid);
-        QVERIFY(g.S.Undo.UpperBonusReached);
-        QVERIFY(!g.S.Undo.QuinrolBonusAdded);
-        QVERIFY(g.S.Commands.Undo);
-        QVERIFY(!g.S.Commands.Score && !g.S.Commands.Roll && !g.S.Commands.Possible);
+        QVERIFY(g.S.Undo().Valid);
+        QVERIFY(g.S.Undo().UpperBonusReached);
+        QVERIFY(!g.S.Undo().QuinrolBonusAdded);
+        QVERIFY(g.S.Commands().Undo);
+        QVERIFY(!g.S.Commands().Score && !g.S.Commands().Roll && !g.S.Commands().Possible);
         QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
         QCOMPARE(g.Timer.Ms, 2000);
         QCOMPARE(HighlightedCells(g.S), QStringList({"upper 1,6", "upper 1,8"}));
@@ -644,14 +641,14 @@ private slots:
         g.S.UndoButtonClick();
         QCOMPARE(s.Entries[Sixes], EmptyEntry);
         QCOMPARE(UpperBonus(s), int16(0));
-        QVERIFY(!g.S.Undo.Valid);
+        QVERIFY(!g.S.Undo().Valid);
         QCOMPARE(g.S.PendingCall(), TimedOp::None);
-        QVERIFY(g.S.Commands.Score && g.S.Commands.Possible && !g.S.Commands.Undo);
+        QVERIFY(g.S.Commands().Score && g.S.Commands().Possible && !g.S.Commands().Undo);
         QCOMPARE(HighlightedCells(g.S), QStringList());
         // Another line after undo: a new record and a new pause.
         QVERIFY(g.S.ScoreLine(Chance));
         QCOMPARE(s.Entries[Chance], int16(21));
-        QCOMPARE(g.S.Undo.Line, std::uint8_t(Chance));
+        QCOMPARE(g.S.Undo().Line, std::uint8_t(Chance));
         QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
     }
 
@@ -667,7 +664,7 @@ private slots:
         QVERIFY(g.S.ScoreLine(LargeStraight));
         QCOMPARE(s.Entries[LargeStraight], int16(40));
         QCOMPARE(s.QuinrolBonus, int16(100));
-        QVERIFY(g.S.Undo.QuinrolBonusAdded);
+        QVERIFY(g.S.Undo().QuinrolBonusAdded);
         QCOMPARE(HighlightedCells(g.S), QStringList({"lower 1,4", "totals 1,1"}));
         g.S.UndoButtonClick();
         QCOMPARE(s.QuinrolBonus, int16(0));
@@ -773,10 +770,10 @@ private slots:
         g.Start(1);
         RollForOrder(g, {30, 10});
         g.S.PossibleButtonClick();   // before the first roll
-        QVERIFY(!g.S.ShowPossible);
+        QVERIFY(!g.S.ShowPossible());
         SetDice(g, {6, 6, 6, 6, 6});
         g.S.PossibleButtonClick();
-        QVERIFY(g.S.ShowPossible);
+        QVERIFY(g.S.ShowPossible());
         QCOMPARE(UpperCellText(g.S, 1, 1, 6, false), std::string("30"));
         QCOMPARE(UpperCellText(g.S, 1, 1, 1, false), std::string("0"));
         QVERIFY(UpperCellLook(g.S, 1, 1).Italic);
@@ -785,12 +782,12 @@ private slots:
         QCOMPARE(UpperCellText(g.S, 2, 1, 6, false), std::string());
         // Asking again puts them away; a third time shows them once more.
         g.S.PossibleButtonClick();
-        QVERIFY(!g.S.ShowPossible);
+        QVERIFY(!g.S.ShowPossible());
         QCOMPARE(UpperCellText(g.S, 1, 1, 6, false), std::string());
         g.S.PossibleButtonClick();
-        QVERIFY(g.S.ShowPossible);
+        QVERIFY(g.S.ShowPossible());
         QVERIFY(g.S.ScoreLine(QuinrolLine));
-        QVERIFY(!g.S.ShowPossible);
+        QVERIFY(!g.S.ShowPossible());
     }
 
     void cellTextsFollowTheGameInPlay()
@@ -821,19 +818,19 @@ private slots:
         TPlayerData* b = g.Add("B");
         a->Sheets[1].Entries[Chance] = 20;   // A's entry of turn 1, NextTurn still pending
         g.S.ResumeSeries(2, 1, 1, 1, 1, {a, b});
-        QCOMPARE(g.S.CurrentPlayer, int16(2));
-        QCOMPARE(g.S.Turn, int16(1));
-        QVERIFY(g.S.Commands.Roll);
+        QCOMPARE(g.S.CurrentPlayer(), int16(2));
+        QCOMPARE(g.S.Turn(), int16(1));
+        QVERIFY(g.S.Commands().Roll);
         // Saved at the start of a turn: the same player moves.
         FakeGame h;
         TPlayerData* c = h.Add("C");
         TPlayerData* d = h.Add("D");
         c->Sheets[1].Entries[Chance] = 20;
         h.S.ResumeSeries(2, 1, 2, 1, 1, {c, d});
-        QCOMPARE(h.S.CurrentPlayer, int16(2));
-        QCOMPARE(h.S.PlayerMessage, std::string("It's your turn"));
-        QVERIFY(h.S.Commands.SaveGame);
-        QCOMPARE(h.S.SummarySnapshot[1].Player, c);
+        QCOMPARE(h.S.CurrentPlayer(), int16(2));
+        QCOMPARE(h.S.PlayerMessage(), std::string("It's your turn"));
+        QVERIFY(h.S.Commands().SaveGame);
+        QCOMPARE(h.S.SummarySnapshot()[1].Player, c);
     }
 
     void armingTheTimerReplacesThePendingCall()
@@ -857,17 +854,17 @@ private slots:
         g.Add("Ben (C)", true);
         g.Add("Cat (C)", true);
         g.Start(2);
-        QVERIFY(g.Run([&] { return g.S.Game > g.S.NumberOfGames; }));
+        QVERIFY(g.Run([&] { return g.S.Game() > g.S.NumberOfGames(); }));
         QCOMPARE(g.Recorder.Calls.size(), size_t(6));
         for (int i = 1; i <= 3; ++i)
             for (int game = 1; game <= 2; ++game)
                 for (int line = 0; line < LineCount; ++line)
-                    QVERIFY(g.S.Players[i].Player->Sheets[game].Entries[line] != EmptyEntry);
+                    QVERIFY(g.S.Players()[i].Player->Sheets[game].Entries[line] != EmptyEntry);
         QCOMPARE(g.View.SummaryCaptions,
                  (std::vector<std::string>{"Initial Order", "Series Summary", "Series Summary"}));
-        QVERIFY(g.S.PlayerMessage.starts_with("The winner is "));
-        QCOMPARE(g.S.PlayerMessage, "The winner is " + g.S.Players[1].Player->Name);
-        QVERIFY(g.S.Players[1].Player->SeriesTotal(2) >= g.S.Players[2].Player->SeriesTotal(2));
+        QVERIFY(g.S.PlayerMessage().starts_with("The winner is "));
+        QCOMPARE(g.S.PlayerMessage(), "The winner is " + g.S.Players()[1].Player->Name);
+        QVERIFY(g.S.Players()[1].Player->SeriesTotal(2) >= g.S.Players()[2].Player->SeriesTotal(2));
         QVERIFY(!g.Timer.Armed);
     }
 
@@ -883,7 +880,7 @@ private slots:
             }
         } failing;
         FakeGame g;
-        g.S.Recorder = &failing;
+        g.S.SetRecorder(&failing);
         TPlayerData* ann = g.Add("Ann (C)", true);
         TPlayerData* ben = g.Add("Ben (C)", true);
         TPlayerData* cat = g.Add("Cat (C)", true);
@@ -896,13 +893,13 @@ private slots:
             } catch (const QuinrolError& e) {
                 errors.push_back(e.what());
                 // The turn has passed before the error comes: the next game is under way.
-                QCOMPARE(g.S.Turn, int16(1));
-                QCOMPARE(g.S.CurrentPlayer, int16(1));
-                QVERIFY(g.Timer.Armed || g.S.Game > g.S.NumberOfGames);
+                QCOMPARE(g.S.Turn(), int16(1));
+                QCOMPARE(g.S.CurrentPlayer(), int16(1));
+                QVERIFY(g.Timer.Armed || g.S.Game() > g.S.NumberOfGames());
             }
         }
-        QCOMPARE(g.S.Game, int16(3));
-        QVERIFY(g.S.PlayerMessage.starts_with("The winner is "));
+        QCOMPARE(g.S.Game(), int16(3));
+        QVERIFY(g.S.PlayerMessage().starts_with("The winner is "));
         QCOMPARE(errors, (std::vector<std::string>(2, "Unable to write to /prog/Players.dat")));
         using Call = std::pair<TPlayerData*, int>;
         std::vector<Call> calls = failing.Calls;
@@ -926,9 +923,9 @@ private slots:
         int series = 0;
         int16 lastGame = 0;
         QVERIFY(g.Run([&] {
-            if (g.S.Game < lastGame)
+            if (g.S.Game() < lastGame)
                 ++series;
-            lastGame = g.S.Game;
+            lastGame = g.S.Game();
             return series == 3;
         }));
         QCOMPARE(g.Recorder.Calls.size(), size_t(6));
@@ -947,7 +944,7 @@ private slots:
             g.RunToRest();
             std::vector<int16> entries;
             for (int i = 1; i <= 2; ++i) {
-                const ScoreSheet& sheet = g.S.Players[i].Player->Sheets[1];
+                const ScoreSheet& sheet = g.S.Players()[i].Player->Sheets[1];
                 entries.insert(entries.end(), sheet.Entries.begin(), sheet.Entries.end());
                 entries.push_back(sheet.QuinrolBonus);
             }

@@ -27,14 +27,14 @@ struct TestSource : PerfectSource {
 // Runs until the dice of a game roll are at rest with the computer's move next.
 bool RunToMove(FakeGame& g)
 {
-    return g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll && g.S.Game >= 1; });
+    return g.Run([&] { return g.S.PendingCall() == TimedOp::EndRoll && g.S.Game() >= 1; });
 }
 
 DiceFaces FacesOf(const GameState& s)
 {
     DiceFaces f{};
     for (int d = 1; d <= 5; ++d)
-        f[d] = s.Dice[d].Face;
+        f[d] = s.Dice()[d].Face;
     return f;
 }
 
@@ -58,14 +58,14 @@ private slots:
         FakeGame g;
         g.Options.SelectReRollDice = selectReRoll;
         TestSource source;
-        g.S.Perfect = &source;
+        g.S.SetPerfectSource(&source);
         TPlayerData* p = g.Add("Deep (C)", true);
         p->Perfect = true;
         g.Start(1);
         int moves = 0, rerolls = 0;
         while (RunToMove(g)) {
             ScoreSheet before = *g.S.CurrentSheet();
-            const auto ranked = RankChoices(Table(), before, g.S.RollCount, FacesOf(g.S));
+            const auto ranked = RankChoices(Table(), before, g.S.RollCount(), FacesOf(g.S));
             QVERIFY(!ranked.empty());
             const PerfectChoice best = ranked.front();
             g.Timer.Armed = false;
@@ -79,9 +79,9 @@ private slots:
                 ++rerolls;
                 QCOMPARE(g.S.PendingCall(), TimedOp::StartRoll);
                 for (int d = 1; d <= 5; ++d)
-                    QCOMPARE(g.S.Dice[d].Selected, selectReRoll ? best.ReRoll[d] : !best.ReRoll[d]);
+                    QCOMPARE(g.S.Dice()[d].Selected, selectReRoll ? best.ReRoll[d] : !best.ReRoll[d]);
             }
-            if (g.S.Game > 1)
+            if (g.S.Game() > 1)
                 break;
         }
         QVERIFY(moves >= 13);
@@ -98,7 +98,7 @@ private slots:
         FakeGame g;
         TestSource source;
         source.Ready = false;
-        g.S.Perfect = &source;
+        g.S.SetPerfectSource(&source);
         g.Add("Deep (C)", true)->Perfect = true;
         g.Start(1);
         QVERIFY(RunToMove(g));
@@ -132,7 +132,7 @@ private slots:
     {
         FakeGame g;
         TestSource source;
-        g.S.Perfect = &source;
+        g.S.SetPerfectSource(&source);
         g.Add("Plain (C)", true);
         g.Start(1);
         g.RunToRest();

@@ -67,7 +67,7 @@ struct Table {
         else
             PlayersPath = UncreatablePath(Dir, "Players.dat");
         Roster = std::make_unique<PlayerRoster>(PlayersPath);
-        G.S.Recorder = Roster.get();
+        G.S.SetRecorder(Roster.get());
         if (writablePlayers)
             G.S.ResumeSeries(2, 3, 1, 1, 4, {Find("Alice"), Find("bob")});
         else
@@ -83,9 +83,9 @@ struct Table {
     }
     void VerifyNoSeries() const
     {
-        QCOMPARE(G.S.NumberOfPlayers, int16(0));
-        QCOMPARE(G.S.Game, int16(0));
-        QVERIFY(!G.S.Commands.SaveGame);
+        QCOMPARE(G.S.NumberOfPlayers(), int16(0));
+        QCOMPARE(G.S.Game(), int16(0));
+        QVERIFY(!G.S.Commands().SaveGame);
     }
 };
 
@@ -331,9 +331,9 @@ void TestSavedGame::saveWritesFileAndEndsTheGame()
     WriteBytes(path, "an earlier file of that name");
     SaveGameToFile(g.S, path);
     QCOMPARE(ReadBytes(path), FixtureGame());
-    QCOMPARE(g.S.NumberOfPlayers, int16(0));
-    QCOMPARE(g.S.Game, int16(0));
-    QVERIFY(!g.S.Commands.SaveGame);
+    QCOMPARE(g.S.NumberOfPlayers(), int16(0));
+    QCOMPARE(g.S.Game(), int16(0));
+    QVERIFY(!g.S.Commands().SaveGame);
     QVERIFY(!g.Timer.Armed);
     QCOMPARE(g.S.PendingCall(), TimedOp::None);
 }
@@ -371,11 +371,11 @@ void TestSavedGame::failedSaveKeepsTheGameGoing()
     else
         QVERIFY(!QFileInfo::exists(path));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files).size(), 1);   // no temporary file left
-    QCOMPARE(g.S.NumberOfPlayers, int16(2));
-    QCOMPARE(g.S.Game, int16(2));
-    QCOMPARE(g.S.Turn, int16(7));
-    QCOMPARE(g.S.CurrentPlayer, int16(1));
-    QVERIFY(g.S.Commands.SaveGame);
+    QCOMPARE(g.S.NumberOfPlayers(), int16(2));
+    QCOMPARE(g.S.Game(), int16(2));
+    QCOMPARE(g.S.Turn(), int16(7));
+    QCOMPARE(g.S.CurrentPlayer(), int16(1));
+    QVERIFY(g.S.Commands().SaveGame);
     // The call the save stopped is armed again, so the game does not stall.
     QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
     QVERIFY(g.Timer.Armed);
@@ -392,15 +392,15 @@ void TestSavedGame::loadPutsTheSeriesInPlace()
     LoadGameFromFile(t.G.S, *t.Roster, t.SavePath);
 
     GameState& s = t.G.S;
-    QCOMPARE(s.NumberOfPlayers, int16(2));
-    QCOMPARE(s.NumberOfGames, int16(4));
-    QCOMPARE(s.CurrentPlayer, int16(1));
-    QCOMPARE(s.Game, int16(3));
-    QCOMPARE(s.Turn, int16(9));
-    QVERIFY(s.Commands.SaveGame);
+    QCOMPARE(s.NumberOfPlayers(), int16(2));
+    QCOMPARE(s.NumberOfGames(), int16(4));
+    QCOMPARE(s.CurrentPlayer(), int16(1));
+    QCOMPARE(s.Game(), int16(3));
+    QCOMPARE(s.Turn(), int16(9));
+    QVERIFY(s.Commands().SaveGame);
     // Found without regard to case; a found player keeps its own name, flag and statistics.
-    QCOMPARE(s.Players[1].Player, alice);
-    QCOMPARE(s.Players[2].Player, carl);
+    QCOMPARE(s.Players()[1].Player, alice);
+    QCOMPARE(s.Players()[2].Player, carl);
     QCOMPARE(alice->Name, std::string("Alice"));
     QCOMPARE(alice->Games, int16(2));
     QVERIFY(carl->Computer);
@@ -418,7 +418,7 @@ void TestSavedGame::loadPutsTheSeriesInPlace()
     // A saved game is resumed once.
     QVERIFY(!QFile::exists(t.SavePath));
     QCOMPARE(ErrorOf([&] { LoadGameFromFile(t.G.S, *t.Roster, t.SavePath); }), "Cannot open file " + t.SavePath);
-    QCOMPARE(s.NumberOfPlayers, int16(2));
+    QCOMPARE(s.NumberOfPlayers(), int16(2));
 }
 
 void TestSavedGame::loadWritesThePlayerFileOnce()
@@ -488,7 +488,7 @@ void TestSavedGame::deletedPlayerComesBackAsTheFileHasIt()
     QCOMPARE(bob->Games, int16(0));
     QCOMPARE(bob->TotalGameScores, 0);
     QCOMPARE(bob->Sheets[3].Entries[Chance], int16(27));
-    QCOMPARE(t.G.S.Players[1].Player, bob);
+    QCOMPARE(t.G.S.Players()[1].Player, bob);
     PlayerRoster reread(t.PlayersPath);
     QVERIFY(reread.FindPlayer("bob", false)->Computer);
     QCOMPARE(reread.FindPlayer("bob", false)->Games, int16(0));
@@ -499,8 +499,8 @@ void TestSavedGame::missingFileChangesNothing()
     Table t;
     const QList<bool> active = t.ActiveFlags();
     QCOMPARE(ErrorOf([&] { LoadGameFromFile(t.G.S, *t.Roster, t.SavePath); }), "Cannot open file " + t.SavePath);
-    QCOMPARE(t.G.S.NumberOfPlayers, int16(2));
-    QCOMPARE(t.G.S.Game, int16(1));
+    QCOMPARE(t.G.S.NumberOfPlayers(), int16(2));
+    QCOMPARE(t.G.S.Game(), int16(1));
     QCOMPARE(t.ActiveFlags(), active);
 }
 
@@ -520,7 +520,7 @@ void TestSavedGame::failureAfterTheSignatureEndsTheSeries()
     QFETCH(QString, newName);
     QFETCH(QString, error);
     Table t(writablePlayers);
-    QCOMPARE(t.G.S.NumberOfPlayers, int16(2));
+    QCOMPARE(t.G.S.NumberOfPlayers(), int16(2));
     const QByteArray bytes = EncodeSavedGame(TwoPlayers("bob", false, newName.toStdString(), true));
     WriteBytes(t.SavePath, bytes);
     QCOMPARE(ErrorOf([&] { LoadGameFromFile(t.G.S, *t.Roster, t.SavePath); }),

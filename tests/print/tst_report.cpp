@@ -209,8 +209,8 @@ void TestReport::possibleScoresAreNeverPrinted()
 {
     PrintSeries series(1, 1, 1);
     series.Player(1).Sheets[1].Entries[Fours] = 8;
-    series.State.CurrentPlayer = 1;
-    series.State.ShowPossible = true;
+    GameStateSetup::SetTurn(series.State, 1, 1);
+    series.State.SetShowPossible(true);
     // The grids would show a possible score on an empty line here.
     QVERIFY(!UpperCellText(series.State, 1, 1, 1, false).empty());
 

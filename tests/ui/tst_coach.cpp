@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "core/GameStateSetup.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
 #include "ui/Coach.h"
@@ -80,7 +81,7 @@ struct Board {
 };
 Board BoardOf(const GameState& s)
 {
-    return {SituationOf(s), s.Commands, s.PendingCall(), s.SelectedDice, s.Decisions.size()};
+    return {SituationOf(s), s.Commands(), s.PendingCall(), s.SelectedDice(), s.Decisions().size()};
 }
 
 }
@@ -103,7 +104,7 @@ class TestCoach : public QObject {
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
         W->NewGameItem->trigger();
-        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
     }
     bool RollAndWait()
     {
@@ -115,8 +116,8 @@ class TestCoach : public QObject {
     {
         DiceFaces f{};
         for (int i = 1; i <= 5; ++i)
-            f[i] = S->Dice[i].Face;
-        return RankChoices(*Forms().Coach->Table(), *S->CurrentSheet(), S->RollCount, f).front();
+            f[i] = S->Dice()[i].Face;
+        return RankChoices(*Forms().Coach->Table(), *S->CurrentSheet(), S->RollCount(), f).front();
     }
     bool TableReady() { return QTest::qWaitFor([&] { return Forms().Coach->Table() != nullptr; }, 120000); }
 
@@ -208,7 +209,7 @@ private slots:
             Key(W, Qt::Key_1);
             QVERIFY(RollAndWait());
         }
-        QCOMPARE(S->RollCount, int16(3));
+        QCOMPARE(S->RollCount(), int16(3));
         const Board before = BoardOf(*S);
         W->HintItem->trigger();
         QVERIFY(QTest::qWaitFor([&] { return W->HintMarksShown(); }, 120000));
@@ -228,7 +229,7 @@ private slots:
         QVERIFY(C->Note->text().contains("outlined"));
         // The player enters the line: the outline goes.
         DoubleClickCell(grid, row, 1);
-        QVERIFY(S->Undo.Valid);
+        QVERIFY(S->Undo().Valid);
         QVERIFY(!W->HintMarksShown());
         QCOMPARE(HintPixels(grid->viewport()), 0);
     }
@@ -248,7 +249,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !C->Waiting(); }, 5000));
         QVERIFY(C->Advice->text().startsWith("The dice have changed since you asked."));
         QVERIFY(!W->HintMarksShown());
-        QVERIFY(S->Dice[3].Selected);
+        QVERIFY(S->Dice()[3].Selected);
         // Asked again, it is there at once.
         Key(W, Qt::Key_H);
         QVERIFY(W->HintMarksShown());
@@ -276,10 +277,10 @@ private slots:
         QVERIFY(hinted());
         // After the entry, and while the dice roll, there is nothing to hint.
         DoubleClickCell(W->LowerScores, 6, 1);
-        QVERIFY(S->Undo.Valid);
+        QVERIFY(S->Undo().Valid);
         QVERIFY(!W->HintItem->isEnabled());
         QVERIFY(!hinted());
-        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 2; }, 5000));
         Key(W, Qt::Key_R);
         QCOMPARE(S->PendingCall(), TimedOp::RollNext);   // the dice are in the air
         QVERIFY(!W->HintItem->isEnabled());
@@ -297,11 +298,11 @@ private slots:
         QVERIFY(RollAndWait());
         QVERIFY(W->ReviewItem->isEnabled());
         DoubleClickCell(W->LowerScores, 5, 1);
-        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 2; }, 5000));
         QVERIFY(RollAndWait());
         DoubleClickCell(W->LowerScores, 6, 1);
-        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 3; }, 5000));
-        QCOMPARE(S->Decisions.size(), size_t(3));
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 3; }, 5000));
+        QCOMPARE(S->Decisions().size(), size_t(3));
 
         W->ReviewItem->trigger();
         QVERIFY(R->isVisible());
@@ -320,7 +321,7 @@ private slots:
         QVERIFY2(moves[0].startsWith("Kept ") && moves[0].endsWith(" and rolled again"), qPrintable(moves[0]));
         QVERIFY(moves[1].startsWith("Scored Quinrol ("));
         QVERIFY(moves[2].startsWith("Scored Chance ("));
-        QCOMPARE(Column(R->Decisions, 2)[1], QString::fromStdString(DiceText(S->Decisions[1].Faces)));
+        QCOMPARE(Column(R->Decisions, 2)[1], QString::fromStdString(DiceText(S->Decisions()[1].Faces)));
         // Points lost: the costliest first, and the game's total is their sum.
         double total = 0;
         QList<double> lost;
@@ -355,10 +356,10 @@ private slots:
     {
         StartAlone();
         // Twelve lines entered already: the game ends with this turn.
-        ScoreSheet& sheet = S->Players[1].Player->Sheets[1];
+        ScoreSheet& sheet = S->Players()[1].Player->Sheets[1];
         for (int line = 0; line < Chance; ++line)
             sheet.Entries[line] = 0;
-        S->Turn = 13;
+        GameStateSetup::SetTurn(*S, 13, S->CurrentPlayer());
         QVERIFY(RollAndWait());
         Key(W, Qt::Key_5);
         QVERIFY(RollAndWait());
@@ -371,7 +372,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return R->isVisible(); }, 10000));
         QVERIFY(offered);
         QVERIFY(!Forms().SummaryForm->isVisible());
-        QCOMPARE(S->Game, int16(2));   // the series is over
+        QCOMPARE(S->Game(), int16(2));   // the series is over
         QCOMPARE(R->GameBox->currentText(), QString("Game 1"));
         QCOMPARE(Column(R->Decisions, 3).size(), 2);
         QVERIFY(Column(R->Decisions, 3)[1].startsWith("Scored Chance ("));
@@ -397,7 +398,7 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
         }
-        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1; }, 10000));
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1; }, 10000));
         QVERIFY(!offered);
         QCOMPARE(Forms().SummaryForm->geometry().size(), QSize(451, 197));
         QCOMPARE(Forms().SummaryForm->OKButton->geometry(), QRect(188, 156, 75, 25));

@@ -24,6 +24,7 @@
 #include <QToolButton>
 
 #include "core/CellText.h"
+#include "core/GameStateSetup.h"
 #include "data/PlayerRoster.h"
 #include "data/SavedGameCodec.h"
 #include "ui/About.h"
@@ -267,8 +268,8 @@ private slots:
         });
         Forms().Flags->TestMode = true;
         W->NewGameItem->trigger();
-        QCOMPARE(S->NumberOfPlayers, int16(1));
-        S->Players[1].Player->Sheets[1].Entries.fill(0);
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
+        S->Players()[1].Player->Sheets[1].Entries.fill(0);
         BoxAnswer box(QMessageBox::Ok);
         QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, 5000));
         QCOMPARE(box.Text(), QString("Unable to score roll."));
@@ -280,7 +281,7 @@ private slots:
         WhenOpen<TNewGameForm>([](TNewGameForm* d) { d->reject(); });
         W->NewGameItem->trigger();
         QVERIFY(no.Seen());
-        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QCOMPARE(S->NumberOfPlayers(), int16(0));
     }
 
     // The table is built in the background on the first roll, the window going on,
@@ -292,14 +293,14 @@ private slots:
         Forms().Roster->AddPlayer("Deep (C)", true, true);
         Forms().Flags->TestMode = true;
         StartThroughDialog(1);
-        QCOMPARE(S->NumberOfPlayers, int16(1));
-        TPlayerData* p = S->Players[1].Player;
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
+        TPlayerData* p = S->Players()[1].Player;
         QVERIFY(p->Perfect);
         QVERIFY(QTest::qWaitFor([&] { return Forms().Coach->Busy() || Forms().Coach->Table(); }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return Forms().Coach->Table() != nullptr; }, 120000));
         QVERIFY(QFile::exists(Dir.filePath(TCoachTable::CacheFileName())));
         QVERIFY(QTest::qWaitFor([&] { return p->Games == 1; }, 120000));
-        QCOMPARE(S->Game, int16(2));
+        QCOMPARE(S->Game(), int16(2));
         for (int16 e : p->Sheets[1].Entries)
             QVERIFY(e != EmptyEntry);
         QCOMPARE(W->CellText(W->TotalScores, 1, 2), QString::number(p->GameTotal(1)));   // Grand Total of game 1
@@ -330,22 +331,22 @@ private slots:
         QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);
         QTest::mouseClick(W->DicePictures[5], Qt::LeftButton);
         QCOMPARE(framed(), (QList<int>{2, 5}));
-        const int16 two = S->Dice[2].Face;
-        const int16 five = S->Dice[5].Face;
+        const int16 two = S->Dice()[2].Face;
+        const int16 five = S->Dice()[5].Face;
         for (int roll = 2; roll <= 3; ++roll) {
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return S->RollCount == roll && S->PendingCall() == TimedOp::None; }, 5000));
+            QVERIFY(QTest::qWaitFor([&] { return S->RollCount() == roll && S->PendingCall() == TimedOp::None; }, 5000));
             QVERIFY(W->ScoreButton->isEnabled());
             QCOMPARE(W->RollButton->isEnabled(), roll < 3);
             QCOMPARE(framed(), (QList<int>{2, 5}));
-            QCOMPARE(S->Dice[2].Face, two);
-            QCOMPARE(S->Dice[5].Face, five);
+            QCOMPARE(S->Dice()[2].Face, two);
+            QCOMPARE(S->Dice()[5].Face, five);
         }
         QVERIFY(!W->RollButton->isEnabled());
         // Chance; the next turn starts with no die kept.
         DoubleClickCell(W->LowerScores, 6, 1);
-        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], S->Tally.DiceSum);
-        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], S->Tally().DiceSum);
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 2; }, 5000));
         QCOMPARE(framed(), QList<int>());
     }
 
@@ -383,13 +384,13 @@ private slots:
     {
         Forms().Roster->AddPlayer("Ann", false);
         StartThroughDialog(1);
-        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
         QCOMPARE(W->PlayerMessage->text(), QString("It's your turn"));
         QVERIFY(W->RollButton->isEnabled());
         QVERIFY(W->SaveGameItem->isEnabled() && W->PrintItem->isEnabled());
         // A die clicked before the first roll is ignored.
         QTest::mouseClick(W->DicePictures[1], Qt::LeftButton);
-        QVERIFY(!S->Dice[1].Selected);
+        QVERIFY(!S->Dice()[1].Selected);
 
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(!W->RollButton->isEnabled());
@@ -402,17 +403,17 @@ private slots:
         Key(W, Qt::Key_4);
         QVERIFY(W->Selects[3]->isVisible() && W->Selects[4]->isVisible());
         QVERIFY(W->RollButton->isEnabled());
-        const int16 kept = S->Dice[1].Face;
+        const int16 kept = S->Dice()[1].Face;
         Key(W, Qt::Key_R);
         QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
-        QCOMPARE(S->RollCount, int16(2));
-        QCOMPARE(S->Dice[1].Face, kept);
+        QCOMPARE(S->RollCount(), int16(2));
+        QCOMPARE(S->Dice()[1].Face, kept);
         QVERIFY(!W->Selects[3]->isVisible());
 
         // Possible scores: italic texts on the empty lines of the current game.
         QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
-        QVERIFY(S->ShowPossible);
-        QCOMPARE(W->CellText(W->LowerScores, 1, 6), QString::number(S->Tally.DiceSum));
+        QVERIFY(S->ShowPossible());
+        QCOMPARE(W->CellText(W->LowerScores, 1, 6), QString::number(S->Tally().DiceSum));
 
         // Score Chance through the Score dialog opened with the S key.
         WhenOpen<TScoreForm>([](TScoreForm* d) {
@@ -422,19 +423,19 @@ private slots:
             QTest::mouseClick(d->ScoreButton, Qt::LeftButton);
         });
         Key(W, Qt::Key_S);
-        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], S->Tally.DiceSum);
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], S->Tally().DiceSum);
         QVERIFY(W->UndoButton->isEnabled());
         QVERIFY(!W->ScoreButton->isEnabled() && !W->RollButton->isEnabled());
-        QVERIFY(!S->ShowPossible);
+        QVERIFY(!S->ShowPossible());
 
         QTest::mouseClick(W->UndoButton, Qt::LeftButton);
-        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Chance], EmptyEntry);
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], EmptyEntry);
         QVERIFY(W->ScoreButton->isEnabled() && W->RollButton->isEnabled() == false);
 
         // Score Aces by a double-click on its cell instead.
         DoubleClickCell(W->UpperScores, 1, 1);
-        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Aces], static_cast<int16>(S->Tally.FaceCount[1]));
-        QVERIFY(S->Undo.Valid);
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Aces], static_cast<int16>(S->Tally().FaceCount[1]));
+        QVERIFY(S->Undo().Valid);
         // The entry just made is the one highlighted cell on screen.
         const QImage grid = W->UpperScores->viewport()->grab().toImage();
         const QPalette& pal = W->UpperScores->palette();
@@ -443,7 +444,7 @@ private slots:
         QCOMPARE(grid.pixelColor(aces + QPoint(1, 1)), pal.color(QPalette::Highlight));
         QCOMPARE(grid.pixelColor(twos + QPoint(1, 1)), pal.color(QPalette::Base));
         // After the pause the next turn starts with no dice.
-        QVERIFY(QTest::qWaitFor([&] { return S->Turn == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 2; }, 5000));
         QVERIFY(!W->DicePictures[1]->isVisible());
         QVERIFY(W->RollButton->isEnabled());
         QVERIFY(!W->UndoButton->isEnabled());
@@ -486,7 +487,7 @@ private slots:
         closer.start(5);
         QWidget* focus = QApplication::focusWidget();
         QTest::keyClick(focus ? focus : W, static_cast<Qt::Key>(key), Qt::KeyboardModifiers(mods));
-        const bool acted = S->Dice[1].Selected || S->ShowPossible || S->RollCount != 1 || scoreOpened;
+        const bool acted = S->Dice()[1].Selected || S->ShowPossible() || S->RollCount() != 1 || scoreOpened;
         QCOMPARE(acted, acts);
     }
 
@@ -590,9 +591,9 @@ private slots:
         const auto annToRoll = [&] {
             return W->RollButton->isEnabled() && S->PlayerToMove() && S->PlayerToMove()->Name == "Ann";
         };
-        while (S->Game == 0) {
-            QVERIFY(QTest::qWaitFor([&] { return S->Game == 1 || W->RollButton->isEnabled(); }, 5000));
-            if (S->Game == 0)
+        while (S->Game() == 0) {
+            QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 || W->RollButton->isEnabled(); }, 5000));
+            if (S->Game() == 0)
                 QTest::mouseClick(W->RollButton, Qt::LeftButton);
         }
         QVERIFY(QTest::qWaitFor(annToRoll, 10000));
@@ -614,15 +615,15 @@ private slots:
         QCOMPARE(W->PlayerList->currentText(), mover);
         QCOMPARE(S->ShownPlayer(), shown);
         if (key == Qt::Key_R) {
-            QCOMPARE(S->RollCount, int16(2));   // the key still rolled
+            QCOMPARE(S->RollCount(), int16(2));   // the key still rolled
             QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
             QVERIFY(W->PlayerList->hasFocus());
             QTest::keyClick(W->PlayerList, Qt::Key_P);
-            QVERIFY(S->ShowPossible);           // the mover's sheet shows the possible scores
+            QVERIFY(S->ShowPossible());           // the mover's sheet shows the possible scores
             QCOMPARE(W->PlayerList->currentText(), mover);
         }
         if (key == Qt::Key_1)
-            QVERIFY(S->Dice[1].Selected);
+            QVERIFY(S->Dice()[1].Selected);
         closer.stop();
         W->activateWindow();   // back from the Score dialog that S opened
         QVERIFY(QTest::qWaitForWindowActive(W));
@@ -652,7 +653,7 @@ private slots:
     {
         Forms().Roster->AddPlayer("Ann", false);
         StartThroughDialog(2);
-        ScoreSheet& sheet = S->Players[1].Player->Sheets[1];
+        ScoreSheet& sheet = S->Players()[1].Player->Sheets[1];
         sheet.Entries[Aces] = 3;
         sheet.Entries[Fours] = 8;
         sheet.Entries[Sixes] = 18;
@@ -699,8 +700,8 @@ private slots:
 
         // Enter scores Twos as a double-click would, with the same undo.
         QTest::keyClick(upper, Qt::Key_Return);
-        QCOMPARE(sheet.Entries[Twos], int16(2 * S->Tally.FaceCount[2]));
-        QVERIFY(S->Undo.Valid && S->Undo.Line == Twos);
+        QCOMPARE(sheet.Entries[Twos], int16(2 * S->Tally().FaceCount[2]));
+        QVERIFY(S->Undo().Valid && S->Undo().Line == Twos);
         QTest::keyClick(upper, Qt::Key_U);
         QCOMPARE(sheet.Entries[Twos], EmptyEntry);
         // Space in the lower grid scores there.
@@ -708,7 +709,7 @@ private slots:
         QTest::keyClick(upper, Qt::Key_Down);
         QCOMPARE(at(), QString("lower 1,1"));
         QTest::keyClick(lower, Qt::Key_Space);
-        QCOMPARE(sheet.Entries[FourOfAKind], DiceScore(S->Tally, sheet, FourOfAKind, false));
+        QCOMPARE(sheet.Entries[FourOfAKind], DiceScore(S->Tally(), sheet, FourOfAKind, false));
         QVERIFY(sheet.Entries[FourOfAKind] != EmptyEntry);
         QVERIFY(!marked(upper, 2));   // the focus is in the lower grid
 
@@ -736,8 +737,8 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
         }
-        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1 && W->RollButton->isEnabled(); }, 5000));
-        ScoreSheet& sheet = S->Players[S->CurrentPlayer].Player->Sheets[1];
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 5000));
+        ScoreSheet& sheet = S->Players()[S->CurrentPlayer()].Player->Sheets[1];
         sheet.Entries[Threes] = 9;
         Forms().Flags->TestMode = false;   // the entry's pause lasts while the test looks
         if (when != "no roll") {
@@ -758,15 +759,15 @@ private slots:
             upper->setFocus();
         } else if (when == "entered") {
             QTest::keyClick(upper, Qt::Key_Return);
-            QVERIFY(S->Undo.Valid);
+            QVERIFY(S->Undo().Valid);
             QTest::keyClick(upper, Qt::Key_Down);
         }
         const std::array<int16, 13> before = sheet.Entries;
-        const std::array<int16, 13> otherBefore = S->Players[3 - S->CurrentPlayer].Player->Sheets[1].Entries;
+        const std::array<int16, 13> otherBefore = S->Players()[3 - S->CurrentPlayer()].Player->Sheets[1].Entries;
         QTest::keyClick(upper, Qt::Key_Return);
         QTest::keyClick(upper, Qt::Key_Space);
         QCOMPARE(sheet.Entries, before);
-        QCOMPARE(S->Players[3 - S->CurrentPlayer].Player->Sheets[1].Entries, otherBefore);
+        QCOMPARE(S->Players()[3 - S->CurrentPlayer()].Player->Sheets[1].Entries, otherBefore);
     }
 
     // What a screen reader finds: the dice by number, face and the meaning of their
@@ -791,7 +792,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
         QCOMPARE(AccessibleName(W->Roll), QString("Roll: 1"));
         static const char* const faces[] = {"", "one", "two", "three", "four", "five", "six"};
-        const QString face = faces[S->Dice[3].Face];
+        const QString face = faces[S->Dice()[3].Face];
         // Re-Roll: a die not selected stays, a selected one rolls again.
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
         QTest::mouseClick(W->DicePictures[3], Qt::LeftButton);
@@ -801,17 +802,17 @@ private slots:
         Forms().Options->SelectReRollDice = false;
         S->UpdateRollButton();
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
-        QCOMPARE(AccessibleName(W->Panels[1]), "Die 1: " + QString(faces[S->Dice[1].Face]) + ", to roll again");
+        QCOMPARE(AccessibleName(W->Panels[1]), "Die 1: " + QString(faces[S->Dice()[1].Face]) + ", to roll again");
         Forms().Options->SelectReRollDice = true;
 
         // Possible scores in italics are read as possible.
         QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
-        QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: possible %1").arg(S->Tally.DiceSum));
+        QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: possible %1").arg(S->Tally().DiceSum));
         DoubleClickCell(W->UpperScores, 1, 1);
         QCOMPARE(CellSaid(W->UpperScores, 1, 1),
-                 QString("Aces, game 1: %1 (last entry)").arg(S->Tally.FaceCount[1]));
+                 QString("Aces, game 1: %1 (last entry)").arg(S->Tally().FaceCount[1]));
         QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: empty"));
-        QCOMPARE(CellSaid(W->UpperScores, 7, 1), QString("Total, game 1: %1").arg(S->Tally.FaceCount[1]));
+        QCOMPARE(CellSaid(W->UpperScores, 7, 1), QString("Total, game 1: %1").arg(S->Tally().FaceCount[1]));
         QCOMPARE(CellSaid(W->TotalScores, 2, 2), QString("Grand Total, game 2: empty"));
         // After the entry nothing rolls again: the dice say only their faces.
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face);
@@ -850,7 +851,7 @@ private slots:
         const int dark = 80, readable = 120;
         Forms().Roster->AddPlayer("Ann", false);
         StartThroughDialog(1);
-        S->Players[1].Player->Sheets[1].Entries[Aces] = 3;
+        S->Players()[1].Player->Sheets[1].Entries[Aces] = 3;
         S->RefreshGrids();
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
@@ -966,16 +967,16 @@ private slots:
         Forms().Flags->TestMode = true;
         StartThroughDialog(1);
         TSummaryForm* summary = Forms().SummaryForm;
-        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1; }, 5000));   // after the roll for order
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1; }, 5000));   // after the roll for order
         W->SummaryItem->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(summary));
         QCOMPARE(summary->windowTitle(), QString("Initial Order"));
         QTest::mouseClick(summary->OKButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return S->Game == 2; }, 20000));   // the series is over
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 2; }, 20000));   // the series is over
         W->SummaryItem->trigger();
         QCOMPARE(summary->windowTitle(), QString("Series Summary"));
         // Left open, the window takes the caption again when opened once more.
-        S->SummaryCaption = "Initial Order";
+        GameStateSetup::SetSummaryCaption(*S, "Initial Order");
         W->SummaryItem->trigger();
         QCOMPARE(summary->windowTitle(), QString("Initial Order"));
         summary->hide();
@@ -998,20 +999,20 @@ private slots:
         Forms().Roster->AddPlayer("Bob", false);
         Forms().Flags->TestMode = true;
         StartThroughDialog(1);
-        QCOMPARE(S->NumberOfPlayers, int16(2));
+        QCOMPARE(S->NumberOfPlayers(), int16(2));
         QCOMPARE(W->PlayerMessage->text(), QString("It's your turn to roll for order"));
         QVERIFY(!W->SaveGameItem->isEnabled());
         for (int i = 0; i < 2; ++i) {
             QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
         }
-        QVERIFY(QTest::qWaitFor([&] { return S->Game == 1; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1; }, 5000));
         QVERIFY(W->SaveGameItem->isEnabled());
         for (int turn = 0; turn < 26; ++turn) {
             QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
-            const ScoreSheet& sheet = S->Players[S->CurrentPlayer].Player->Sheets[1];
+            const ScoreSheet& sheet = S->Players()[S->CurrentPlayer()].Player->Sheets[1];
             int line = 0;
             while (sheet.Entries[line] != EmptyEntry)
                 ++line;
@@ -1019,11 +1020,11 @@ private slots:
                 DoubleClickCell(W->UpperScores, line + 1, 1);
             else
                 DoubleClickCell(W->LowerScores, line - 6, 1);
-            QVERIFY(S->Undo.Valid);
+            QVERIFY(S->Undo().Valid);
         }
-        QVERIFY(QTest::qWaitFor([&] { return S->Game == 2; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 2; }, 5000));
         QVERIFY(W->PlayerMessage->text().startsWith("The winner is "));
-        QCOMPARE(W->PlayerMessage->text(), "The winner is " + QString::fromStdString(S->Players[1].Player->Name));
+        QCOMPARE(W->PlayerMessage->text(), "The winner is " + QString::fromStdString(S->Players()[1].Player->Name));
         QVERIFY(!W->RollButton->isEnabled());
         QVERIFY(!W->SaveGameItem->isEnabled());
         // Both games were recorded in the player file.
@@ -1043,16 +1044,16 @@ private slots:
         const TimedOp pending = S->PendingCall();
         QCoreApplication::processEvents();
         QCOMPARE(S->PendingCall(), pending);
-        QCOMPARE(S->Turn, int16(1));
+        QCOMPARE(S->Turn(), int16(1));
         int calls = 0;
-        while (S->Turn == 1 && calls < 500 && time.Advance())
+        while (S->Turn() == 1 && calls < 500 && time.Advance())
             ++calls;
-        QCOMPARE(S->Turn, int16(2));
+        QCOMPARE(S->Turn(), int16(2));
         // The computer's pauses at the Normal pace: at least one after its roll and the
         // one after its entry.
         QVERIFY2(time.Elapsed >= 1000 + 2000, qPrintable(QString::number(time.Elapsed)));
         int filled = 0;
-        for (int16 e : S->Players[1].Player->Sheets[1].Entries)
+        for (int16 e : S->Players()[1].Player->Sheets[1].Entries)
             filled += e != EmptyEntry;
         QCOMPARE(filled, 1);
         QVERIFY(!W->UndoButton->isEnabled());
@@ -1102,7 +1103,7 @@ private slots:
         W->LoadSavedGameItem->trigger();
         QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, 5000));
         QCOMPARE(box.Text(), QString("Not A Valid Save Game File."));
-        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QCOMPARE(S->NumberOfPlayers(), int16(0));
         QVERIFY(!W->RollButton->isEnabled());
         QVERIFY(!W->SaveGameItem->isEnabled());
         QVERIFY(!Forms().Roster->FindPlayer("Ann", false)->Active);
@@ -1145,7 +1146,7 @@ private slots:
         const QString file = Dir.filePath("print.sav");
         W->AskFileName = [file](bool) { return file; };
         W->SaveGameItem->trigger();
-        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QCOMPARE(S->NumberOfPlayers(), int16(0));
         QVERIFY(!W->PrintItem->isEnabled());
         QTest::keySequence(W, QKeySequence("Ctrl+P"));
         W->PrintClick();   // as if the command came all the same
@@ -1153,7 +1154,7 @@ private slots:
         QVERIFY(!Forms().PreviewForm->isVisible());
 
         W->LoadSavedGameItem->trigger();
-        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
         QVERIFY(W->PrintItem->isEnabled());
     }
 
@@ -1194,23 +1195,23 @@ private slots:
             QCOMPARE(box.Title(), QString("Confirm"));
         }
         QVERIFY(W->isVisible());
-        QCOMPARE(S->NumberOfPlayers, int16(1));
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
         {
             BoxAnswer box(QMessageBox::Cancel);
             QVERIFY(!W->close());
         }
         // Saving, then loading: the series goes on where it was.
         const QString file = Dir.filePath("game.sav");
-        S->Players[1].Player->Sheets[1].Entries[Sixes] = 24;
+        S->Players()[1].Player->Sheets[1].Entries[Sixes] = 24;
         W->AskFileName = [file](bool) { return file; };
         W->SaveGameItem->trigger();
         QVERIFY(QFile::exists(file));
         QCOMPARE(QFileInfo(file).size(), 17 + 220);
-        QCOMPARE(S->NumberOfPlayers, int16(0));
+        QCOMPARE(S->NumberOfPlayers(), int16(0));
         QVERIFY(!W->SaveGameItem->isEnabled());
         W->LoadSavedGameItem->trigger();
-        QCOMPARE(S->NumberOfPlayers, int16(1));
-        QCOMPARE(S->Players[1].Player->Sheets[1].Entries[Sixes], int16(24));
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Sixes], int16(24));
         QVERIFY(!QFile::exists(file));
         QVERIFY(W->SaveGameItem->isEnabled());
         QVERIFY(W->RollButton->isEnabled());

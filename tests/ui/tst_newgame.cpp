@@ -77,7 +77,7 @@ private slots:
         State = std::make_unique<GameState>();
         Forms().State = State.get();
         Form = std::make_unique<TNewGameForm>();
-        State->NewGame = Form.get();
+        State->SetNewGameSource(Form.get());
     }
 
     void cleanup()
@@ -186,8 +186,8 @@ private slots:
         });
         QCOMPARE(result, int(QDialog::Accepted));
         QCOMPARE(Names(Form->DialogActivePlayers()), QStringList({"A", "B", "C", "D", "E", "F"}));
-        QCOMPARE(State->NumberOfPlayers, int16(6));
-        QCOMPARE(QString::fromStdString(State->Players[6].Player->Name), QString("F"));
+        QCOMPARE(State->NumberOfPlayers(), int16(6));
+        QCOMPARE(QString::fromStdString(State->Players()[6].Player->Name), QString("F"));
     }
 
     void cancelledMovesStayAndStartNothing()
@@ -198,7 +198,7 @@ private slots:
             QTest::mouseClick(Form->CancelButton, Qt::LeftButton);
         });
         QCOMPARE(result, int(QDialog::Rejected));
-        QCOMPARE(State->NumberOfPlayers, int16(0));
+        QCOMPARE(State->NumberOfPlayers(), int16(0));
         QVERIFY(ActiveInFile("bob"));
 
         ExecWith(Form.get(), [&] {
@@ -224,10 +224,10 @@ private slots:
             QTest::mouseClick(Form->OkButton, Qt::LeftButton);
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(State->NumberOfGames, int16(3));
-        QCOMPARE(State->NumberOfPlayers, int16(2));
-        QCOMPARE(State->Players[1].Player, Roster->FindPlayer("Alice", false));
-        QCOMPARE(State->Players[2].Player, Roster->FindPlayer("bob", false));
+        QCOMPARE(State->NumberOfGames(), int16(3));
+        QCOMPARE(State->NumberOfPlayers(), int16(2));
+        QCOMPARE(State->Players()[1].Player, Roster->FindPlayer("Alice", false));
+        QCOMPARE(State->Players()[2].Player, Roster->FindPlayer("bob", false));
 
         ExecWith(Form.get(), [&] {
             QCOMPARE(Form->NoOfGames->value(), 3);
@@ -245,12 +245,12 @@ private slots:
             DoubleClickRow(Form->InactivePlayers, 0);
             QTest::mouseClick(Form->OkButton, Qt::LeftButton);
         });
-        QCOMPARE(State->NumberOfPlayers, int16(3));
+        QCOMPARE(State->NumberOfPlayers(), int16(3));
         QStringList order;
         for (int i = 1; i <= 3; ++i)
-            order << QString::fromStdString(State->Players[i].Player->Name);
+            order << QString::fromStdString(State->Players()[i].Player->Name);
         QCOMPARE(order, QStringList({"alice", "Bob", "Carl (C)"}));
-        QCOMPARE(QString::fromStdString(State->SummarySnapshot[2].Player->Name), QString("Bob"));
+        QCOMPARE(QString::fromStdString(State->SummarySnapshot()[2].Player->Name), QString("Bob"));
     }
 
     // Players made in the player list editor appear in the lists when it closes.

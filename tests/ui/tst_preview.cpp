@@ -246,7 +246,7 @@ void TestPreview::pageBeyondANewSeriesDrawsBlankAndReportsOnce()
     QCOMPARE(Form->CurrentPage, int16(3));
 
     // A new series with two players while the window shows page 3.
-    Series->State.NumberOfPlayers = 2;
+    GameStateSetup::SetNumberOfPlayers(Series->State, 2);
     {
         BoxAnswer box(QMessageBox::Ok);
         for (int i = 0; i < 3; ++i)
@@ -390,7 +390,7 @@ void TestPreview::withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews()
     });
     answer.start(10);
 
-    Series->State.NumberOfPlayers = 0;
+    GameStateSetup::SetNumberOfPlayers(Series->State, 0);
     main.activateWindow();   // the main window is the active one when the boxes come
     QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
     QTRY_VERIFY(boxes.contains("There are no score sheets to print."));

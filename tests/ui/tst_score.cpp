@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include "DialogScript.h"
+#include "common/FakeGame.h"
 #include "core/GameState.h"
 #include "ui/App.h"
 #include "ui/Forms.h"
@@ -19,6 +20,7 @@ class TestScore : public QObject {
     // Game 1 of a one-player series; the player has rolled five 4s.
     struct Turn {
         TPlayerData Player;
+        ScriptedDice Dice;
         GameState State;
         explicit Turn(const QList<int>& filledLines)
         {
@@ -27,12 +29,12 @@ class TestScore : public QObject {
             State.StartSeries();
             for (int line : filledLines)
                 Sheet().Entries[line] = 0;
-            DiceFaces faces{0, 4, 4, 4, 4, 4};
-            for (int d = 1; d <= 5; ++d)
-                State.Dice[d].Face = faces[d];
-            State.RollCount = 1;
-            AnalyseRoll(State.Tally, faces, Sheet(), 1, 1, nullptr);
-            State.Commands.Score = true;
+            // The roll runs as in play, its pauses cut short.
+            Dice.Then({4, 4, 4, 4, 4});
+            State.UseDice(&Dice);
+            State.RollButtonClick();
+            while (State.PendingCall() != TimedOp::None)
+                State.TimerFired();
         }
         ScoreSheet& Sheet() { return Player.Sheets[1]; }
     };
@@ -116,7 +118,7 @@ private slots:
         if (line >= 0)
             expected.Entries[line] = static_cast<int16>(points);
         QCOMPARE(turn.Sheet().Entries, expected.Entries);
-        QCOMPARE(turn.State.Undo.Valid, line >= 0);
+        QCOMPARE(turn.State.Undo().Valid, line >= 0);
     }
 
     // Each showing lists the lines still empty, with nothing selected from before.
@@ -142,7 +144,7 @@ private slots:
         QCOMPARE(listed.size(), 12);
         QVERIFY(!listed.contains("Chance"));
         QVERIFY(unselected);
-        QCOMPARE(turn.State.Undo.Valid, false);
+        QCOMPARE(turn.State.Undo().Valid, false);
     }
 };
 

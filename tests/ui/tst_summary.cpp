@@ -9,6 +9,7 @@
 
 #include "DialogScript.h"
 #include "core/GameState.h"
+#include "core/GameStateSetup.h"
 #include "ui/App.h"
 #include "ui/Forms.h"
 #include "ui/Summary.h"
@@ -96,16 +97,16 @@ private slots:
         TSummaryForm form;
         SummaryView view;
         view.Form = &form;
-        state.View = &view;
+        state.SetView(&view);
         Forms().State = &state;
         Forms().SummaryForm = &form;
 
         state.ReadNewGameDialog(3, {&a, &b, &c});
         state.StartSeries();
         if (endingGame == 0) {
-            state.Players[1].Total = 20;
-            state.Players[2].Total = 20;
-            state.Players[3].Total = 25;
+            GameStateSetup::SetTotal(state, 1, 20);
+            GameStateSetup::SetTotal(state, 2, 20);
+            GameStateSetup::SetTotal(state, 3, 25);
         } else {
             a.Sheets[1].Entries[Chance] = 20;
             a.Sheets[2].Entries[Chance] = 10;
@@ -118,9 +119,8 @@ private slots:
             c.Sheets[1].Entries[Sixes] = 30;   // 75: the upper bonus of 35
             c.Sheets[2].Entries[Chance] = 1;
         }
-        state.Game = static_cast<int16>(endingGame);
-        state.Turn = 13;
-        state.CurrentPlayer = 3;
+        GameStateSetup::SetGame(state, static_cast<int16>(endingGame));
+        GameStateSetup::SetTurn(state, 13, 3);
 
         QString shownCaption;
         QStringList shownRows;
@@ -132,13 +132,13 @@ private slots:
         });
         state.NextTurn();   // the last player's turn of the game: the summary opens
 
-        QCOMPARE(state.Game, int16(endingGame + 1));
+        QCOMPARE(state.Game(), int16(endingGame + 1));
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownRows, rows);
 
         // The next game's entries do not count until it is finished, whenever the
         // window is opened during it.
-        a.Sheets[state.Game].Entries[Chance] = 30;
+        a.Sheets[state.Game()].Entries[Chance] = 30;
         form.ShowFromMenu(true);
         QVERIFY(form.isVisible());
         QVERIFY(!form.isModal());

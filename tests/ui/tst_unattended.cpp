@@ -49,7 +49,7 @@ private slots:
             Forms().Roster->AddPlayer(name, true);
         WatchingRecorder watch;
         watch.Next = Forms().Roster;
-        s->Recorder = &watch;
+        s->SetRecorder(&watch);
 
         // Ctrl+Shift+Z, F, G, Y in the About box, as typed with both keys held.
         WhenOpen<TAboutBox>([](TAboutBox* box) {
@@ -77,7 +77,7 @@ private slots:
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
         w->NewGameItem->trigger();
-        QCOMPARE(s->NumberOfPlayers, int16(3));
+        QCOMPARE(s->NumberOfPlayers(), int16(3));
 
         // Nothing may wait for a person: no modal window opens while the series run.
         bool modalSeen = false;
@@ -115,7 +115,7 @@ private slots:
             QCOMPARE(p->UpperBonuses, upper);
             QCOMPARE(p->Quinrols, quinrols);
         }
-        s->Recorder = Forms().Roster;
+        s->SetRecorder(Forms().Roster);
         DestroyForms();
     }
 
@@ -156,20 +156,20 @@ private slots:
         }
         w->AskFileName = [file](bool) { return file; };
         w->LoadSavedGameItem->trigger();
-        QCOMPARE(s->NumberOfPlayers, int16(2));
+        QCOMPARE(s->NumberOfPlayers(), int16(2));
 
         // The series ends and the next one is played through its first game.
         bool restarted = false;
         QVERIFY(QTest::qWaitFor([&] {
-            restarted |= s->Game < 2;
-            return restarted && s->Game == 2 && s->Turn >= 2;
+            restarted |= s->Game() < 2;
+            return restarted && s->Game() == 2 && s->Turn() >= 2;
         }, 30000));
         s->CancelDelayedCall();
-        QCOMPARE(s->NumberOfPlayers, int16(2));
-        QCOMPARE(s->NumberOfGames, int16(2));
+        QCOMPARE(s->NumberOfPlayers(), int16(2));
+        QCOMPARE(s->NumberOfGames(), int16(2));
         QStringList names;
-        for (int i = 1; i <= s->NumberOfPlayers; ++i)
-            names << QString::fromStdString(s->Players[i].Player->Name);
+        for (int i = 1; i <= s->NumberOfPlayers(); ++i)
+            names << QString::fromStdString(s->Players()[i].Player->Name);
         names.sort();
         QCOMPARE(names, QStringList({"Ada (C)", "Bix (C)"}));
         QCOMPARE(Forms().Roster->FindPlayer("Ada (C)", false)->Games, int16(2));   // the loaded game 2, then game 1 again
