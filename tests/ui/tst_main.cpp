@@ -155,6 +155,14 @@ class TestMainWindow : public QObject {
 
     const QTimer& RealTimer() { return dynamic_cast<TimerClock&>(W->Clock()).Timer(); }
 
+    // Waits until a person's roll has come to rest: Score Roll goes on with the last
+    // frame, the dice can be chosen once the roll has ended (nothing pending any more).
+    bool RollEnded()
+    {
+        return QTest::qWaitFor(
+            [&] { return W->ScoreButton->isEnabled() && S->PendingCall() == TimedOp::None; }, 5000);
+    }
+
     // Starts a series through "&New Game...", taking every roster player.
     void StartThroughDialog(int games)
     {
@@ -326,7 +334,7 @@ private slots:
             return out;
         };
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QCOMPARE(framed(), QList<int>());
         QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);
         QTest::mouseClick(W->DicePictures[5], Qt::LeftButton);
@@ -394,7 +402,7 @@ private slots:
 
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(!W->RollButton->isEnabled());
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QCOMPARE(W->Roll->text(), QString("1"));
         for (int i = 1; i <= 5; ++i)
             QVERIFY(W->DicePictures[i]->isVisible());
@@ -405,7 +413,7 @@ private slots:
         QVERIFY(W->RollButton->isEnabled());
         const int16 kept = S->Dice()[1].Face;
         Key(W, Qt::Key_R);
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QCOMPARE(S->RollCount(), int16(2));
         QCOMPARE(S->Dice()[1].Face, kept);
         QVERIFY(!W->Selects[3]->isVisible());
@@ -472,7 +480,7 @@ private slots:
         Forms().Roster->AddPlayer("Ann", false);
         StartThroughDialog(1);
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);   // Roll Dice is enabled
         QVERIFY(W->RollButton->isEnabled());
         W->AskFileName = [](bool) { return QString(); };   // Ctrl+S is Save Game: cancelled
@@ -598,7 +606,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor(annToRoll, 10000));
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QVERIFY2(W->PlayerList->hasFocus(), "the disabled Roll Dice button left the focus elsewhere");
         QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);   // Roll Dice enabled again
         const QString mover = W->PlayerList->currentText();
@@ -616,7 +624,7 @@ private slots:
         QCOMPARE(S->ShownPlayer(), shown);
         if (key == Qt::Key_R) {
             QCOMPARE(S->RollCount(), int16(2));   // the key still rolled
-            QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+            QVERIFY(RollEnded());
             QVERIFY(W->PlayerList->hasFocus());
             QTest::keyClick(W->PlayerList, Qt::Key_P);
             QVERIFY(S->ShowPossible());           // the mover's sheet shows the possible scores
@@ -660,7 +668,7 @@ private slots:
         sheet.Entries[ThreeOfAKind] = 20;
         S->RefreshGrids();   // as after the entries the turns before would have made
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         W->activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == W; }));
         W->PlayerList->setFocus();
@@ -743,7 +751,7 @@ private slots:
         Forms().Flags->TestMode = false;   // the entry's pause lasts while the test looks
         if (when != "no roll") {
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+            QVERIFY(RollEnded());
         }
         W->activateWindow();
         QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == W; }));
@@ -789,7 +797,7 @@ private slots:
         QCOMPARE(AccessibleName(W->PlayerMessage), QString("It's your turn"));
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QCOMPARE(AccessibleName(W->Panels[2]), QString("Die 2: rolling"));
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QCOMPARE(AccessibleName(W->Roll), QString("Roll: 1"));
         static const char* const faces[] = {"", "one", "two", "three", "four", "five", "six"};
         const QString face = faces[S->Dice()[3].Face];
@@ -854,7 +862,7 @@ private slots:
         S->Players()[1].Player->Sheets[1].Entries[Aces] = 3;
         S->RefreshGrids();
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
 
         const QImage grid = W->UpperScores->viewport()->grab().toImage();
         for (int col : {0, 1}) {
@@ -1011,7 +1019,7 @@ private slots:
         for (int turn = 0; turn < 26; ++turn) {
             QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
-            QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+            QVERIFY(RollEnded());
             const ScoreSheet& sheet = S->Players()[S->CurrentPlayer()].Player->Sheets[1];
             int line = 0;
             while (sheet.Entries[line] != EmptyEntry)
@@ -1173,7 +1181,7 @@ private slots:
         StartThroughDialog(1);
         QVERIFY(Forms().Options->Sound);
         QTest::mouseClick(W->RollButton, Qt::LeftButton);   // "5dice.wav"
-        QVERIFY(QTest::qWaitFor([&] { return W->ScoreButton->isEnabled(); }, 5000));
+        QVERIFY(RollEnded());
         QTest::qWait(200);   // the sound is opened and started
         qWarning("a message of the program's own");
         const QLoggingCategory soundEffect("qt.multimedia.soundeffect");
