@@ -130,13 +130,6 @@ void GameState::SetPlayerStatsEnabled(bool on)
 
 // ---------------------------------------------------------------- series set-up
 
-void GameState::ReadNewGameDialog()
-{
-    if (!FNewGame)
-        return;
-    ReadNewGameDialog(FNewGame->DialogNumberOfGames(), FNewGame->DialogActivePlayers());
-}
-
 void GameState::ReadNewGameDialog(int16 games, const std::vector<TPlayerData*>& active)
 {
     FNumberOfGames = games < 1 ? 1 : (games > MaxGames ? MaxGames : games);
@@ -183,6 +176,12 @@ void GameState::StartSeries()
     Changed();
     if (FNumberOfPlayers > 0 && ComputerToMove())
         RunRoll();
+}
+
+void GameState::StartSeries(const NewGameChoice& choice)
+{
+    ReadNewGameDialog(choice.Games, choice.Players);
+    StartSeries();
 }
 
 void GameState::AutoStartGame()

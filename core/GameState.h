@@ -78,12 +78,11 @@ public:
     virtual void RecordGame(TPlayerData& player, int16 game) = 0;
 };
 
-// The Start New Game dialog's choice as it was left (number of games, active players).
-class NewGameSource {
-public:
-    virtual ~NewGameSource() = default;
-    virtual int16 DialogNumberOfGames() const = 0;
-    virtual std::vector<TPlayerData*> DialogActivePlayers() const = 0;
+// A new series as the Start New Game dialog chose it: the number of games and the
+// active players in list order.
+struct NewGameChoice {
+    int16 Games = MaxGames;
+    std::vector<TPlayerData*> Players;
 };
 
 class PerfectTable;
@@ -122,7 +121,6 @@ public:
     void SetTimer(DelayTimer* timer) { FTimer = timer; }
     void SetSound(SoundOutput* sound) { FSound = sound; }
     void SetRecorder(GameRecorder* recorder) { FRecorder = recorder; }
-    void SetNewGameSource(NewGameSource* source) { FNewGame = source; }
     void SetOptions(const GameOptions* options) { FOptions = options; }
     void SetFlags(const HiddenFlags* flags) { FFlags = flags; }
     void SetPerfectSource(PerfectSource* source) { FPerfect = source; }
@@ -130,7 +128,6 @@ public:
     DelayTimer* Timer() const { return FTimer; }
     SoundOutput* Sound() const { return FSound; }
     GameRecorder* Recorder() const { return FRecorder; }
-    NewGameSource* NewGame() const { return FNewGame; }
     const GameOptions* Options() const { return FOptions; }
     const HiddenFlags* Flags() const { return FFlags; }
     PerfectSource* Perfect() const { return FPerfect; }   // none: perfect players play by the rules
@@ -186,9 +183,10 @@ public:
     void TimerFired();   // the timer's handler: runs the pending operation once
 
     // ---- Turn cycle ----
-    void ReadNewGameDialog();                 // from NewGame
     void ReadNewGameDialog(int16 games, const std::vector<TPlayerData*>& active);
     void StartSeries();
+    // The Start New Game dialog's OK: the chosen players and games, then the series.
+    void StartSeries(const NewGameChoice& choice);
     void AutoStartGame();
     void StartRoll();
     void NextTurn();
@@ -279,7 +277,6 @@ private:
     DelayTimer* FTimer = nullptr;
     SoundOutput* FSound = nullptr;
     GameRecorder* FRecorder = nullptr;
-    NewGameSource* FNewGame = nullptr;
     const GameOptions* FOptions = nullptr;
     const HiddenFlags* FFlags = nullptr;
     PerfectSource* FPerfect = nullptr;

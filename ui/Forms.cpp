@@ -59,7 +59,6 @@ void CreateForms(const QString& programDir, const QString& dataDir)
     s.SetOptions(f.Options);
     s.SetFlags(f.Flags);
     s.SetRecorder(f.Roster);
-    s.SetNewGameSource(f.NewGameForm);
     s.SetPerfectSource(f.Coach);
     QObject::connect(f.Coach, &TCoachTable::Ready, main, [] {
         if (Forms().State)

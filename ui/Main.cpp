@@ -780,7 +780,7 @@ void TQuinrolForm::ScoreButtonClick()
         return;
     const std::vector<std::string> entries = Game.ScoreDialogEntries();
     if (Forms().ScoreForm)
-        Forms().ScoreForm->Run(entries);
+        Game.ScoreDialogChoose(Forms().ScoreForm->Run(entries));
 }
 
 void TQuinrolForm::StartGameClick()
@@ -788,8 +788,9 @@ void TQuinrolForm::StartGameClick()
     if (QuerySaveGame() == QMessageBox::Cancel)
         return;
     Game.PrepareNewGame();
-    if (Forms().NewGameForm && Forms().NewGameForm->exec() == QDialog::Accepted)
-        Game.StartSeries();
+    if (Forms().NewGameForm)
+        if (const std::optional<NewGameChoice> choice = Forms().NewGameForm->Ask())
+            Game.StartSeries(*choice);
     Game.SetPlayerStatsEnabled(Forms().Roster && Forms().Roster->PlayerCount() > 0);
 }
 

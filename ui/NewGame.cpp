@@ -147,15 +147,18 @@ TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
     UpdateButtons();
 }
 
-int16 TNewGameForm::DialogNumberOfGames() const
+std::optional<NewGameChoice> TNewGameForm::Ask()
 {
-    return static_cast<int16>(NoOfGames->value());
+    if (exec() != QDialog::Accepted)
+        return std::nullopt;
+    return Choice();
 }
 
-std::vector<TPlayerData*> TNewGameForm::DialogActivePlayers() const
+NewGameChoice TNewGameForm::Choice() const
 {
     const auto n = std::min<std::size_t>(Active.size(), MaxPlayers);
-    return {Active.begin(), Active.begin() + static_cast<std::ptrdiff_t>(n)};
+    return {static_cast<int16>(NoOfGames->value()),
+            {Active.begin(), Active.begin() + static_cast<std::ptrdiff_t>(n)}};
 }
 
 void TNewGameForm::showEvent(QShowEvent* event)
@@ -240,9 +243,5 @@ void TNewGameForm::PlayersButtonClick()
 
 void TNewGameForm::OkButtonClick()
 {
-    Guarded([&] {
-        if (Forms().State)
-            Forms().State->ReadNewGameDialog();
-        accept();
-    });
+    accept();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -18,18 +19,18 @@ class TPlayerData;
 // flag in the player file at once, so a cancelled dialog keeps the moves. The lists
 // are rebuilt from the roster at every showing; the number of games is kept.
 //
-// As NewGameSource it hands the game the choice as it was last left, which is also
-// what an automatic restart of a series reads without showing the dialog.
-class TNewGameForm : public QDialog, public NewGameSource {
+// OK starts nothing itself: the dialog hands its choice to whoever showed it.
+class TNewGameForm : public QDialog {
     Q_OBJECT
 public:
     explicit TNewGameForm(QWidget* parent = nullptr);
 
-    // NewGameSource
-    int16 DialogNumberOfGames() const override;
-    // The players of ActivePlayers in list order; never more than six, even when the
-    // player file marks more players active (the list then shows them all).
-    std::vector<TPlayerData*> DialogActivePlayers() const override;
+    // Shows the dialog modally; the choice on OK, nothing on Cancel, Esc or closing.
+    std::optional<NewGameChoice> Ask();
+    // The choice as the dialog stands: the number of games, and the players of
+    // ActivePlayers in list order, never more than six, even when the player file
+    // marks more players active (the list then shows them all).
+    NewGameChoice Choice() const;
 
     // The records behind the entries of the two lists, row by row.
     const std::vector<TPlayerData*>& ActiveRecords() const { return Active; }

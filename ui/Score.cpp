@@ -6,8 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 
-#include "ui/Forms.h"
-#include "ui/Guard.h"
 #include "ui/Window.h"
 
 namespace {
@@ -56,12 +54,14 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     AddHelpKey(this, HelpContext);
 }
 
-void TScoreForm::Run(const std::vector<std::string>& entries)
+int TScoreForm::Run(const std::vector<std::string>& entries)
 {
     ScoringList->clear();
     for (const std::string& label : entries)
         ScoringList->addItem(QString::fromStdString(label));
+    Chosen = -1;
     exec();
+    return Chosen;
 }
 
 void TScoreForm::showEvent(QShowEvent* event)
@@ -99,9 +99,8 @@ void TScoreForm::ScoreButtonClick()
             row = r;
     }
     // The dialog closes whatever happens; with nothing selected it enters nothing.
+    Chosen = row;
     accept();
-    if (Forms().State)
-        Guarded([&] { Forms().State->ScoreDialogChoose(row); });
 }
 
 void TScoreForm::ScoringListDblClick()

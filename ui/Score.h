@@ -15,9 +15,10 @@ public:
     explicit TScoreForm(QWidget* parent = nullptr);
 
     // Lists the labels of the empty lines (GameState::ScoreDialogEntries, in that
-    // order) and shows the dialog modally. Score enters the first selected entry
-    // through GameState::ScoreDialogChoose; Cancel, Esc or closing enters nothing.
-    void Run(const std::vector<std::string>& entries);
+    // order) and shows the dialog modally. Returns the entry Score picked, the first
+    // selected one, for GameState::ScoreDialogChoose; -1 when Score had nothing
+    // selected or on Cancel, Esc or closing.
+    int Run(const std::vector<std::string>& entries);
 
     QPushButton* ScoreButton;
     QPushButton* CancelButton;
@@ -31,4 +32,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int Chosen = -1;
 };

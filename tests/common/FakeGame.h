@@ -32,11 +32,10 @@ struct FakeView : GameView {
     void GameRecorded() override { ++GamesRecorded; }
 };
 
-struct ChosenPlayers : NewGameSource {
+// What the Start New Game dialog would hand back: the games and the players.
+struct ChosenPlayers {
     int16 Games = 1;
     std::vector<TPlayerData*> Active;
-    int16 DialogNumberOfGames() const override { return Games; }
-    std::vector<TPlayerData*> DialogActivePlayers() const override { return Active; }
 };
 
 // Dice that come to rest on the faces a test lines up, one die after another; the
@@ -77,7 +76,6 @@ struct FakeGame {
         S.SetTimer(&Timer);
         S.SetSound(&Sound);
         S.SetRecorder(&Recorder);
-        S.SetNewGameSource(&Dialog);
         S.SetOptions(&Options);
         S.SetFlags(&Flags);
         S.Seed(12345);
@@ -97,8 +95,7 @@ struct FakeGame {
     {
         Dialog.Games = games;
         S.PrepareNewGame();
-        S.ReadNewGameDialog();
-        S.StartSeries();
+        S.StartSeries(NewGameChoice{Dialog.Games, Dialog.Active});
     }
 
     // Fires pending calls until `until` holds or nothing is pending; false on running out.

@@ -1,5 +1,7 @@
 // The Start New Game dialog over a real roster on a temporary player file.
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -61,6 +63,21 @@ class TestNewGame : public QObject {
         return names;
     }
 
+    // Shows the dialog as the main window does, and hands the game the choice it
+    // returns on OK; the result is the dialog's.
+    int ShowAndTake(const std::function<void()>& script)
+    {
+        DialogSafety safety(Form.get());
+        QTimer::singleShot(0, Form.get(), [&] {
+            QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+            script();
+        });
+        const std::optional<NewGameChoice> choice = Form->Ask();
+        if (choice)
+            State->ReadNewGameDialog(choice->Games, choice->Players);
+        return Form->result();
+    }
+
     void ClickSpinDown(QSpinBox* spin)
     {
         QTest::mouseClick(spin, Qt::LeftButton, {}, QPoint(spin->width() - 6, spin->height() * 3 / 4));
@@ -75,9 +92,7 @@ private slots:
         QVERIFY(Dir->isValid());
         Forms().ProgramDir = Dir->path() + "/";
         State = std::make_unique<GameState>();
-        Forms().State = State.get();
         Form = std::make_unique<TNewGameForm>();
-        State->SetNewGameSource(Form.get());
     }
 
     void cleanup()
@@ -180,12 +195,12 @@ private slots:
     void moreThanSixActiveInTheFileGiveSixPlayers()
     {
         MakeRoster({"*A", "*B", "*C", "*D", "*E", "*F", "*G"});
-        const int result = ExecWith(Form.get(), [&] {
+        const int result = ShowAndTake([&] {
             QCOMPARE(Form->ActivePlayers->count(), 7);
             QTest::mouseClick(Form->OkButton, Qt::LeftButton);
         });
         QCOMPARE(result, int(QDialog::Accepted));
-        QCOMPARE(Names(Form->DialogActivePlayers()), QStringList({"A", "B", "C", "D", "E", "F"}));
+        QCOMPARE(Names(Form->Choice().Players), QStringList({"A", "B", "C", "D", "E", "F"}));
         QCOMPARE(State->NumberOfPlayers(), int16(6));
         QCOMPARE(QString::fromStdString(State->Players()[6].Player->Name), QString("F"));
     }
@@ -193,7 +208,7 @@ private slots:
     void cancelledMovesStayAndStartNothing()
     {
         MakeRoster({"Alice", "bob"});
-        const int result = ExecWith(Form.get(), [&] {
+        const int result = ShowAndTake([&] {
             DoubleClickRow(Form->InactivePlayers, 1);
             QTest::mouseClick(Form->CancelButton, Qt::LeftButton);
         });
@@ -212,7 +227,7 @@ private slots:
     {
         MakeRoster({"*Alice", "*bob"});
         QCOMPARE(Form->NoOfGames->value(), 6);
-        const int result = ExecWith(Form.get(), [&] {
+        const int result = ShowAndTake([&] {
             for (int i = 0; i < 3; ++i)
                 ClickSpinDown(Form->NoOfGames);
             QCOMPARE(Form->NoOfGames->value(), 3);
@@ -233,7 +248,7 @@ private slots:
             QCOMPARE(Form->NoOfGames->value(), 3);
             QTest::mouseClick(Form->CancelButton, Qt::LeftButton);
         });
-        QCOMPARE(Form->DialogNumberOfGames(), int16(3));
+        QCOMPARE(Form->Choice().Games, int16(3));
     }
 
     // The list order is the order of the series' slots; removing and adding again
@@ -241,7 +256,7 @@ private slots:
     void okTakesThePlayersInListOrder()
     {
         MakeRoster({"*Carl (C)", "*alice", "Bob"});
-        ExecWith(Form.get(), [&] {
+        ShowAndTake([&] {
             DoubleClickRow(Form->InactivePlayers, 0);
             QTest::mouseClick(Form->OkButton, Qt::LeftButton);
         });

@@ -9,7 +9,6 @@
 #include "common/FakeGame.h"
 #include "core/GameState.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/Score.h"
 
 using namespace ui_test;
@@ -41,7 +40,6 @@ class TestScore : public QObject {
 
 private slots:
     void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void cleanup() { Forms() = QuinrolForms{}; }
 
     void entering_data()
     {
@@ -75,7 +73,6 @@ private slots:
         QFETCH(int, points);
 
         Turn turn({Aces, Twos, ThreeOfAKind});
-        Forms().State = &turn.State;
         TScoreForm form;
         const ScoreSheet before = turn.Sheet();
         bool shown = false;
@@ -110,7 +107,8 @@ private slots:
             if (form.isVisible())
                 form.reject();
         });
-        form.Run(turn.State.ScoreDialogEntries());
+        // The main window enters what the dialog returns.
+        turn.State.ScoreDialogChoose(form.Run(turn.State.ScoreDialogEntries()));
         QVERIFY(shown);
         QVERIFY(!form.isVisible());
 
@@ -125,7 +123,6 @@ private slots:
     void secondShowingStartsUnselected()
     {
         Turn turn({});
-        Forms().State = &turn.State;
         TScoreForm form;
         ExecWith(&form, [&] {
             ClickRow(form.ScoringList, 3);
@@ -140,7 +137,8 @@ private slots:
             unselected = form.ScoringList->selectedItems().isEmpty();
             QTest::mouseClick(form.ScoreButton, Qt::LeftButton);
         });
-        form.Run(turn.State.ScoreDialogEntries());
+        // The main window enters what the dialog returns.
+        turn.State.ScoreDialogChoose(form.Run(turn.State.ScoreDialogEntries()));
         QCOMPARE(listed.size(), 12);
         QVERIFY(!listed.contains("Chance"));
         QVERIFY(unselected);
