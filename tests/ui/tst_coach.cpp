@@ -1,6 +1,6 @@
 // The coach in the real main window offscreen: the hint on the board and in the Coach
 // window, and the review of a game, asked for as a person asks.
-#include <QtTest>
+#include <QTest>
 
 #include <QComboBox>
 #include <QLabel>
@@ -25,8 +25,10 @@
 #include "ui/Review.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
+#include "ui/MainWindowFixture.h"
 
 using ui_test::DoubleClickRow;
+using ui_test::OpenMainWindow;
 using ui_test::WhenOpen;
 
 namespace {
@@ -124,20 +126,12 @@ class TestCoach : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(Dir.isValid());
-        QFile::remove(Dir.filePath("Players.dat"));
-        QFile::remove(Dir.filePath("Options.dat"));
         // The table's cache stays in the folder: after the first test it is read, not built.
-        CreateForms(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
+        QVERIFY(OpenMainWindow(Dir, 2027));
         W = Forms().QuinrolForm;
         S = Forms().State;
         C = Forms().CoachForm;
         R = Forms().ReviewForm;
-        S->Seed(2027);
-        W->show();
-        QVERIFY(QTest::qWaitForWindowExposed(W));
-        W->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(W));
     }
     void cleanup()
     {

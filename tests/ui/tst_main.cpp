@@ -41,11 +41,13 @@
 #include "ui/Stats.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
+#include "ui/MainWindowFixture.h"
 #include "ui/ManualClock.h"
 #include "ui/UserInput.h"
 
 using ui_test::BoxAnswer;
 using ui_test::DoubleClickRow;
+using ui_test::OpenMainWindow;
 using ui_test::WhenOpen;
 
 namespace {
@@ -179,18 +181,9 @@ class TestMainWindow : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(Dir.isValid());
-        QFile::remove(Dir.filePath("Players.dat"));
-        QFile::remove(Dir.filePath("Options.dat"));
-        // The program's own sounds and help, with settings files of the test's own.
-        CreateForms(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
+        QVERIFY(OpenMainWindow(Dir, 2026));
         W = Forms().QuinrolForm;
         S = Forms().State;
-        S->Seed(2026);
-        W->show();
-        QVERIFY(QTest::qWaitForWindowExposed(W));
-        W->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(W));
     }
     void cleanup()
     {
