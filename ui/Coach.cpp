@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
@@ -57,25 +56,18 @@ TCoachForm::TCoachForm(QWidget* parent) : QDialog(parent)
     BestChoices->header()->setStretchLastSection(false);
     BestChoices->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     BestChoices->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    BestChoices->setFixedHeight(BestChoices->header()->sizeHint().height() + 3 * 18 + 6);
+    ShowRows(BestChoices, 3);
     Note = new QLabel(this);
     Note->setObjectName("Note");
     Note->setWordWrap(true);
-    CloseButton = new QPushButton("&Close", this);
-    CloseButton->setObjectName("CloseButton");
-    CloseButton->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
     layout->addWidget(Heading);
     layout->addWidget(Advice);
     layout->addWidget(BestChoices);
     layout->addWidget(Note);
     layout->addStretch();
-    layout->addLayout(buttons);
+    CloseButton = AddCloseButtonRow(this, layout);
     setFixedSize(330, 250);
 
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     AddHelpKey(this, HelpContext);
 }
 

@@ -98,26 +98,19 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
     Summary->setFont(bold);
     CostliestLabel = new QLabel(this);
     Costliest = MakeList(this, "Costliest", "The costliest decisions");
-    Costliest->setFixedHeight(Costliest->header()->sizeHint().height() + 3 * 18 + 6);
+    ShowRows(Costliest, 3);
     auto* allLabel = new QLabel("Every &decision, in the order made:", this);
     Decisions = MakeList(this, "Decisions", "Every decision");
     allLabel->setBuddy(Decisions);
-    CloseButton = new QPushButton("&Close", this);
-    CloseButton->setObjectName("CloseButton");
-    CloseButton->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(CloseButton);
     layout->addLayout(top);
     layout->addWidget(Summary);
     layout->addWidget(CostliestLabel);
     layout->addWidget(Costliest);
     layout->addWidget(allLabel);
     layout->addWidget(Decisions, 1);
-    layout->addLayout(buttons);
+    CloseButton = AddCloseButtonRow(this, layout);
     resize(660, 460);
 
-    connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
     connect(PlayerBox, &QComboBox::activated, this, [this] { Refresh(); });
     connect(GameBox, &QComboBox::activated, this, [this] { Refresh(); });
     AddHelpKey(this, HelpContext);

@@ -1,12 +1,17 @@
 #include "ui/Window.h"
 
 #include <QAbstractItemView>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QListWidget>
+#include <QPushButton>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
 #include <QStyledItemDelegate>
+#include <QTreeWidget>
 #include <QWidget>
 
 #include "ui/Forms.h"
@@ -80,4 +85,22 @@ protected:
 void StartListKeysAtTheEnds(QListWidget* list)
 {
     list->installEventFilter(new ListEndsKeys(list));
+}
+
+QPushButton* AddCloseButtonRow(QDialog* dialog, QBoxLayout* layout)
+{
+    auto* button = new QPushButton("&Close", dialog);
+    button->setObjectName("CloseButton");
+    button->setAutoDefault(false);
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    row->addWidget(button);
+    layout->addLayout(row);
+    QObject::connect(button, &QPushButton::clicked, dialog, &QDialog::close);
+    return button;
+}
+
+void ShowRows(QTreeWidget* list, int rows)
+{
+    list->setFixedHeight(list->header()->sizeHint().height() + rows * 18 + 6);
 }

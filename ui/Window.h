@@ -1,6 +1,10 @@
 #pragma once
 
 class QAbstractItemView;
+class QBoxLayout;
+class QDialog;
+class QPushButton;
+class QTreeWidget;
 class QListWidget;
 class QWidget;
 
@@ -18,3 +22,8 @@ void UseListLineHeight(QAbstractItemView* list);
 // last (the list makes its first entry current when it gets the focus, so Down would
 // otherwise skip it, and End would stop on the first entry).
 void StartListKeysAtTheEnds(QListWidget* list);
+// Ends `layout` with a row holding a "&Close" button at its right that closes the dialog
+// (not a default button, so Enter in the dialog's lists does not close it).
+QPushButton* AddCloseButtonRow(QDialog* dialog, QBoxLayout* layout);
+// Makes the list exactly tall enough for its header and `rows` lines.
+void ShowRows(QTreeWidget* list, int rows);
