@@ -435,9 +435,7 @@ void GameState::RollNext()
         return;
     }
     // The last frame: the dice are at rest and have been painted.
-    DiceFaces faces{};
-    for (int i = 1; i <= DiceCount; ++i)
-        faces[i] = FDice[i].Face;
+    const DiceFaces faces = Faces();
     const ScoreSheet* sheet = CurrentSheet();
     if (!sheet) {
         // The roll for order has no sheet: it is analysed against an empty one, so a
@@ -704,9 +702,7 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
         AwaitingTable = true;
         return true;
     }
-    DiceFaces faces{};
-    for (int d = 1; d <= DiceCount; ++d)
-        faces[d] = FDice[d].Face;
+    const DiceFaces faces = Faces();
     const std::vector<PerfectChoice> ranked = RankChoices(*table, sheet, FRollCount, faces);
     if (ranked.empty())
         return false;   // a sheet no game can reach (an edited saved game)
@@ -719,6 +715,14 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
             roll = static_cast<DiceSet>(roll | (1u << d));
     SelectAndReRoll(roll);
     return true;
+}
+
+DiceFaces GameState::Faces() const
+{
+    DiceFaces faces{};
+    for (int d = 1; d <= DiceCount; ++d)
+        faces[d] = FDice[d].Face;
+    return faces;
 }
 
 void GameState::PerfectTableReady()

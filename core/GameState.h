@@ -264,6 +264,7 @@ private:
     // `line`, or (line -1) rolling again the dice that BeginRoll will roll.
     void RecordDecision(int line);
     bool PerfectPlay(const ScoreSheet& sheet);   // false: the rules decide instead
+    DiceFaces Faces() const;                     // dice 1..5 as they show now
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
     // A pause of the turn in play: while a computer player is to move it follows the
