@@ -516,6 +516,10 @@ void TQuinrolForm::ControlsChanged()
     HintItem->setEnabled(Game.CanHint());
     ReviewItem->setEnabled(!Game.Decisions().empty());
     FollowHint();
+    // The preview shows the sheets of the series in play: once the series has gone
+    // (saved, or cleared for a new one) there is nothing left to show, and it closes.
+    if (!c.PrintSheets && Forms().PreviewForm && Forms().PreviewForm->isVisible())
+        Forms().PreviewForm->close();
     if (Forms().ReviewForm)
         Forms().ReviewForm->DecisionsChanged();
     PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage()));

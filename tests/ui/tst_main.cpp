@@ -1159,6 +1159,59 @@ private slots:
         QVERIFY(W->PrintItem->isEnabled());
     }
 
+    // The preview shows the sheets of the series in play. Saving ends the series, and
+    // so does a new one while its dialog is up: the preview closes with its sheets,
+    // with no error box, and opens again over the next series at its first page.
+    void thePreviewClosesWhenItsSeriesEnds()
+    {
+        Forms().Roster->AddPlayer("Ann", false);
+        TPreviewForm* preview = Forms().PreviewForm;
+        const QString file = Dir.filePath("preview.sav");
+        W->AskFileName = [file](bool) { return file; };
+
+        // Every message box that comes is answered; "Do you want to save the current
+        // game?" with No, and that one is not counted.
+        QStringList boxes;
+        QTimer answer;
+        connect(&answer, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                if (QAbstractButton* no = box->button(QMessageBox::No)) {
+                    QTest::mouseClick(no, Qt::LeftButton);
+                    return;
+                }
+                boxes << box->text();
+                box->accept();
+            }
+        });
+        answer.start(10);
+
+        StartThroughDialog(1);
+        W->PrintItem->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(preview->windowTitle(), QString("Quinrol Score Sheets - Page 1 of 1"));
+        W->SaveGameItem->trigger();
+        QVERIFY(QFile::exists(file));
+        QVERIFY(!preview->isVisible());
+        QTest::qWait(100);
+        QCOMPARE(boxes, QStringList());
+
+        W->LoadSavedGameItem->trigger();
+        QCOMPARE(S->NumberOfPlayers(), int16(1));
+        W->PrintItem->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(preview));
+        QCOMPARE(preview->windowTitle(), QString("Quinrol Score Sheets - Page 1 of 1"));
+        preview->PreviewBox->repaint();
+        // Start New Game clears the board before its dialog asks for the players.
+        WhenOpen<TNewGameForm>([&](TNewGameForm* d) {
+            QVERIFY(!preview->isVisible());
+            QTest::mouseClick(d->CancelButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        QTest::qWait(100);
+        QCOMPARE(boxes, QStringList());
+        QVERIFY(!W->PrintItem->isEnabled());
+    }
+
     // On a machine without a sound device the sounds of a roll are not heard, and the
     // media layer's complaints about it stay out of the terminal; other messages do not.
     void soundDeviceMessagesStayQuiet()
