@@ -587,6 +587,9 @@ QString TQuinrolForm::DieAccessibleText(int die) const
         const bool rolls = Game.SelectReRoll() ? d.Selected : !d.Selected;
         text += rolls ? QStringLiteral(", to roll again") : QStringLiteral(", kept");
     }
+    // The hint's frame on the die, in the sense of the option as the frames show it.
+    if (HintOn && Hint.Frames[die])
+        text += Game.SelectReRoll() ? QStringLiteral(", hint: roll again") : QStringLiteral(", hint: keep");
     return text;
 }
 
@@ -624,10 +627,14 @@ void TQuinrolForm::DescribeCells(ScoreGrid* grid)
             if (!item)
                 continue;
             const CellLook look = GridCellLook(Game, grid->GridKind(), c, r);
+            QStringList notes;
+            if (look.Highlight)
+                notes << QStringLiteral("last entry");
+            if (HintCell(grid, c, r))
+                notes << QStringLiteral("hint: score here");
             // setData leaves an unchanged value alone, so only real changes reach the reader.
             item->setData(Qt::AccessibleTextRole, CellAccessibleText(grid, c, r));
-            item->setData(Qt::AccessibleDescriptionRole,
-                          look.Highlight ? QStringLiteral("last entry") : QString());
+            item->setData(Qt::AccessibleDescriptionRole, notes.join(QStringLiteral(", ")));
         }
 }
 
@@ -919,8 +926,17 @@ void TQuinrolForm::ShowHintMarks(const HintMarks& marks)
     HintOn = true;
     for (int i = 1; i <= DiceCount; ++i)
         HintFrames[i]->setVisible(Hint.Frames[i]);
-    for (ScoreGrid* g : {UpperScores, LowerScores})
+    ReadHintMarks();
+}
+
+// The marks are drawn and, for a screen reader, part of what the dice and cells say.
+void TQuinrolForm::ReadHintMarks()
+{
+    DescribeControls();
+    for (ScoreGrid* g : {UpperScores, LowerScores}) {
+        DescribeCells(g);
         g->viewport()->update();
+    }
 }
 
 void TQuinrolForm::ClearHintMarks()
@@ -931,8 +947,7 @@ void TQuinrolForm::ClearHintMarks()
     Hint = HintMarks{};
     for (int i = 1; i <= DiceCount; ++i)
         HintFrames[i]->hide();
-    for (ScoreGrid* g : {UpperScores, LowerScores})
-        g->viewport()->update();
+    ReadHintMarks();
     if (Forms().CoachForm)
         Forms().CoachForm->MarksGone();
 }

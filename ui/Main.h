@@ -154,8 +154,8 @@ public:
     // Rows of the grid that hold an empty line in the column in play, top to bottom,
     // while a person is to move and the grids show that person's sheet; else none.
     std::vector<int> PlayableRows(const ScoreGrid* grid) const;
-    // What a screen reader says for a die ("Die 3: five, kept") and a score cell
-    // ("Chance, game 2: possible 25").
+    // What a screen reader says for a die ("Die 3: five, kept", and ", hint: keep" while
+    // the hint frames it) and a score cell ("Chance, game 2: possible 25").
     QString DieAccessibleText(int die) const;
     QString CellAccessibleText(const ScoreGrid* grid, int col, int row) const;
 
@@ -197,6 +197,7 @@ private:
     void DescribeControls();
     void DescribeCells(ScoreGrid* grid);
     void FollowHint();
+    void ReadHintMarks();
 
     GameState Game;
     std::array<QPixmap, FaceCount + 1> DiceBitmaps;   // faces 1..FaceCount

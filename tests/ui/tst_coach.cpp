@@ -2,6 +2,7 @@
 // window, and the review of a game, asked for as a person asks.
 #include <QTest>
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
@@ -57,6 +58,21 @@ int HintPixels(QWidget* w, QRect part = QRect())
         for (int x = 0; x < image.width(); ++x)
             n += image.pixelColor(x, y) == HintFrame::Colour();
     return n;
+}
+
+// Name and description of a control, as a screen reader has them.
+QString Said(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    return a ? a->text(QAccessible::Name) + " | " + a->text(QAccessible::Description) : QString("<no interface>");
+}
+
+// Description of a cell, as a screen reader reads the grid: as a table.
+QString CellDescription(QTableView* grid, int row, int col)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
+    QAccessibleInterface* cell = a && a->tableInterface() ? a->tableInterface()->cellAt(row, col) : nullptr;
+    return cell ? cell->text(QAccessible::Description) : QString("<no cell>");
 }
 
 QStringList Column(const QTreeWidget* list, int col)
@@ -175,11 +191,16 @@ private slots:
         const PerfectChoice best = Best();
         QVERIFY2(!best.Score, "the seed gives a first roll that perfect play rolls again");
         QVERIFY(C->Advice->text().startsWith("Perfect play: " + QString::fromStdString(ChoiceText(best, before.At.Faces, *S->CurrentSheet()))));
+        // A screen reader hears the frames on the dice they are drawn on, in the option's sense.
+        const QString hint = reRoll ? ", hint: roll again" : ", hint: keep";
         for (int i = 1; i <= 5; ++i) {
             const bool framed = reRoll ? best.ReRoll[i] : !best.ReRoll[i];
             QCOMPARE(W->HintFrames[i]->isVisible(), framed);
             QCOMPARE(HintPixels(W->Panels[i]) > 50, framed);
             QCOMPARE(W->Selects[i]->isVisible(), !reRoll && i == 2);
+            const QString said = Said(W->Panels[i]);
+            QVERIFY2(said.count(hint) == (framed ? 2 : 0), qPrintable(said));
+            QVERIFY2(!said.contains(reRoll ? "hint: keep" : "hint: roll again"), qPrintable(said));
         }
         // Three choices, best first, with their expected final scores.
         QCOMPARE(C->BestChoices->topLevelItemCount(), 3);
@@ -191,8 +212,10 @@ private slots:
         Key(W, Qt::Key_4);
         QVERIFY(!W->HintMarksShown());
         QVERIFY(C->Note->text().startsWith("The game has moved on since this hint."));
-        for (int i = 1; i <= 5; ++i)
+        for (int i = 1; i <= 5; ++i) {
             QVERIFY(!W->HintFrames[i]->isVisible());
+            QVERIFY2(!Said(W->Panels[i]).contains("hint"), qPrintable(Said(W->Panels[i])));
+        }
     }
 
     void hintAfterTheThirdRollOutlinesTheLineToEnter()
@@ -221,11 +244,19 @@ private slots:
         QCOMPARE(HintPixels(grid->viewport()), HintPixels(grid->viewport(), cell));
         QCOMPARE(HintPixels(other->viewport()), 0);
         QVERIFY(C->Note->text().contains("outlined"));
+        // A screen reader hears it on that cell alone.
+        for (ScoreGrid* g : {W->UpperScores, W->LowerScores})
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c)
+                    QCOMPARE(CellDescription(g, r, c) == "hint: score here", g == grid && r == row && c == 1);
+        for (int i = 1; i <= 5; ++i)
+            QVERIFY(!Said(W->Panels[i]).contains("hint"));
         // The player enters the line: the outline goes.
         DoubleClickCell(grid, row, 1);
         QVERIFY(S->Undo().Valid);
         QVERIFY(!W->HintMarksShown());
         QCOMPARE(HintPixels(grid->viewport()), 0);
+        QCOMPARE(CellDescription(grid, row, 1), QString("last entry"));
     }
 
     void aHintAskedBeforeTheTableIsReadyFollowsOrSaysTheDiceChanged()
