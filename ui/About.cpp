@@ -8,7 +8,6 @@
 #include <QSvgRenderer>
 #include <qdrawutil.h>
 
-#include "ui/Forms.h"
 #include "ui/ProbTest.h"
 #include "ui/Window.h"
 
@@ -41,7 +40,8 @@ void BevelPanel::paintEvent(QPaintEvent*)
     qDrawShadePanel(&painter, rect().adjusted(1, 1, -1, -1), palette(), false, 1);
 }
 
-TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+TAboutBox::TAboutBox(HiddenFlags& flags, TProbTestForm* probabilities, QWidget* parent)
+    : QDialog(parent), Hidden(flags), Probabilities(probabilities)
 {
     setObjectName("AboutBox");
     setWindowTitle("About");
@@ -94,10 +94,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 TAboutBox::~TAboutBox()
 {
     ReturnProbabilitiesWindow();
-    if (Forms().State && Forms().State->Flags() == &Hidden)
-        Forms().State->SetFlags(nullptr);
-    if (Forms().Flags == &Hidden)
-        Forms().Flags = nullptr;
 }
 
 void TAboutBox::FormCreate()
@@ -106,9 +102,6 @@ void TAboutBox::FormCreate()
     BitsLabel->setText("(16-bit)");
     BitsLabel->adjustSize();
     BitsLabel->move(ProductName->x() + ProductName->width() + 8, 16);
-    Hidden.TestMode = false;
-    Hidden.AutoRestart = false;
-    Forms().Flags = &Hidden;
 }
 
 void TAboutBox::showEvent(QShowEvent* event)
@@ -128,7 +121,7 @@ void TAboutBox::hideEvent(QHideEvent* event)
 // The Probabilities window stays open when the box closes; it goes back to its owner.
 void TAboutBox::ReturnProbabilitiesWindow()
 {
-    TProbTestForm* probabilities = Forms().ProbTestForm;
+    TProbTestForm* probabilities = Probabilities;
     if (HoldsProbabilities && probabilities && probabilities->parentWidget() == this)
         probabilities->SetOwner(ProbabilitiesOwner);
     HoldsProbabilities = false;
@@ -193,7 +186,7 @@ void TAboutBox::SequenceDone(int sequence)
 {
     switch (sequence) {
     case 0:
-        if (TProbTestForm* probabilities = Forms().ProbTestForm) {
+        if (TProbTestForm* probabilities = Probabilities) {
             // While the box is open it blocks every window but its own children.
             if (isVisible() && probabilities->parentWidget() != this) {
                 ProbabilitiesOwner = probabilities->parentWidget();

@@ -10,6 +10,7 @@
 
 class QLabel;
 class QPushButton;
+class TProbTestForm;
 
 // A panel with a lowered outer and a raised inner bevel.
 class BevelPanel : public QWidget {
@@ -19,13 +20,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-// The About box. It also owns the two hidden flags for the whole run and listens,
-// while it is open, for the key sequences typed with Ctrl and Shift held that open
-// the Probabilities window and switch the flags.
+// The About box. It also listens, while it is open, for the key sequences typed with
+// Ctrl and Shift held that open the Probabilities window and switch the program's two
+// hidden flags.
 class TAboutBox : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget* parent = nullptr);
+    // probabilities is the window the first sequence opens (none: it opens nothing).
+    TAboutBox(HiddenFlags& flags, TProbTestForm* probabilities, QWidget* parent = nullptr);
     ~TAboutBox() override;
 
     HiddenFlags& Flags() { return Hidden; }
@@ -64,7 +66,9 @@ private:
     void SequenceDone(int sequence);
     void ReturnProbabilitiesWindow();
 
-    HiddenFlags Hidden;
+    HiddenFlags& Hidden;
+    // Gone with its owner when that window goes first.
+    const QPointer<TProbTestForm> Probabilities;
     std::array<int16, 4> Progress{};
     // The owner of the Probabilities window while the box holds it.
     QPointer<QWidget> ProbabilitiesOwner;

@@ -10,7 +10,6 @@
 #include <QVBoxLayout>
 
 #include "ui/CoachTable.h"
-#include "ui/Forms.h"
 #include "ui/Main.h"
 #include "ui/Window.h"
 
@@ -25,7 +24,8 @@ QString Points(double value)
 
 } // namespace
 
-TCoachForm::TCoachForm(QWidget* parent) : QDialog(parent)
+TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board, HelpLink help)
+    : QDialog(&board), State(state), Perfect(table), Board(board)
 {
     setObjectName("CoachForm");
     setWindowTitle("Coach");
@@ -68,13 +68,14 @@ TCoachForm::TCoachForm(QWidget* parent) : QDialog(parent)
     CloseButton = AddCloseButtonRow(this, layout);
     setFixedSize(330, 250);
 
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
+    connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);
 }
 
 void TCoachForm::AskHint()
 {
-    GameState* s = Forms().State;
-    if (!s || !s->CanHint())
+    const GameState* s = &State;
+    if (!s->CanHint())
         return;
     Asked = SituationOf(*s);
     const TPlayerData* player = s->PlayerToMove();
@@ -83,7 +84,7 @@ void TCoachForm::AskHint()
                          .arg(s->Turn())
                          .arg(s->RollCount())
                          .arg(QString::fromStdString(DiceText(Asked.Faces))));
-    const PerfectTable* table = Forms().Coach ? Forms().Coach->Request() : nullptr;
+    const PerfectTable* table = Perfect.Request();
     if (table) {
         Finish(*table);
     } else {
@@ -97,9 +98,9 @@ void TCoachForm::AskHint()
 
 void TCoachForm::TableReady()
 {
-    if (!Pending || !Forms().Coach || !Forms().Coach->Table())
+    if (!Pending || !Perfect.Table())
         return;
-    Finish(*Forms().Coach->Table());
+    Finish(*Perfect.Table());
 }
 
 void TCoachForm::MarksGone()
@@ -113,9 +114,9 @@ void TCoachForm::Finish(const PerfectTable& table)
     Pending = false;
     BestChoices->clear();
     Note->clear();
-    GameState* s = Forms().State;
-    const ScoreSheet* sheet = s ? s->CurrentSheet() : nullptr;
-    if (!s || !sheet || !s->CanHint() || SituationOf(*s) != Asked) {
+    GameState* s = &State;
+    const ScoreSheet* sheet = s->CurrentSheet();
+    if (!sheet || !s->CanHint() || SituationOf(*s) != Asked) {
         Advice->setText("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.");
         return;
     }
@@ -140,8 +141,7 @@ void TCoachForm::Finish(const PerfectTable& table)
     else
         marks = "The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.";
     Note->setText(marks + " Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end.");
-    if (TQuinrolForm* main = Forms().QuinrolForm)
-        main->ShowHintMarks(MarksOf(best, Asked.ReRollMode));
+    Board.ShowHintMarks(MarksOf(best, Asked.ReRollMode));
 }
 
 void TCoachForm::ShowBeside()
@@ -150,18 +150,17 @@ void TCoachForm::ShowBeside()
     // afterwards where the user left it.
     if (!Placed) {
         Placed = true;
-        if (QWidget* main = Forms().QuinrolForm) {
-            const QRect m = main->frameGeometry();
-            QPoint at(m.right() + 8, m.top());
-            if (QScreen* screen = main->screen()) {
-                const QRect avail = screen->availableGeometry();
-                if (at.x() + width() > avail.right())
-                    at.setX(std::max(avail.left(), m.left() - width() - 8));
-                if (at.x() < avail.left())
-                    at.setX(avail.right() - width());
-            }
-            move(at);
+        const QWidget& main = Board;
+        const QRect m = main.frameGeometry();
+        QPoint at(m.right() + 8, m.top());
+        if (QScreen* screen = main.screen()) {
+            const QRect avail = screen->availableGeometry();
+            if (at.x() + width() > avail.right())
+                at.setX(std::max(avail.left(), m.left() - width() - 8));
+            if (at.x() < avail.left())
+                at.setX(avail.right() - width());
         }
+        move(at);
     }
     show();
     raise();

@@ -2,10 +2,13 @@
 #include <QDialog>
 
 #include "core/Coach.h"
+#include "ui/Window.h"
 
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class TCoachTable;
+class TQuinrolForm;
 
 // The Coach window: a small modeless window beside the main window with what perfect
 // play does with the dice on the table and the expected final score of its best
@@ -14,7 +17,9 @@ class QTreeWidget;
 class TCoachForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TCoachForm(QWidget* parent = nullptr);
+    // A child of the board's window, which shows the marks of a hint; the table is
+    // asked for perfect play.
+    TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board, HelpLink help = {});
 
     // "&Hint" and the H key: works out the hint for the situation on the board, or,
     // while the table is not ready yet, says so and finishes when it is.
@@ -35,6 +40,9 @@ private:
     void Finish(const PerfectTable& table);
     void ShowBeside();
 
+    GameState& State;
+    TCoachTable& Perfect;
+    TQuinrolForm& Board;
     bool Pending = false;
     bool Placed = false;
     HintSituation Asked;

@@ -7,6 +7,11 @@ TCoachTable::TCoachTable(const QString& dataDir, QObject* parent) : QObject(pare
 
 TCoachTable::~TCoachTable()
 {
+    WaitForWorker();
+}
+
+void TCoachTable::WaitForWorker()
+{
     if (Worker.joinable())
         Worker.join();
 }

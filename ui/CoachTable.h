@@ -27,6 +27,9 @@ public:
     // The table, or nullptr while it is not ready; never starts anything.
     const PerfectTable* Table() const { return Done.get(); }
     bool Busy() const { return Started && !Done; }
+    // Waits for a read or build in progress to end; its table is then dropped unless
+    // the event loop runs again to take it.
+    void WaitForWorker();
 
     QString CachePath() const { return Folder + CacheFileName(); }
     static QString CacheFileName() { return QStringLiteral("PerfectPlay.dat"); }

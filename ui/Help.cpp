@@ -9,10 +9,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ui/Forms.h"
-#include "ui/Main.h"
 
-THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
+THelpForm::THelpForm(const QString& programDir, QWidget* parent) : QDialog(parent), Home(parent)
 {
     setWindowTitle(QStringLiteral("Quinrol Help"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -46,7 +44,7 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
     connect(contents, &QPushButton::clicked, this, [this] { ShowContext(1); });
     connect(back, &QPushButton::clicked, Browser, &QTextBrowser::backward);
     connect(close, &QPushButton::clicked, this, &QDialog::close);
-    HelpDir = Forms().ProgramDir + QStringLiteral("help/");
+    HelpDir = programDir + QStringLiteral("help/");
     LoadContexts();
 }
 
@@ -82,7 +80,7 @@ void THelpForm::ShowContext(int context)
     // A modal dialog blocks every window but its own children: the help opened from
     // inside one becomes its child, so it can be read and scrolled there.
     QWidget* modal = QApplication::activeModalWidget();
-    QWidget* owner = modal && modal != this ? modal : Forms().QuinrolForm;
+    QWidget* owner = modal && modal != this ? modal : Home.data();
     if (owner && parentWidget() != owner) {
         const QRect where = geometry();
         setParent(owner, windowFlags());

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDialog>
 #include <QMap>
+#include <QPointer>
 
 class QTextBrowser;
 
@@ -8,12 +9,15 @@ class QTextBrowser;
 // context numbers of the windows and menu items.
 class THelpForm : public QDialog {
 public:
-    explicit THelpForm(QWidget* parent = nullptr);
+    // The help pages are in programDir's help folder; the window belongs to parent
+    // except while a modal dialog has it.
+    explicit THelpForm(const QString& programDir, QWidget* parent = nullptr);
     void ShowContext(int context);
     QString PageOf(int context) const;
     QTextBrowser* Browser = nullptr;
 private:
     void LoadContexts();
     QString HelpDir;
+    const QPointer<QWidget> Home;
     QMap<int, QString> Pages;
 };

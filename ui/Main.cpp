@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateTime>
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
@@ -26,12 +25,14 @@
 #include "data/SavedGame.h"
 #include "ui/About.h"
 #include "ui/Coach.h"
-#include "ui/Forms.h"
+#include "ui/Help.h"
 #include "ui/Guard.h"
 #include "ui/ScoreCell.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
+#include "ui/Players.h"
 #include "ui/Preview.h"
+#include "ui/Program.h"
 #include "ui/Review.h"
 #include "ui/ProbTest.h"
 #include "ui/Score.h"
@@ -194,7 +195,8 @@ void DicePicture::mousePressEvent(QMouseEvent*)
 
 // ---------------------------------------------------------------- the window
 
-TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
+TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
+    : QMainWindow(parent), Prog(program), Game(program.State())
 {
     // FormCreate
     setWindowTitle(QStringLiteral("Quinrol"));
@@ -280,12 +282,10 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
     connect(PlayerList, &QComboBox::activated, this,
             [this](int index) { Guarded([&] { Game.PlayerListChange(index); }); });
 
-    UseClock(std::make_unique<TimerClock>());
-
     BuildMenu();
+    CreateWindows();
 
     Game.SetView(this);
-    Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
     for (int face = 1; face <= FaceCount; ++face)
         DiceBitmaps[face] = LoadDie(face);
 
@@ -297,17 +297,32 @@ TQuinrolForm::TQuinrolForm(QWidget* parent) : QMainWindow(parent)
 TQuinrolForm::~TQuinrolForm()
 {
     qApp->removeEventFilter(this);
-    ClockInUse->Stop();
     Game.SetView(nullptr);
-    Game.SetTimer(nullptr);
-    Game.SetSound(nullptr);
-    // The other windows are children of this one and may still look at the game in
-    // their destructors: they go first, while the game state exists.
-    for (QWidget* w : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        if (w->isWindow())
-            delete w;
-    if (Forms().State == &Game)
-        Forms().State = nullptr;
+}
+
+void TQuinrolForm::CreateWindows()
+{
+    // In this order, as children of this window: they go with it.
+    const HelpLink help = [this](int context) { ShowHelp(context); };
+    PlayersWindow = new TPlayersForm(Prog.Roster(), Prog.Options(), help, this);
+    NewGameWindow = new TNewGameForm(Prog.Roster(), PlayersWindow, help, this);
+    ScoreWindow = new TScoreForm(help, this);
+    SummaryWindow = new TSummaryForm(Game, [this](int16 game) { ReviewWindow->ShowReview(game); }, help, this);
+    PreviewWindow = new TPreviewForm(Game, Prog.Report(), help, this);
+    ProbTestWindow = new TProbTestForm(Game, this);
+    StatsWindow = new TStatsForm(Prog.Roster(), Prog.Options(), help, this);
+    OptionsWindow = new TOptionsForm(Prog.Options(), Prog.OptionsStore(), help, this);
+    AboutWindow = new TAboutBox(Prog.Flags(), ProbTestWindow, this);
+    HelpWindow = new THelpForm(Prog.ProgramDir(), this);
+    CoachWindow = new TCoachForm(Game, Prog.Coach(), *this, help);
+    ReviewWindow = new TReviewForm(Game, Prog.Coach(), help, this);
+}
+
+void TQuinrolForm::ShowHelp(int context)
+{
+    // Gone only when a dialog that had it went.
+    if (HelpWindow)
+        HelpWindow->ShowContext(context);
 }
 
 QToolButton* TQuinrolForm::MakeButton(const QString& caption, const QString& picture, int top)
@@ -394,7 +409,7 @@ void TQuinrolForm::FormShow()
     UpperScores->show();
     LowerScores->show();
     TotalScores->show();
-    Game.SetPlayerStatsEnabled(Forms().Roster && Forms().Roster->PlayerCount() > 0);
+    Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);
     LayoutGrids();
     TopBevel->hide();
     ControlsChanged();
@@ -433,7 +448,7 @@ void TQuinrolForm::closeEvent(QCloseEvent* e)
     }
     e->accept();
     Closing = true;
-    ClockInUse->Stop();
+    Prog.Clock().Stop();
     Game.CancelDelayedCall();
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w != this && w->isVisible())
@@ -518,10 +533,9 @@ void TQuinrolForm::ControlsChanged()
     FollowHint();
     // The preview shows the sheets of the series in play: once the series has gone
     // (saved, or cleared for a new one) there is nothing left to show, and it closes.
-    if (!c.PrintSheets && Forms().PreviewForm && Forms().PreviewForm->isVisible())
-        Forms().PreviewForm->close();
-    if (Forms().ReviewForm)
-        Forms().ReviewForm->DecisionsChanged();
+    if (!c.PrintSheets && PreviewWindow->isVisible())
+        PreviewWindow->close();
+    ReviewWindow->DecisionsChanged();
     PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage()));
     Roll->setText(QString::fromStdString(Game.RollText()));
 
@@ -640,41 +654,24 @@ void TQuinrolForm::DescribeCells(ScoreGrid* grid)
 
 void TQuinrolForm::SummaryChanged()
 {
-    if (Forms().SummaryForm)
-        Forms().SummaryForm->RefreshGrid();
+    SummaryWindow->RefreshGrid();
 }
 
 void TQuinrolForm::ShowSummaryModal()
 {
-    if (Forms().SummaryForm && !Closing)
-        Forms().SummaryForm->ShowModalWithCaption();
+    if (!Closing)
+        SummaryWindow->ShowModalWithCaption();
 }
 
 void TQuinrolForm::GameRecorded()
 {
-    if (Forms().StatsForm && Forms().StatsForm->IsOpen())
-        Forms().StatsForm->Refresh();
+    if (StatsWindow->IsOpen())
+        StatsWindow->Refresh();
 }
 
 void TQuinrolForm::RatingsChanged()
 {
-    if (Forms().ProbTestForm)
-        Forms().ProbTestForm->RefreshRatings();
-}
-
-void TQuinrolForm::UseClock(std::unique_ptr<GameClock> clock)
-{
-    if (ClockInUse)
-        ClockInUse->Stop();
-    ClockInUse = std::move(clock);
-    ClockInUse->Fired = [this] { Guarded([&] { Game.TimerFired(); }); };
-    Game.SetTimer(ClockInUse.get());
-}
-
-void TQuinrolForm::UseSound(std::unique_ptr<SoundOutput> sound)
-{
-    SoundInUse = std::move(sound);
-    Game.SetSound(SoundInUse.get());
+    ProbTestWindow->RefreshRatings();
 }
 
 // ---------------------------------------------------------------- cells
@@ -790,8 +787,7 @@ void TQuinrolForm::ScoreButtonClick()
     if (!Game.Commands().Score)
         return;
     const std::vector<std::string> entries = Game.ScoreDialogEntries();
-    if (Forms().ScoreForm)
-        Game.ScoreDialogChoose(Forms().ScoreForm->Run(entries));
+    Game.ScoreDialogChoose(ScoreWindow->Run(entries));
 }
 
 void TQuinrolForm::StartGameClick()
@@ -799,10 +795,9 @@ void TQuinrolForm::StartGameClick()
     if (QuerySaveGame() == QMessageBox::Cancel)
         return;
     Game.PrepareNewGame();
-    if (Forms().NewGameForm)
-        if (const std::optional<NewGameChoice> choice = Forms().NewGameForm->Ask())
-            Game.StartSeries(*choice);
-    Game.SetPlayerStatsEnabled(Forms().Roster && Forms().Roster->PlayerCount() > 0);
+    if (const std::optional<NewGameChoice> choice = NewGameWindow->Ask())
+        Game.StartSeries(*choice);
+    Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);
 }
 
 int TQuinrolForm::QuerySaveGame()
@@ -847,7 +842,7 @@ void TQuinrolForm::LoadGame()
     const QString path = AskSavedGameFile(false);
     if (path.isEmpty())
         return;
-    LoadGameFromFile(Game, *Forms().Roster, path);
+    LoadGameFromFile(Game, Prog.Roster(), path);
 }
 
 void TQuinrolForm::LoadSavedGameItemClick()
@@ -863,29 +858,26 @@ void TQuinrolForm::SaveGameItemClick()
 
 void TQuinrolForm::SummaryButtonClick()
 {
-    if (Forms().SummaryForm)
-        Forms().SummaryForm->ShowFromMenu(Game.TestMode());
+    SummaryWindow->ShowFromMenu(Game.TestMode());
 }
 
 void TQuinrolForm::PrintClick()
 {
     if (!Game.Commands().PrintSheets)   // no series with players: nothing to print
         return;
-    if (TPreviewForm* preview = Forms().PreviewForm) {
-        preview->show();
-        preview->raise();
-        preview->activateWindow();
-    }
+    PreviewWindow->show();
+    PreviewWindow->raise();
+    PreviewWindow->activateWindow();
 }
 
 void TQuinrolForm::PrintSetupItemClick()
 {
-    RunPrintSetup(this);
+    RunPrintSetup(*PreviewWindow, this);
 }
 
 void TQuinrolForm::OptionsItemClick()
 {
-    if (Forms().OptionsForm && Forms().OptionsForm->exec() == QDialog::Accepted)
+    if (OptionsWindow->exec() == QDialog::Accepted)
         Game.UpdateRollButton();
 }
 
@@ -896,8 +888,7 @@ void TQuinrolForm::ExitClick()
 
 void TQuinrolForm::StatsClick()
 {
-    if (Forms().StatsForm)
-        Forms().StatsForm->exec();
+    StatsWindow->exec();
 }
 
 void TQuinrolForm::HelpClick()
@@ -907,14 +898,13 @@ void TQuinrolForm::HelpClick()
 
 void TQuinrolForm::HintClick()
 {
-    if (Game.CanHint() && Forms().CoachForm)
-        Forms().CoachForm->AskHint();
+    if (Game.CanHint())
+        CoachWindow->AskHint();
 }
 
 void TQuinrolForm::ReviewItemClick()
 {
-    if (Forms().ReviewForm)
-        Forms().ReviewForm->ShowReview();
+    ReviewWindow->ShowReview();
 }
 
 // ---------------------------------------------------------------- hint marks
@@ -948,8 +938,7 @@ void TQuinrolForm::ClearHintMarks()
     for (int i = 1; i <= DiceCount; ++i)
         HintFrames[i]->hide();
     ReadHintMarks();
-    if (Forms().CoachForm)
-        Forms().CoachForm->MarksGone();
+    CoachWindow->MarksGone();
 }
 
 void TQuinrolForm::FollowHint()
@@ -967,6 +956,5 @@ bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
 
 void TQuinrolForm::AboutItemClick()
 {
-    if (Forms().AboutBox)
-        Forms().AboutBox->exec();
+    AboutWindow->exec();
 }

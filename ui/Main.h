@@ -5,12 +5,15 @@
 
 #include <QMainWindow>
 #include <QPixmap>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "core/Coach.h"
 #include "core/GameState.h"
 #include "ui/GameClock.h"
+#include "ui/Help.h"
+#include "ui/Program.h"
 
 class QAction;
 class QComboBox;
@@ -18,6 +21,17 @@ class QLabel;
 class QMenu;
 class QToolButton;
 class QStyledItemDelegate;
+class TAboutBox;
+class TCoachForm;
+class TNewGameForm;
+class TOptionsForm;
+class TPlayersForm;
+class TPreviewForm;
+class TProbTestForm;
+class TReviewForm;
+class TScoreForm;
+class TStatsForm;
+class TSummaryForm;
 
 // One of the three score grids: a fixed-size grid whose cells are painted from the
 // game state at paint time.
@@ -74,20 +88,39 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 };
 
+// The main window: the board of the game in play. It shows the program's game state
+// and makes the program's other windows, once, as its children; they go with it. The
+// program object it is given outlives it.
 class TQuinrolForm : public QMainWindow, public GameView {
     Q_OBJECT
 public:
-    explicit TQuinrolForm(QWidget* parent = nullptr);
+    explicit TQuinrolForm(QuinrolProgram& program, QWidget* parent = nullptr);
     ~TQuinrolForm() override;
 
+    QuinrolProgram& Program() { return Prog; }
     GameState& State() { return Game; }
 
-    // The clock of the game's delayed calls: a TimerClock unless another one is put in
-    // (a test's manual clock). Put in while no call is pending.
-    void UseClock(std::unique_ptr<GameClock> clock);
-    GameClock& Clock() { return *ClockInUse; }
-    // The sound effects; none until one is put in.
-    void UseSound(std::unique_ptr<SoundOutput> sound);
+    // The program's clock of the game's delayed calls (a test's manual clock can be
+    // put in while no call is pending).
+    void UseClock(std::unique_ptr<GameClock> clock) { Prog.UseClock(std::move(clock)); }
+    GameClock& Clock() { return Prog.Clock(); }
+
+    // The windows this one shows.
+    TPlayersForm* PlayersForm() const { return PlayersWindow; }
+    TNewGameForm* NewGameForm() const { return NewGameWindow; }
+    TScoreForm* ScoreForm() const { return ScoreWindow; }
+    TSummaryForm* SummaryForm() const { return SummaryWindow; }
+    TPreviewForm* PreviewForm() const { return PreviewWindow; }
+    TProbTestForm* ProbTestForm() const { return ProbTestWindow; }
+    TStatsForm* StatsForm() const { return StatsWindow; }
+    TOptionsForm* OptionsForm() const { return OptionsWindow; }
+    TAboutBox* AboutBox() const { return AboutWindow; }
+    THelpForm* HelpForm() const { return HelpWindow; }
+    TCoachForm* CoachForm() const { return CoachWindow; }
+    TReviewForm* ReviewForm() const { return ReviewWindow; }
+
+    // Opens the help window at a context number (1 = contents).
+    void ShowHelp(int context);
 
     // Controls, named as the game names them.
     QLabel* Label3 = nullptr;
@@ -183,6 +216,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void CreateWindows();
     void FormShow();
     bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
     void BuildMenu();
@@ -199,10 +233,21 @@ private:
     void FollowHint();
     void ReadHintMarks();
 
-    GameState Game;
+    QuinrolProgram& Prog;
+    GameState& Game;
+    TPlayersForm* PlayersWindow = nullptr;
+    TNewGameForm* NewGameWindow = nullptr;
+    TScoreForm* ScoreWindow = nullptr;
+    TSummaryForm* SummaryWindow = nullptr;
+    TPreviewForm* PreviewWindow = nullptr;
+    TProbTestForm* ProbTestWindow = nullptr;
+    TStatsForm* StatsWindow = nullptr;
+    TOptionsForm* OptionsWindow = nullptr;
+    TAboutBox* AboutWindow = nullptr;
+    QPointer<THelpForm> HelpWindow;   // a modal dialog that had it takes it along when it goes
+    TCoachForm* CoachWindow = nullptr;
+    TReviewForm* ReviewWindow = nullptr;
     std::array<QPixmap, FaceCount + 1> DiceBitmaps;   // faces 1..FaceCount
-    std::unique_ptr<GameClock> ClockInUse;
-    std::unique_ptr<SoundOutput> SoundInUse;
     bool Shown = false;
     bool Closing = false;
     bool HintOn = false;

@@ -12,7 +12,6 @@
 #include <QToolButton>
 
 #include "data/PlayerRoster.h"
-#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/Window.h"
 #include "ui/Players.h"
@@ -67,7 +66,8 @@ int SelectedRow(const QListWidget* list)
 
 } // namespace
 
-TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
+TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink help, QWidget* parent)
+    : QDialog(parent), Roster(roster), PlayersEditor(players)
 {
     setObjectName("NewGameForm");
     setWindowTitle("Start New Game");
@@ -142,7 +142,7 @@ TNewGameForm::TNewGameForm(QWidget* parent) : QDialog(parent)
     connect(PlayersButton, &QPushButton::clicked, this, [this] { PlayersButtonClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 
     UpdateButtons();
 }
@@ -182,13 +182,11 @@ void TNewGameForm::FillLists()
     InactivePlayers->clear();
     Active.clear();
     Inactive.clear();
-    if (PlayerRoster* roster = Forms().Roster) {
-        for (int i = 0; i < roster->PlayerCount(); ++i) {
-            TPlayerData* p = roster->PlayerAt(i);
-            QListWidget* list = p->Active ? ActivePlayers : InactivePlayers;
-            (p->Active ? Active : Inactive).push_back(p);
-            list->addItem(QString::fromStdString(p->Name));
-        }
+    for (int i = 0; i < Roster.PlayerCount(); ++i) {
+        TPlayerData* p = Roster.PlayerAt(i);
+        QListWidget* list = p->Active ? ActivePlayers : InactivePlayers;
+        (p->Active ? Active : Inactive).push_back(p);
+        list->addItem(QString::fromStdString(p->Name));
     }
     // Nothing is selected after a refill; clear the current row as well, so that a
     // key press in the list does not act on an entry the user never picked.
@@ -213,9 +211,9 @@ void TNewGameForm::AddButtonClick()
     if (!AddButton->isEnabled())
         return;
     const int row = SelectedRow(InactivePlayers);
-    if (row < 0 || row >= static_cast<int>(Inactive.size()) || !Forms().Roster)
+    if (row < 0 || row >= static_cast<int>(Inactive.size()))
         return;
-    Guarded([&] { Forms().Roster->SetActive(*Inactive[row], true); });
+    Guarded([&] { Roster.SetActive(*Inactive[row], true); });
     // Also after a failed write: the lists show the records as they now stand.
     Guarded([&] { FillLists(); });
 }
@@ -225,9 +223,9 @@ void TNewGameForm::RemoveButtonClick()
     if (!RemoveButton->isEnabled())
         return;
     const int row = SelectedRow(ActivePlayers);
-    if (row < 0 || row >= static_cast<int>(Active.size()) || !Forms().Roster)
+    if (row < 0 || row >= static_cast<int>(Active.size()))
         return;
-    Guarded([&] { Forms().Roster->SetActive(*Active[row], false); });
+    Guarded([&] { Roster.SetActive(*Active[row], false); });
     // Also after a failed write: the lists show the records as they now stand.
     Guarded([&] { FillLists(); });
 }
@@ -235,8 +233,8 @@ void TNewGameForm::RemoveButtonClick()
 void TNewGameForm::PlayersButtonClick()
 {
     Guarded([&] {
-        if (Forms().PlayersForm)
-            Forms().PlayersForm->exec();
+        if (PlayersEditor)
+            PlayersEditor->exec();
         FillLists();
     });
 }

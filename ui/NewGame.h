@@ -5,6 +5,7 @@
 #include <QDialog>
 
 #include "core/GameState.h"
+#include "ui/Window.h"
 
 class QFrame;
 class QLabel;
@@ -12,7 +13,9 @@ class QListWidget;
 class QPushButton;
 class QSpinBox;
 class QToolButton;
+class PlayerRoster;
 class TPlayerData;
+class TPlayersForm;
 
 // The Start New Game dialog: the user moves players between the active and the
 // inactive list and chooses the number of games. Moving a player stores its Active
@@ -23,7 +26,9 @@ class TPlayerData;
 class TNewGameForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TNewGameForm(QWidget* parent = nullptr);
+    // players is the player list editor the Players button opens (none: the button
+    // only reads the roster again).
+    TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink help = {}, QWidget* parent = nullptr);
 
     // Shows the dialog modally; the choice on OK, nothing on Cancel, Esc or closing.
     std::optional<NewGameChoice> Ask();
@@ -63,6 +68,8 @@ private:
     void FillLists();
     void UpdateButtons();
 
+    PlayerRoster& Roster;
+    TPlayersForm* const PlayersEditor;
     std::vector<TPlayerData*> Active;
     std::vector<TPlayerData*> Inactive;
 };

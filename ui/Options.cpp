@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/Window.h"
 
@@ -19,11 +18,9 @@ constexpr int HelpContext = 23;
 constexpr ComputerPace Paces[] = {ComputerPace::Slow, ComputerPace::Normal, ComputerPace::Fast};
 }
 
-TOptionsForm::TOptionsForm(QWidget* parent)
-    : QDialog(parent), Store(OptionsFile::OptionsFilePath(DataFolder())), CurrentOptions(Store.Load())
+TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink help, QWidget* parent)
+    : QDialog(parent), CurrentOptions(options), Store(store)
 {
-    Forms().Options = &CurrentOptions;
-
     setObjectName("OptionsForm");
     setWindowTitle("Options");
     // Grown by one line below the original choices for the computer speed.
@@ -82,15 +79,9 @@ TOptionsForm::TOptionsForm(QWidget* parent)
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 
     FormShow();
-}
-
-TOptionsForm::~TOptionsForm()
-{
-    if (Forms().Options == &CurrentOptions)
-        Forms().Options = nullptr;
 }
 
 void TOptionsForm::showEvent(QShowEvent* event)

@@ -3,6 +3,7 @@
 
 #include "core/GameOptions.h"
 #include "data/OptionsFile.h"
+#include "ui/Window.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,16 +13,12 @@ class QGroupBox;
 class QPushButton;
 class QRadioButton;
 
-// The Options dialog. Its creation reads the options file; it owns the GameOptions
-// that the rest of the program reads directly.
+// The Options dialog: shows the program's options and, on OK, changes them and
+// writes them to the options file.
 class TOptionsForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TOptionsForm(QWidget* parent = nullptr);
-    ~TOptionsForm() override;
-
-    GameOptions& Options() { return CurrentOptions; }
-    const OptionsFile& File() const { return Store; }
+    TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink help = {}, QWidget* parent = nullptr);
 
     QFrame* Bevel1;
     QGroupBox* SelectDiceFunctionGroup;
@@ -42,6 +39,6 @@ private:
     void FormShow();
     void OKButtonClick();
 
-    OptionsFile Store;
-    GameOptions CurrentOptions;
+    GameOptions& CurrentOptions;
+    OptionsFile& Store;
 };

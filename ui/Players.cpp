@@ -14,8 +14,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/GameOptions.h"
 #include "data/PlayerRoster.h"
-#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/Window.h"
 
@@ -37,7 +37,8 @@ QString TrimSpacesAndTabs(const QString& s)
 
 } // namespace
 
-TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
+TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, HelpLink help, QWidget* parent)
+    : QDialog(parent), Players(roster), Options(options)
 {
     setObjectName("PlayersForm");
     setWindowTitle("Edit Player List");
@@ -142,18 +143,10 @@ TPlayersForm::TPlayersForm(QWidget* parent) : QDialog(parent)
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 
-    OwnedRoster = std::make_unique<PlayerRoster>(PlayerRoster::PlayerFilePath(DataFolder()));
-    Forms().Roster = OwnedRoster.get();
     FillList(nullptr);
     PlayerNameChange();
-}
-
-TPlayersForm::~TPlayersForm()
-{
-    if (Forms().Roster == OwnedRoster.get())
-        Forms().Roster = nullptr;
 }
 
 void TPlayersForm::showEvent(QShowEvent* event)
@@ -231,8 +224,7 @@ void TPlayersForm::DeleteButtonClick()
     if (!DeleteButton->isEnabled() || !item || !item->isSelected())
         return;
     auto* player = static_cast<TPlayerData*>(item->data(Qt::UserRole).value<void*>());
-    const GameOptions* options = Forms().Options;
-    if (!options || options->ConfirmPlayerDelete) {
+    if (Options.ConfirmPlayerDelete) {
         const QString question = "Are you sure you want delete " + QString::fromStdString(player->Name) + "?";
         if (ConfirmBox(this, question, false) != QMessageBox::Yes)
             return;

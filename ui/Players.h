@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "ui/Window.h"
+
 class QCheckBox;
 class QFrame;
 class QGroupBox;
@@ -13,16 +15,15 @@ class QListWidget;
 class QPushButton;
 class PlayerRoster;
 class TPlayerData;
+struct GameOptions;
 
-// The player list editor: adds players to the roster and deletes them. Its creation
-// loads the player file; the roster it makes lives as long as this window.
+// The player list editor: adds players to the roster and deletes them.
 class TPlayersForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TPlayersForm(QWidget* parent = nullptr);
-    ~TPlayersForm() override;
+    TPlayersForm(PlayerRoster& roster, const GameOptions& options, HelpLink help = {}, QWidget* parent = nullptr);
 
-    PlayerRoster& Roster() const { return *OwnedRoster; }
+    PlayerRoster& Roster() const { return Players; }
     // The name that Add would create: the field's text without leading and trailing
     // spaces and tabs, plus " (C)" when the box is checked.
     const QString& PendingName() const { return Pending; }
@@ -50,6 +51,7 @@ private:
     void FillList(const TPlayerData* select);
     void UpdateButtons();
 
-    std::unique_ptr<PlayerRoster> OwnedRoster;
+    PlayerRoster& Players;
+    const GameOptions& Options;
     QString Pending;
 };

@@ -20,7 +20,6 @@
 #include "core/Error.h"
 #include "print/PainterCanvas.h"
 #include "print/Report.h"
-#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/Window.h"
 
@@ -72,8 +71,8 @@ QString PrinterTarget(const QPrinter& p)
 
 } // namespace
 
-TPreviewForm::TPreviewForm(QWidget* parent)
-    : QWidget(parent, Qt::Window), ThePrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, HelpLink help, QWidget* parent)
+    : QWidget(parent, Qt::Window), State(state), Report(report), ThePrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -125,7 +124,7 @@ TPreviewForm::TPreviewForm(QWidget* parent)
     connect(NextButton, &QPushButton::clicked, this, [this] { Guarded([this] { NextButtonClick(); }, this); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintButtonClick(); }, this); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 }
 
 TPreviewForm::~TPreviewForm() = default;
@@ -139,7 +138,7 @@ int TPreviewForm::ScreenDpi() const
 
 int16 TPreviewForm::PageCount() const
 {
-    return Forms().State ? TScoreReportForm::PageCount(*Forms().State) : int16(0);
+    return TScoreReportForm::PageCount(State);
 }
 
 void TPreviewForm::showEvent(QShowEvent* event)
@@ -268,12 +267,9 @@ void TPreviewForm::PreviewBoxPaint(QPainter& painter)
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(box.adjusted(0, 0, -1, -1));
 
-    const QuinrolForms& f = Forms();
-    if (!f.State || !f.ScoreReportForm)
-        return;
     try {
         PainterCanvas canvas(painter, ScreenDpi(), ScreenDpi());
-        f.ScoreReportForm->DrawPage(*f.State, CurrentPage, canvas, Zoom, false);
+        Report.DrawPage(State, CurrentPage, canvas, Zoom, false);
         ReportedPageError = {0, 0};
     } catch (const std::exception& e) {
         // A paint event must not open a dialog itself: the box is shown once the
@@ -316,7 +312,7 @@ void TPreviewForm::PrintAllPages()
         for (int page = 1; page <= count; ++page) {
             if (page > 1 && !p.newPage())
                 throw QuinrolError(FormatMessage("Unable to write to %s", target.toStdString()));
-            Forms().ScoreReportForm->DrawPage(*Forms().State, page, canvas, 1.0, true);
+            Report.DrawPage(State, page, canvas, 1.0, true);
         }
     } catch (...) {
         p.abort();
@@ -327,12 +323,9 @@ void TPreviewForm::PrintAllPages()
         throw QuinrolError(FormatMessage("Unable to write to %s", target.toStdString()));
 }
 
-void RunPrintSetup(QWidget* parent)
+void RunPrintSetup(TPreviewForm& preview, QWidget* parent)
 {
-    TPreviewForm* preview = Forms().PreviewForm;
-    if (!preview)
-        return;
-    QPrintDialog dialog(&preview->Printer(), parent);
+    QPrintDialog dialog(&preview.Printer(), parent);
     dialog.setWindowTitle(QStringLiteral("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only chooses the printer; printing starts from the preview.

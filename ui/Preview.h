@@ -5,8 +5,11 @@
 #include <QWidget>
 
 #include "core/ScoreSheet.h"
+#include "ui/Window.h"
 
+class GameState;
 class QComboBox;
+class TScoreReportForm;
 class QFrame;
 class QLabel;
 class QPainter;
@@ -15,12 +18,12 @@ class QPushButton;
 class QScrollArea;
 
 // The print preview: one page of score sheets at a chosen zoom, paging, and printing
-// of all pages. Modeless; closing only hides it. It reads the game state and the page
-// template through Forms() whenever it draws.
+// of all pages. Modeless; closing only hides it. It reads the game state and draws it
+// with the page template whenever it draws.
 class TPreviewForm : public QWidget {
     Q_OBJECT
 public:
-    explicit TPreviewForm(QWidget* parent = nullptr);
+    TPreviewForm(const GameState& state, TScoreReportForm& report, HelpLink help = {}, QWidget* parent = nullptr);
     ~TPreviewForm() override;
 
     // The one printer of the program: "Print Setup..." configures it, the preview
@@ -69,6 +72,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    const GameState& State;
+    TScoreReportForm& Report;
     std::unique_ptr<QPrinter> ThePrinter;
     QWidget* ScrollContent = nullptr;
     // The page and page count whose "out of range" error was last reported, so a
@@ -77,4 +82,4 @@ private:
 };
 
 // "Print Setup...": the standard printer dialog on the preview's printer.
-void RunPrintSetup(QWidget* parent);
+void RunPrintSetup(TPreviewForm& preview, QWidget* parent);

@@ -6,7 +6,6 @@
 #include <QPushButton>
 
 #include "core/GameState.h"
-#include "ui/Forms.h"
 #include "ui/Window.h"
 
 namespace {
@@ -21,7 +20,7 @@ const char* const ValueNames[12] = {"AcesLabel", "TwosLabel", "ThreesLabel", "Fo
 
 } // namespace
 
-TProbTestForm::TProbTestForm(QWidget* parent) : QDialog(parent)
+TProbTestForm::TProbTestForm(const GameState& state, QWidget* parent) : QDialog(parent), State(state)
 {
     setObjectName("ProbTestForm");
     setWindowTitle("Probabilities");
@@ -69,11 +68,8 @@ TProbTestForm::TProbTestForm(QWidget* parent) : QDialog(parent)
 
 void TProbTestForm::RefreshRatings()
 {
-    const GameState* state = Forms().State;
-    if (!state)
-        return;
     for (int i = 0; i < 12; ++i)
-        ProbLabels[i]->setText(QString::fromStdString(state->RatingTexts()[i]));
+        ProbLabels[i]->setText(QString::fromStdString(State.RatingTexts()[i]));
 }
 
 void TProbTestForm::SetOwner(QWidget* owner)

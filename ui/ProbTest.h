@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class GameState;
 class QFrame;
 class QLabel;
 class QPushButton;
@@ -12,7 +13,7 @@ class QPushButton;
 class TProbTestForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TProbTestForm(QWidget* parent = nullptr);
+    explicit TProbTestForm(const GameState& state, QWidget* parent = nullptr);
 
     // Copies the game state's twelve rating texts into the labels, shown or not.
     // Showing the window does not call it: it shows the texts of the last roll.
@@ -46,5 +47,6 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const GameState& State;
     bool KeepPlace = false;
 };

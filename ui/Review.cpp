@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/CoachTable.h"
-#include "ui/Forms.h"
+#include "ui/CoachTable.h"
 #include "ui/Window.h"
 
 namespace {
@@ -63,7 +63,8 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const Decision& d, const ReviewedDeci
 
 } // namespace
 
-TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
+TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink help, QWidget* parent)
+    : QDialog(parent), State(state), Perfect(table)
 {
     setObjectName("ReviewForm");
     setWindowTitle("Review Game");
@@ -113,13 +114,13 @@ TReviewForm::TReviewForm(QWidget* parent) : QDialog(parent)
 
     connect(PlayerBox, &QComboBox::activated, this, [this] { Refresh(); });
     connect(GameBox, &QComboBox::activated, this, [this] { Refresh(); });
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
+    connect(&Perfect, &TCoachTable::Ready, this, &TReviewForm::TableReady);
 }
 
 void TReviewForm::ShowReview(int16 game)
 {
-    if (Forms().Coach)
-        Forms().Coach->Request();
+    Perfect.Request();
     const TPlayerData* player = PlayerBox->currentIndex() >= 0
                                     ? static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>())
                                     : nullptr;
@@ -138,7 +139,7 @@ void TReviewForm::DecisionsChanged()
     RefreshQueued = true;
     QTimer::singleShot(0, this, [this] {
         RefreshQueued = false;
-        if (!isVisible() || SeenOf(Forms().State) == Shown)
+        if (!isVisible() || SeenOf(&State) == Shown)
             return;
         const TPlayerData* player =
             static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
@@ -171,7 +172,7 @@ void TReviewForm::TableReady()
 // were made in; the choice shown is kept where it still exists.
 void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
 {
-    const GameState* s = Forms().State;
+    const GameState* s = &State;
     std::vector<const TPlayerData*> players;
     std::vector<int16> games;
     if (s)
@@ -210,10 +211,10 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
 
 void TReviewForm::Refresh()
 {
-    Shown = SeenOf(Forms().State);
+    Shown = SeenOf(&State);
     Costliest->clear();
     Decisions->clear();
-    const GameState* s = Forms().State;
+    const GameState* s = &State;
     const auto* player = static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
     const int16 game = static_cast<int16>(GameBox->currentData().toInt());
     if (!s || !player || game == 0) {
@@ -224,7 +225,7 @@ void TReviewForm::Refresh()
     }
     const QString name = QString::fromStdString(player->Name);
     const bool inPlay = game == s->Game() && s->Game() <= s->NumberOfGames();
-    const PerfectTable* table = Forms().Coach ? Forms().Coach->Table() : nullptr;
+    const PerfectTable* table = Perfect.Table();
     if (!table) {
         for (const Decision& d : s->Decisions())
             if (d.Player == player && d.Game == game)

@@ -2,11 +2,13 @@
 #include <QDialog>
 
 #include "core/Coach.h"
+#include "ui/Window.h"
 
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
+class TCoachTable;
 
 // The review of a game: every decision a person made in the game in play or in the
 // game just finished, what perfect play does there and the expected points the
@@ -15,7 +17,8 @@ class QTreeWidget;
 class TReviewForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TReviewForm(QWidget* parent = nullptr);
+    // The review asks the table for perfect play and follows it when it is ready.
+    TReviewForm(const GameState& state, TCoachTable& table, HelpLink help = {}, QWidget* parent = nullptr);
 
     // Shows the review of `game` (0: the newest game with decisions), in front.
     void ShowReview(int16 game = 0);
@@ -44,6 +47,8 @@ private:
     };
     static Seen SeenOf(const GameState* s);
 
+    const GameState& State;
+    TCoachTable& Perfect;
     bool RefreshQueued = false;
     Seen Shown;
 };

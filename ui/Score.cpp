@@ -14,7 +14,7 @@ constexpr int HelpContext = 21;
 
 } // namespace
 
-TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
+TScoreForm::TScoreForm(HelpLink help, QWidget* parent) : QDialog(parent)
 {
     setObjectName("ScoreForm");
     setWindowTitle("Score");
@@ -51,7 +51,7 @@ TScoreForm::TScoreForm(QWidget* parent) : QDialog(parent)
     connect(ScoreButton, &QPushButton::clicked, this, [this] { ScoreButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(ScoringList, &QListWidget::itemDoubleClicked, this, [this] { ScoringListDblClick(); });
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 }
 
 int TScoreForm::Run(const std::vector<std::string>& entries)

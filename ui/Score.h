@@ -4,6 +4,8 @@
 
 #include <QDialog>
 
+#include "ui/Window.h"
+
 class QGroupBox;
 class QListWidget;
 class QPushButton;
@@ -12,7 +14,7 @@ class QPushButton;
 class TScoreForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TScoreForm(QWidget* parent = nullptr);
+    explicit TScoreForm(HelpLink help = {}, QWidget* parent = nullptr);
 
     // Lists the labels of the empty lines (GameState::ScoreDialogEntries, in that
     // order) and shows the dialog modally. Returns the entry Score picked, the first

@@ -8,17 +8,10 @@
 #include "data/OptionsFile.h"
 #include "data/PlayerRoster.h"
 #include "data/SafeWrite.h"
-#include "ui/Forms.h"
 #include "ui/Main.h"
-#include "ui/Options.h"
+#include "ui/Program.h"
 
 namespace {
-
-std::unique_ptr<QLockFile>& Lock()
-{
-    static std::unique_ptr<QLockFile> lock;
-    return lock;
-}
 
 void ShowNotice(QWidget* parent, const QString& text)
 {
@@ -29,12 +22,16 @@ void ShowNotice(QWidget* parent, const QString& text)
 
 }
 
+RunningProgram::RunningProgram() = default;
+RunningProgram::~RunningProgram() = default;
+
 QString LockFilePath(const QString& dataDir)
 {
     return dataDir + QStringLiteral("Quinrol.lock");
 }
 
-bool StartProgram(const QString& programDir, const QString& dataDir, const QStringList& notices)
+std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QString& dataDir,
+                                             const QStringList& notices)
 {
     const QString folder = dataDir.isEmpty() ? programDir : dataDir;
     auto lock = std::make_unique<QLockFile>(LockFilePath(folder));
@@ -45,28 +42,20 @@ bool StartProgram(const QString& programDir, const QString& dataDir, const QStri
                                            "This copy ends, so that the two do not undo each other's changes to "
                                            "the players and their statistics.")
                                 .arg(folder));
-        return false;
+        return nullptr;
     }
     // A folder where no lock can be made (one that cannot be written) still lets the
     // program run; its files are read and nothing can be saved there anyway.
-    Lock() = std::move(lock);
+    auto running = std::make_unique<RunningProgram>();
+    running->Lock = std::move(lock);
     RemoveLeftoverTemporaries(PlayerRoster::PlayerFilePath(folder));
     RemoveLeftoverTemporaries(OptionsFile::OptionsFilePath(folder));
 
-    CreateForms(programDir, dataDir);
-    QuinrolForms& f = Forms();
-    f.QuinrolForm->show();
-    QStringList all = notices;
-    for (const std::string& report : {f.Roster->LoadReport(), f.OptionsForm->File().LoadReport()})
-        if (!report.empty())
-            all << QString::fromStdString(report);
-    for (const QString& text : all)
-        ShowNotice(f.QuinrolForm, text);
-    return true;
-}
-
-void EndProgram()
-{
-    DestroyForms();
-    Lock().reset();
+    running->Program = std::make_unique<QuinrolProgram>(programDir, dataDir);
+    running->MainWindow = std::make_unique<TQuinrolForm>(*running->Program);
+    TQuinrolForm& main = *running->MainWindow;
+    main.show();
+    for (const QString& text : notices + running->Program->LoadReports())
+        ShowNotice(&main, text);
+    return running;
 }

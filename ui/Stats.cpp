@@ -7,9 +7,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "core/GameOptions.h"
 #include "data/PlayerRoster.h"
 #include "data/Statistics.h"
-#include "ui/Forms.h"
 #include "ui/Guard.h"
 #include "ui/Window.h"
 
@@ -29,7 +29,8 @@ QString LocalFigure(const std::string& text, QChar asciiSeparator, const QString
 
 } // namespace
 
-TStatsForm::TStatsForm(QWidget* parent) : QDialog(parent)
+TStatsForm::TStatsForm(PlayerRoster& roster, const GameOptions& options, HelpLink help, QWidget* parent)
+    : QDialog(parent), Roster(roster), Options(options)
 {
     setObjectName("StatsForm");
     setWindowTitle("Player Statistics");
@@ -106,7 +107,7 @@ TStatsForm::TStatsForm(QWidget* parent) : QDialog(parent)
     connect(PlayerList, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 
     Refresh();
 }
@@ -123,11 +124,9 @@ void TStatsForm::FormShow()
     {
         const QSignalBlocker block(PlayerList);
         PlayerList->clear();
-        if (PlayerRoster* roster = Forms().Roster) {
-            for (int i = 0; i < roster->PlayerCount(); ++i) {
-                TPlayerData* p = roster->PlayerAt(i);
-                PlayerList->addItem(QString::fromStdString(p->Name), QVariant::fromValue(static_cast<void*>(p)));
-            }
+        for (int i = 0; i < Roster.PlayerCount(); ++i) {
+            TPlayerData* p = Roster.PlayerAt(i);
+            PlayerList->addItem(QString::fromStdString(p->Name), QVariant::fromValue(static_cast<void*>(p)));
         }
         PlayerList->setCurrentIndex(PlayerList->count() > 0 ? 0 : -1);
     }
@@ -162,16 +161,14 @@ void TStatsForm::Refresh()
 void TStatsForm::ClearButtonClick()
 {
     TPlayerData* p = SelectedPlayer();
-    PlayerRoster* roster = Forms().Roster;
-    if (!ClearButton->isEnabled() || !p || !roster)
+    if (!ClearButton->isEnabled() || !p)
         return;
-    const GameOptions* options = Forms().Options;
-    if (!options || options->ConfirmClearStats) {
+    if (Options.ConfirmClearStats) {
         const QString question = "Are you sure you want clear " + QString::fromStdString(p->Name) + "'s statistics?";
         if (ConfirmBox(this, question, false) != QMessageBox::Yes)
             return;
     }
     // A failed write leaves the counters cleared in memory, so the window shows them either way.
-    Guarded([&] { roster->ClearStats(*p); });
+    Guarded([&] { Roster.ClearStats(*p); });
     Refresh();
 }

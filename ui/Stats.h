@@ -1,17 +1,21 @@
 #pragma once
 #include <QDialog>
 
+#include "ui/Window.h"
+
 class QComboBox;
 class QFrame;
 class QLabel;
 class QPushButton;
 class TPlayerData;
+class PlayerRoster;
+struct GameOptions;
 
 // Lifetime statistics of one player at a time, chosen from all players of the roster.
 class TStatsForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TStatsForm(QWidget* parent = nullptr);
+    TStatsForm(PlayerRoster& roster, const GameOptions& options, HelpLink help = {}, QWidget* parent = nullptr);
 
     // Shows the figures of the selected player; the turn cycle calls it when a game
     // ends while the window is open.
@@ -44,4 +48,7 @@ protected:
 private:
     void FormShow();
     void ClearButtonClick();
+
+    PlayerRoster& Roster;
+    const GameOptions& Options;
 };

@@ -12,7 +12,6 @@
 #include <QTimer>
 
 #include "core/GameState.h"
-#include "ui/Forms.h"
 #include "ui/Review.h"
 #include "ui/ScoreCell.h"
 #include "ui/Window.h"
@@ -29,7 +28,7 @@ const QRect GridDesign(16, 16, 408, 116);
 // state when the cell is painted.
 class SummaryModel : public QAbstractTableModel {
 public:
-    using QAbstractTableModel::QAbstractTableModel;
+    SummaryModel(const GameState& state, QObject* parent) : QAbstractTableModel(parent), State(state) {}
     int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
     int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Columns; }
     QVariant data(const QModelIndex& index, int role) const override
@@ -38,17 +37,20 @@ public:
             return {};
         if (role == Qt::AccessibleTextRole && index.row() > 0 && index.column() > 0) {
             // A screen reader hears the player and the heading with the figure.
-            const QString player = SummaryCellText(Forms().State, 0, index.row());
+            const QString player = SummaryCellText(&State, 0, index.row());
             if (player.isEmpty())
                 return QStringLiteral("empty");
-            return player + QStringLiteral(", ") + SummaryCellText(Forms().State, index.column(), 0) +
-                   QStringLiteral(": ") + SummaryCellText(Forms().State, index.column(), index.row());
+            return player + QStringLiteral(", ") + SummaryCellText(&State, index.column(), 0) +
+                   QStringLiteral(": ") + SummaryCellText(&State, index.column(), index.row());
         }
         if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
             return {};
-        return SummaryCellText(Forms().State, index.column(), index.row());
+        return SummaryCellText(&State, index.column(), index.row());
     }
     Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
+
+private:
+    const GameState& State;
 };
 
 class SummaryDelegate : public QStyledItemDelegate {
@@ -95,7 +97,8 @@ QString SummaryCellText(const GameState* state, int col, int row)
     }
 }
 
-TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
+TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink help, QWidget* parent)
+    : QDialog(parent), State(state), Review(std::move(review))
 {
     setObjectName("SummaryForm");
     setWindowTitle("Series Summary");
@@ -110,7 +113,7 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
     SeriesSummary = new QTableView(this);
     SeriesSummary->setAccessibleName("Series standings");
     SeriesSummary->setObjectName("SeriesSummary");
-    SeriesSummary->setModel(new SummaryModel(SeriesSummary));
+    SeriesSummary->setModel(new SummaryModel(State, SeriesSummary));
     SeriesSummary->setItemDelegate(new SummaryDelegate(SeriesSummary));
     SeriesSummary->setFrameStyle(QFrame::Box | QFrame::Plain);
     SeriesSummary->setLineWidth(1);
@@ -148,12 +151,12 @@ TSummaryForm::TSummaryForm(QWidget* parent) : QDialog(parent)
     connect(ReviewButton, &QPushButton::clicked, this, [this] {
         accept();
         // Once the summary is closed and the game has gone on.
-        QTimer::singleShot(0, [] {
-            if (Forms().ReviewForm && Forms().State)
-                Forms().ReviewForm->ShowReview(static_cast<int16>(Forms().State->Game() - 1));
+        QTimer::singleShot(0, this, [this] {
+            if (Review)
+                Review(static_cast<int16>(State.Game() - 1));
         });
     });
-    AddHelpKey(this, HelpContext);
+    AddHelpKey(this, HelpContext, std::move(help));
 }
 
 void TSummaryForm::ShowModalWithCaption()
@@ -198,8 +201,7 @@ void TSummaryForm::showEvent(QShowEvent* event)
 // The caption the turn cycle chose for the game in play, however the window is opened.
 void TSummaryForm::ApplyCaption()
 {
-    if (Forms().State)
-        setWindowTitle(QString::fromStdString(Forms().State->SummaryCaption()));
+    setWindowTitle(QString::fromStdString(State.SummaryCaption()));
 }
 
 void TSummaryForm::FormShow()
@@ -207,10 +209,8 @@ void TSummaryForm::FormShow()
     ApplyCaption();
     FitGrid();
     RefreshGrid();
-    const GameState* s = Forms().State;
-    ReviewButton->setVisible(s && Forms().ReviewForm &&
-                             std::any_of(s->Decisions().begin(), s->Decisions().end(),
-                                         [s](const Decision& d) { return d.Game == s->Game() - 1; }));
+    ReviewButton->setVisible(Review && std::any_of(State.Decisions().begin(), State.Decisions().end(),
+                                                   [this](const Decision& d) { return d.Game == State.Game() - 1; }));
 }
 
 // Fits the cells to the grid's client area so that they fill it exactly inside its

@@ -2,6 +2,11 @@
 #include <QDialog>
 #include <QString>
 
+#include <functional>
+
+#include "core/ScoreSheet.h"
+#include "ui/Window.h"
+
 class GameState;
 class QFrame;
 class QPushButton;
@@ -17,7 +22,10 @@ QString SummaryCellText(const GameState* state, int col, int row);
 class TSummaryForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TSummaryForm(QWidget* parent = nullptr);
+    // Opens the review of a game (a game number as the game state counts them).
+    using ReviewLink = std::function<void(int16 game)>;
+    // review opens the review of a game; without one the Review button never shows.
+    TSummaryForm(const GameState& state, ReviewLink review = {}, HelpLink help = {}, QWidget* parent = nullptr);
 
     // Shown by the turn cycle. Every showing takes the game state's SummaryCaption.
     void ShowModalWithCaption();
@@ -39,6 +47,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    const GameState& State;
+    const ReviewLink Review;
+
     void ExecModal();
     void FitGrid();
     void ApplyCaption();

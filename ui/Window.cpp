@@ -14,8 +14,6 @@
 #include <QTreeWidget>
 #include <QWidget>
 
-#include "ui/Forms.h"
-
 namespace {
 
 class FixedLineDelegate : public QStyledItemDelegate {
@@ -42,10 +40,13 @@ void CentreOnScreen(QWidget* window)
                      QPoint(window->frameGeometry().width() / 2, window->frameGeometry().height() / 2));
 }
 
-void AddHelpKey(QWidget* window, int context)
+void AddHelpKey(QWidget* window, int context, HelpLink help)
 {
-    auto* help = new QShortcut(QKeySequence(Qt::Key_F1), window);
-    QObject::connect(help, &QShortcut::activated, window, [context] { ShowHelp(context); });
+    auto* key = new QShortcut(QKeySequence(Qt::Key_F1), window);
+    QObject::connect(key, &QShortcut::activated, window, [context, help = std::move(help)] {
+        if (help)
+            help(context);
+    });
 }
 
 void UseListLineHeight(QAbstractItemView* list)

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 
 class QAbstractItemView;
 class QBoxLayout;
@@ -10,12 +11,16 @@ class QWidget;
 
 // What every dialog of the program does the same way.
 
+// Opens the program's help at a context number (1 = contents); the main window hands
+// one to each window it makes.
+using HelpLink = std::function<void(int context)>;
+
 // A dialog border with a title and a close box, and nothing to resize or maximize.
 void SetDialogBorder(QWidget* dialog);
 // Centres the window on its screen (called as it is shown).
 void CentreOnScreen(QWidget* window);
-// F1 in the window opens the help at `context`.
-void AddHelpKey(QWidget* window, int context);
+// F1 in the window opens the help at `context` (does nothing without a link).
+void AddHelpKey(QWidget* window, int context, HelpLink help);
 // The list box's lines are 13 pixels high whatever the font.
 void UseListLineHeight(QAbstractItemView* list);
 // With no entry selected, Down, Up and Home select the list's first entry and End its

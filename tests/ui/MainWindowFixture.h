@@ -1,34 +1,63 @@
 #pragma once
-// Opens the program's windows as the main-window tests need them: the program's own
-// sounds and help, settings files of the test's own (removed first, so every test starts
-// with no players and the default options), the game seeded, and the main window shown
-// and active.
+// The program object and its windows as the program makes them, for the widget tests
+// that drive the main window: the program's own sounds and help, settings files of the
+// test's own (removed first, so every test starts with no players and the default
+// options), the game seeded, and the main window shown and active.
 #include <cstdint>
+#include <memory>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "ui/Forms.h"
 #include "ui/Main.h"
+#include "ui/Program.h"
 
 namespace ui_test {
 
-// False when the folder cannot be used or the window does not come up.
-inline bool OpenMainWindow(const QTemporaryDir& dir, std::uint32_t seed)
-{
-    if (!dir.isValid())
-        return false;
-    QFile::remove(dir.filePath("Players.dat"));
-    QFile::remove(dir.filePath("Options.dat"));
-    CreateForms(QStringLiteral(QUINROL_RUNTIME_DIR "/"), dir.path() + "/");
-    Forms().State->Seed(seed);
-    TQuinrolForm* w = Forms().QuinrolForm;
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w))
-        return false;
-    w->activateWindow();
-    return QTest::qWaitForWindowActive(w);
-}
+class ProgramFixture {
+public:
+    ~ProgramFixture() { Close(); }
+
+    // Makes the program object over the two folders (both ending in '/'; an empty
+    // dataDir keeps the settings files in programDir) and the windows on it, as the
+    // program starts; the main window is not shown yet.
+    void Make(const QString& programDir, const QString& dataDir = QString())
+    {
+        Close();
+        Owned = std::make_unique<QuinrolProgram>(programDir, dataDir);
+        Window = std::make_unique<TQuinrolForm>(*Owned);
+    }
+
+    // False when the folder cannot be used or the window does not come up.
+    bool OpenMainWindow(const QTemporaryDir& dir, std::uint32_t seed)
+    {
+        if (!dir.isValid())
+            return false;
+        QFile::remove(dir.filePath("Players.dat"));
+        QFile::remove(dir.filePath("Options.dat"));
+        Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), dir.path() + "/");
+        Owned->State().Seed(seed);
+        Window->show();
+        if (!QTest::qWaitForWindowExposed(Window.get()))
+            return false;
+        Window->activateWindow();
+        return QTest::qWaitForWindowActive(Window.get());
+    }
+
+    // The windows go first, then the program object, as at the end of the program.
+    void Close()
+    {
+        Window.reset();
+        Owned.reset();
+    }
+
+    QuinrolProgram& Program() { return *Owned; }
+    TQuinrolForm* Main() { return Window.get(); }
+
+private:
+    std::unique_ptr<QuinrolProgram> Owned;
+    std::unique_ptr<TQuinrolForm> Window;
+};
 
 } // namespace ui_test

@@ -11,7 +11,6 @@
 #include "core/GameState.h"
 #include "ui/About.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/ProbTest.h"
 
 namespace {
@@ -101,7 +100,6 @@ class TestAbout : public QObject {
 
 private slots:
     void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void cleanup() { Forms() = QuinrolForms{}; }
 
     void sequences_data()
     {
@@ -145,15 +143,15 @@ private slots:
             for (const bool focusOnBox : {false, true}) {
                 const QString run = QString("own modifier %1, focus on %2")
                                         .arg(ownModifier).arg(focusOnBox ? "box" : "OK button");
-                TProbTestForm prob;
-                Forms().ProbTestForm = &prob;
-                TAboutBox box;
-                QCOMPARE(Forms().Flags, &box.Flags());
+                GameState state;
+                TProbTestForm prob(state);
+                HiddenFlags flags;
+                TAboutBox box(flags, &prob);
                 Keyboard keys(box, ownModifier, focusOnBox);
                 QVERIFY2(keys.Open(), qPrintable(run));
                 QVERIFY2(keys.Play(script), qPrintable(run));
-                QVERIFY2(box.Flags().TestMode == testMode, qPrintable(run));
-                QVERIFY2(box.Flags().AutoRestart == autoRestart, qPrintable(run));
+                QVERIFY2(flags.TestMode == testMode, qPrintable(run));
+                QVERIFY2(flags.AutoRestart == autoRestart, qPrintable(run));
                 QVERIFY2(Progress(box) == progress, qPrintable(run + ": progress " + Progress(box)));
                 // The Probabilities window stays open when the box closes.
                 QTest::mouseClick(box.OKButton, Qt::LeftButton);
@@ -169,11 +167,12 @@ private slots:
     void probabilitiesWindowIsUsableWhileTheBoxIsOpen()
     {
         QWidget main;
-        QPointer<TProbTestForm> prob = new TProbTestForm(&main);
-        Forms().ProbTestForm = prob;
+        GameState state;
+        QPointer<TProbTestForm> prob = new TProbTestForm(state, &main);
+        HiddenFlags flags;
         bool closedByItsButton = false;
         {
-            TAboutBox box(&main);
+            TAboutBox box(flags, prob, &main);
             ExecWith(&box, [&] {
                 QWindow* window = box.windowHandle();
                 auto typeKvjd = [&] {
@@ -203,7 +202,8 @@ private slots:
 
     void layout()
     {
-        TAboutBox box;
+        HiddenFlags flags;
+        TAboutBox box(flags, nullptr);
         QCOMPARE(box.windowTitle(), QString("About"));
         QCOMPARE(box.ProductName->text(), QString("Quinrol"));
         QCOMPARE(box.BitsLabel->text(), QString("(16-bit)"));

@@ -19,7 +19,6 @@
 #include "ui/App.h"
 #include "ui/Coach.h"
 #include "ui/CoachTable.h"
-#include "ui/Forms.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
@@ -29,7 +28,6 @@
 #include "ui/MainWindowFixture.h"
 
 using ui_test::DoubleClickRow;
-using ui_test::OpenMainWindow;
 using ui_test::WhenOpen;
 
 namespace {
@@ -107,14 +105,16 @@ Board BoardOf(const GameState& s)
 class TestCoach : public QObject {
     Q_OBJECT
     QTemporaryDir Dir;
+    ui_test::ProgramFixture Run;
     TQuinrolForm* W = nullptr;
+    QuinrolProgram* P = nullptr;
     GameState* S = nullptr;
     TCoachForm* C = nullptr;
     TReviewForm* R = nullptr;
 
     void StartAlone(const char* name = "Ann")
     {
-        Forms().Roster->AddPlayer(name, false);
+        P->Roster().AddPlayer(name, false);
         WhenOpen<TNewGameForm>([](TNewGameForm* d) {
             DoubleClickRow(d->InactivePlayers, 0);
             while (d->NoOfGames->value() > 1)
@@ -135,24 +135,26 @@ class TestCoach : public QObject {
         DiceFaces f{};
         for (int i = 1; i <= 5; ++i)
             f[i] = S->Dice()[i].Face;
-        return RankChoices(*Forms().Coach->Table(), *S->CurrentSheet(), S->RollCount(), f).front();
+        return RankChoices(*P->Coach().Table(), *S->CurrentSheet(), S->RollCount(), f).front();
     }
-    bool TableReady() { return QTest::qWaitFor([&] { return Forms().Coach->Table() != nullptr; }, 120000); }
+    bool TableReady() { return QTest::qWaitFor([&] { return P->Coach().Table() != nullptr; }, 120000); }
 
 private slots:
     void init()
     {
         // The table's cache stays in the folder: after the first test it is read, not built.
-        QVERIFY(OpenMainWindow(Dir, 2027));
-        W = Forms().QuinrolForm;
-        S = Forms().State;
-        C = Forms().CoachForm;
-        R = Forms().ReviewForm;
+        QVERIFY(Run.OpenMainWindow(Dir, 2027));
+        W = Run.Main();
+        P = &Run.Program();
+        S = &P->State();
+        C = W->CoachForm();
+        R = W->ReviewForm();
     }
     void cleanup()
     {
-        DestroyForms();
+        Run.Close();
         W = nullptr;
+        P = nullptr;
         S = nullptr;
     }
 
@@ -173,7 +175,7 @@ private slots:
     void hintShowsTheBestMoveOnTheDiceAndChangesNothing()
     {
         QFETCH(bool, reRoll);
-        Forms().Options->SelectReRollDice = reRoll;
+        P->Options().SelectReRollDice = reRoll;
         StartAlone();
         QVERIFY(RollAndWait());
         // Keep mode: die 2 is kept already, and its frame must stay the player's own.
@@ -265,7 +267,7 @@ private slots:
         StartAlone();
         QVERIFY(RollAndWait());
         Key(W, Qt::Key_H);
-        QVERIFY(!Forms().Coach->Table());
+        QVERIFY(!P->Coach().Table());
         QCOMPARE(C->Advice->text(), StillWorking);
         QVERIFY(!W->HintMarksShown());
         // The player selects a die meanwhile: the hint no longer fits the board.
@@ -313,7 +315,7 @@ private slots:
 
     void theReviewListsTheDecisionsOfAScriptedGame()
     {
-        Forms().Flags->TestMode = true;
+        P->Flags().TestMode = true;
         StartAlone();
         // Turn 1: roll, roll dice 1 and 2 again, then scratch Quinrol (a costly entry
         // unless the dice make one). Turn 2: enter Chance at once.
@@ -396,7 +398,7 @@ private slots:
         DoubleClickCell(W->LowerScores, 6, 1);
         QVERIFY(QTest::qWaitFor([&] { return R->isVisible(); }, 10000));
         QVERIFY(offered);
-        QVERIFY(!Forms().SummaryForm->isVisible());
+        QVERIFY(!W->SummaryForm()->isVisible());
         QCOMPARE(S->Game(), int16(2));   // the series is over
         QCOMPARE(R->GameBox->currentText(), QString("Game 1"));
         QCOMPARE(Column(R->Decisions, 3).size(), 2);
@@ -405,8 +407,8 @@ private slots:
 
     void theSummaryOffersNoReviewWithoutDecisions()
     {
-        Forms().Roster->AddPlayer("Ann", false);
-        Forms().Roster->AddPlayer("Bob", false);
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Bob", false);
         WhenOpen<TNewGameForm>([](TNewGameForm* d) {
             while (d->InactivePlayers->count() > 0)
                 DoubleClickRow(d->InactivePlayers, 0);
@@ -425,13 +427,13 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1; }, 10000));
         QVERIFY(!offered);
-        QCOMPARE(Forms().SummaryForm->geometry().size(), QSize(451, 197));
-        QCOMPARE(Forms().SummaryForm->OKButton->geometry(), QRect(188, 156, 75, 25));
+        QCOMPARE(W->SummaryForm()->geometry().size(), QSize(451, 197));
+        QCOMPARE(W->SummaryForm()->OKButton->geometry(), QRect(188, 156, 75, 25));
     }
 
     void f1InTheCoachWindowsOpensTheirHelp()
     {
-        THelpForm* help = Forms().HelpForm;
+        THelpForm* help = W->HelpForm();
         StartAlone();
         QVERIFY(RollAndWait());
         Key(W, Qt::Key_H);

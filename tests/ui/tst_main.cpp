@@ -30,7 +30,6 @@
 #include "ui/About.h"
 #include "ui/App.h"
 #include "ui/CoachTable.h"
-#include "ui/Forms.h"
 #include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
@@ -47,7 +46,6 @@
 
 using ui_test::BoxAnswer;
 using ui_test::DoubleClickRow;
-using ui_test::OpenMainWindow;
 using ui_test::WhenOpen;
 
 namespace {
@@ -152,7 +150,9 @@ std::pair<int, int> InkColumns(const QImage& image, QColor background)
 class TestMainWindow : public QObject {
     Q_OBJECT
     QTemporaryDir Dir;
+    ui_test::ProgramFixture Run;
     TQuinrolForm* W = nullptr;
+    QuinrolProgram* P = nullptr;
     GameState* S = nullptr;
 
     const QTimer& RealTimer() { return dynamic_cast<TimerClock&>(W->Clock()).Timer(); }
@@ -181,14 +181,16 @@ class TestMainWindow : public QObject {
 private slots:
     void init()
     {
-        QVERIFY(OpenMainWindow(Dir, 2026));
-        W = Forms().QuinrolForm;
-        S = Forms().State;
+        QVERIFY(Run.OpenMainWindow(Dir, 2026));
+        W = Run.Main();
+        P = &Run.Program();
+        S = &P->State();
     }
     void cleanup()
     {
-        DestroyForms();
+        Run.Close();
         W = nullptr;
+        P = nullptr;
         S = nullptr;
     }
 
@@ -226,7 +228,7 @@ private slots:
 
     void helpOpensAtTheContextOfTheWindow()
     {
-        THelpForm* help = Forms().HelpForm;
+        THelpForm* help = W->HelpForm();
         QVERIFY(help->PageOf(20) != help->PageOf(1));
         W->HelpItem->trigger();
         QVERIFY(help->isVisible());
@@ -261,13 +263,13 @@ private slots:
 
     void errorFromTheTimerShowsTheBoxAndTheWindowGoesOn()
     {
-        Forms().Roster->AddPlayer("Robo (C)", true);
+        P->Roster().AddPlayer("Robo (C)", true);
         // A sheet with no empty line: the computer cannot enter its roll.
         WhenOpen<TNewGameForm>([](TNewGameForm* d) {
             DoubleClickRow(d->InactivePlayers, 0);
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
-        Forms().Flags->TestMode = true;
+        P->Flags().TestMode = true;
         W->NewGameItem->trigger();
         QCOMPARE(S->NumberOfPlayers(), int16(1));
         S->Players()[1].Player->Sheets[1].Entries.fill(0);
@@ -291,14 +293,14 @@ private slots:
     void aPerfectComputerPlayerPlaysAWholeGame()
     {
         QFile::remove(Dir.filePath(TCoachTable::CacheFileName()));
-        Forms().Roster->AddPlayer("Deep (C)", true, true);
-        Forms().Flags->TestMode = true;
+        P->Roster().AddPlayer("Deep (C)", true, true);
+        P->Flags().TestMode = true;
         StartThroughDialog(1);
         QCOMPARE(S->NumberOfPlayers(), int16(1));
         TPlayerData* p = S->Players()[1].Player;
         QVERIFY(p->Perfect);
-        QVERIFY(QTest::qWaitFor([&] { return Forms().Coach->Busy() || Forms().Coach->Table(); }, 5000));
-        QVERIFY(QTest::qWaitFor([&] { return Forms().Coach->Table() != nullptr; }, 120000));
+        QVERIFY(QTest::qWaitFor([&] { return P->Coach().Busy() || P->Coach().Table(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return P->Coach().Table() != nullptr; }, 120000));
         QVERIFY(QFile::exists(Dir.filePath(TCoachTable::CacheFileName())));
         QVERIFY(QTest::qWaitFor([&] { return p->Games == 1; }, 120000));
         QCOMPARE(S->Game(), int16(2));
@@ -316,8 +318,8 @@ private slots:
             QTest::mouseClick(d->OKButton, Qt::LeftButton);
         });
         W->OptionsItem->trigger();
-        QVERIFY(!Forms().Options->SelectReRollDice);
-        Forms().Roster->AddPlayer("Ann", false);
+        QVERIFY(!P->Options().SelectReRollDice);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         const auto framed = [&] {
             QList<int> out;
@@ -360,16 +362,16 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(QByteArray(5000, 'x'));
         f.close();
-        QSignalSpy ready(Forms().Coach, &TCoachTable::Ready);
-        QCOMPARE(Forms().Coach->Request(), nullptr);
-        QVERIFY(Forms().Coach->Busy());
+        QSignalSpy ready(&P->Coach(), &TCoachTable::Ready);
+        QCOMPARE(P->Coach().Request(), nullptr);
+        QVERIFY(P->Coach().Busy());
         QVERIFY(ready.wait(120000));
-        QVERIFY(Forms().Coach->Table());
-        QCOMPARE(Forms().Coach->Request(), Forms().Coach->Table());
+        QVERIFY(P->Coach().Table());
+        QCOMPARE(P->Coach().Request(), P->Coach().Table());
         QVERIFY(QFileInfo(path).size() > 5000);
         const auto saved = PerfectTable::Load(QFile::encodeName(path).toStdString());
         QVERIFY(saved);
-        QCOMPARE(saved->ExpectedScore(), Forms().Coach->Table()->ExpectedScore());
+        QCOMPARE(saved->ExpectedScore(), P->Coach().Table()->ExpectedScore());
 
         const QDateTime written = QFileInfo(path).lastModified();
         QTest::qWait(20);
@@ -383,7 +385,7 @@ private slots:
 
     void aHumanTurnWithSelectionsPossibilitiesScoreAndUndo()
     {
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         QCOMPARE(S->NumberOfPlayers(), int16(1));
         QCOMPARE(W->PlayerMessage->text(), QString("It's your turn"));
@@ -470,7 +472,7 @@ private slots:
         QFETCH(int, key);
         QFETCH(int, mods);
         QFETCH(bool, acts);
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(RollEnded());
@@ -525,8 +527,8 @@ private slots:
         };
         bool newGameOpened = false;
         const auto acted = [&] {
-            return newGameOpened || !askedFor.isEmpty() || Forms().PreviewForm->isVisible() || !W->isVisible() ||
-                   Forms().HelpForm->isVisible();
+            return newGameOpened || !askedFor.isEmpty() || W->PreviewForm()->isVisible() || !W->isVisible() ||
+                   W->HelpForm()->isVisible();
         };
         const auto press = [&] {
             QTimer closer;   // closes the New Game dialog that the shortcut opens
@@ -548,7 +550,7 @@ private slots:
         QVERIFY2(!acted(), "the shortcut of a disabled item acted");
 
         action->setEnabled(true);
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         newGameOpened = false;
         QVERIFY(W->SaveGameItem->isEnabled() && W->PrintItem->isEnabled());
@@ -558,7 +560,7 @@ private slots:
         press();
         QVERIFY(acted());
         if (item == "Help &Topics")
-            QCOMPARE(Forms().HelpForm->Browser->source().fileName(), Forms().HelpForm->PageOf(1));
+            QCOMPARE(W->HelpForm()->Browser->source().fileName(), W->HelpForm()->PageOf(1));
         if (item == "&Save Game..." || item == "&Load Saved Game...")
             QCOMPARE(askedFor, QString(item == "&Save Game..." ? "save" : "load"));
     }
@@ -582,9 +584,9 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(QString, other);
-        Forms().Roster->AddPlayer("Ann", false);
-        Forms().Roster->AddPlayer(other.toStdString(), true);
-        Forms().Flags->TestMode = true;
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer(other.toStdString(), true);
+        P->Flags().TestMode = true;
         StartThroughDialog(1);
         W->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(W));
@@ -652,7 +654,7 @@ private slots:
     // lines of the column in play (on to the other grid), Enter or Space to score.
     void gridKeyboardMovesOverEmptyLinesAndScores()
     {
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(2);
         ScoreSheet& sheet = S->Players()[1].Player->Sheets[1];
         sheet.Entries[Aces] = 3;
@@ -730,9 +732,9 @@ private slots:
     void gridKeyboardRefusesWhatADoubleClickRefuses()
     {
         QFETCH(QString, when);
-        Forms().Roster->AddPlayer("Ann", false);
-        Forms().Roster->AddPlayer("Bob", false);
-        Forms().Flags->TestMode = true;
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Bob", false);
+        P->Flags().TestMode = true;
         StartThroughDialog(1);
         for (int i = 0; i < 2; ++i) {
             QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
@@ -741,7 +743,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 5000));
         ScoreSheet& sheet = S->Players()[S->CurrentPlayer()].Player->Sheets[1];
         sheet.Entries[Threes] = 9;
-        Forms().Flags->TestMode = false;   // the entry's pause lasts while the test looks
+        P->Flags().TestMode = false;   // the entry's pause lasts while the test looks
         if (when != "no roll") {
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
             QVERIFY(RollEnded());
@@ -785,7 +787,7 @@ private slots:
         QCOMPARE(AccessibleName(W->RollButton), QString("Roll Dice"));
         QCOMPARE(AccessibleName(W->PlayerList), QString("Player:"));
 
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         QCOMPARE(AccessibleName(W->PlayerMessage), QString("It's your turn"));
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
@@ -800,11 +802,11 @@ private slots:
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", to roll again");
         QCOMPARE(AccessibleDescription(W->Panels[3]), "Die 3: " + face + ", to roll again");
         // Keep: the same selected die is now one to keep.
-        Forms().Options->SelectReRollDice = false;
+        P->Options().SelectReRollDice = false;
         S->UpdateRollButton();
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
         QCOMPARE(AccessibleName(W->Panels[1]), "Die 1: " + QString(faces[S->Dice()[1].Face]) + ", to roll again");
-        Forms().Options->SelectReRollDice = true;
+        P->Options().SelectReRollDice = true;
 
         // Possible scores in italics are read as possible.
         QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
@@ -818,8 +820,8 @@ private slots:
         // After the entry nothing rolls again: the dice say only their faces.
         QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face);
         // The standings are read with the player and the heading.
-        QCOMPARE(CellSaid(Forms().SummaryForm->SeriesSummary, 1, 3), QString("Ann, Grand Total: 0"));
-        QCOMPARE(CellSaid(Forms().SummaryForm->SeriesSummary, 2, 3), QString("empty"));
+        QCOMPARE(CellSaid(W->SummaryForm()->SeriesSummary, 1, 3), QString("Ann, Grand Total: 0"));
+        QCOMPARE(CellSaid(W->SummaryForm()->SeriesSummary, 2, 3), QString("empty"));
     }
 
     // Every control a person can reach, in every window, is named for a screen reader
@@ -850,7 +852,7 @@ private slots:
         QApplication::setPalette(DarkPalette());
         const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
         const int dark = 80, readable = 120;
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         S->Players()[1].Player->Sheets[1].Entries[Aces] = 3;
         S->RefreshGrids();
@@ -872,9 +874,9 @@ private slots:
             QVERIFY(Luma(panel.pixelColor(panel.width() / 2, 1)) < dark + 40);
         }
 
-        Forms().Flags->TestMode = true;   // the standings open without blocking
+        P->Flags().TestMode = true;   // the standings open without blocking
         W->SummaryItem->trigger();
-        TSummaryForm* summary = Forms().SummaryForm;
+        TSummaryForm* summary = W->SummaryForm();
         QVERIFY(QTest::qWaitForWindowExposed(summary));
         QTableView* standings = summary->SeriesSummary;
         const QImage rows = standings->viewport()->grab().toImage();
@@ -893,7 +895,7 @@ private slots:
         QVERIFY2(statsSeen, "the statistics are not light on dark");
 
         W->PrintItem->trigger();
-        TPreviewForm* preview = Forms().PreviewForm;
+        TPreviewForm* preview = W->PreviewForm();
         QVERIFY(QTest::qWaitForWindowExposed(preview));
         QWidget* around = preview->ScrollBox->viewport();
         QVERIFY(Luma(around->palette().color(around->backgroundRole())) < dark);
@@ -902,13 +904,13 @@ private slots:
         QVERIFY(InkContrast(page.copy(QRect(QPoint(2, 2), page.size() / 3))) >= 200);
         preview->close();
 
-        ShowHelp(20);
-        QTextBrowser* help = Forms().HelpForm->Browser;
-        QVERIFY(QTest::qWaitForWindowExposed(Forms().HelpForm));
+        W->ShowHelp(20);
+        QTextBrowser* help = W->HelpForm()->Browser;
+        QVERIFY(QTest::qWaitForWindowExposed(W->HelpForm()));
         const QImage text = help->viewport()->grab().toImage();
         QCOMPARE(text.pixelColor(1, 1), QColor(Qt::white));
         QVERIFY(InkContrast(text) >= 200);
-        Forms().HelpForm->close();
+        W->HelpForm()->close();
     }
 
     void scoreCellsAlignAndColourAsTheRulesSay_data()
@@ -963,11 +965,11 @@ private slots:
     // the first game.
     void theStandingsShowTheCaptionOfTheGameInPlay()
     {
-        Forms().Roster->AddPlayer("Cy (C)", true);
-        Forms().Roster->AddPlayer("Di (C)", true);
-        Forms().Flags->TestMode = true;
+        P->Roster().AddPlayer("Cy (C)", true);
+        P->Roster().AddPlayer("Di (C)", true);
+        P->Flags().TestMode = true;
         StartThroughDialog(1);
-        TSummaryForm* summary = Forms().SummaryForm;
+        TSummaryForm* summary = W->SummaryForm();
         QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1; }, 5000));   // after the roll for order
         W->SummaryItem->trigger();
         QVERIFY(QTest::qWaitForWindowExposed(summary));
@@ -983,7 +985,7 @@ private slots:
         summary->hide();
 
         // Without test mode the menu shows the window modally, with the same caption.
-        Forms().Flags->TestMode = false;
+        P->Flags().TestMode = false;
         summary->setWindowTitle("stale");
         QString shown;
         WhenOpen<TSummaryForm>([&](TSummaryForm* d) {
@@ -996,9 +998,9 @@ private slots:
 
     void twoPeoplePlayAWholeGameToTheWinner()
     {
-        Forms().Roster->AddPlayer("Ann", false);
-        Forms().Roster->AddPlayer("Bob", false);
-        Forms().Flags->TestMode = true;
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Bob", false);
+        P->Flags().TestMode = true;
         StartThroughDialog(1);
         QCOMPARE(S->NumberOfPlayers(), int16(2));
         QCOMPARE(W->PlayerMessage->text(), QString("It's your turn to roll for order"));
@@ -1029,8 +1031,8 @@ private slots:
         QVERIFY(!W->RollButton->isEnabled());
         QVERIFY(!W->SaveGameItem->isEnabled());
         // Both games were recorded in the player file.
-        QCOMPARE(Forms().Roster->FindPlayer("Ann", false)->Games, int16(1));
-        QCOMPARE(Forms().Roster->FindPlayer("Bob", false)->Games, int16(1));
+        QCOMPARE(P->Roster().FindPlayer("Ann", false)->Games, int16(1));
+        QCOMPARE(P->Roster().FindPlayer("Bob", false)->Games, int16(1));
     }
 
     void aComputerPlayerTakesItsTurnAlone()
@@ -1038,7 +1040,7 @@ private slots:
         auto clock = std::make_unique<ManualClock>();
         ManualClock& time = *clock;
         W->UseClock(std::move(clock));
-        Forms().Roster->AddPlayer("Cy (C)", true);
+        P->Roster().AddPlayer("Cy (C)", true);
         StartThroughDialog(1);
         // Rolls, pauses and the entry all run from the window's clock, and only from it.
         QVERIFY(time.Armed);
@@ -1086,7 +1088,7 @@ private slots:
     {
         // Turn 3 with every line already filled once loaded and then stopped at
         // "Unable to score roll." with no way on.
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         SavedGame g;
         g.NumberOfPlayers = g.NumberOfGames = g.CurrentPlayer = g.Game = 1;
         g.Turn = 3;
@@ -1107,7 +1109,7 @@ private slots:
         QCOMPARE(S->NumberOfPlayers(), int16(0));
         QVERIFY(!W->RollButton->isEnabled());
         QVERIFY(!W->SaveGameItem->isEnabled());
-        QVERIFY(!Forms().Roster->FindPlayer("Ann", false)->Active);
+        QVERIFY(!P->Roster().FindPlayer("Ann", false)->Active);
         QFile kept(file);
         QVERIFY(kept.open(QIODevice::ReadOnly));
         QCOMPARE(kept.readAll(), bytes);
@@ -1123,9 +1125,9 @@ private slots:
             QTest::mouseClick(d->OKButton, Qt::LeftButton);
         });
         W->OptionsItem->trigger();
-        QCOMPARE(Forms().Options->ComputerSpeed, ComputerPace::Fast);
+        QCOMPARE(P->Options().ComputerSpeed, ComputerPace::Fast);
         QVERIFY(ui_test::ReadAll(Dir.filePath("Options.dat")).endsWith("\nComputerSpeed=Fast\n"));
-        Forms().Roster->AddPlayer("Cy (C)", true);
+        P->Roster().AddPlayer("Cy (C)", true);
         StartThroughDialog(1);
         QCOMPARE(S->PendingCall(), TimedOp::RollNext);
         QCOMPARE(RealTimer().interval(), 100);
@@ -1141,7 +1143,7 @@ private slots:
     // loading brings the players back.
     void printingNeedsASeriesWithPlayers()
     {
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         QVERIFY(W->PrintItem->isEnabled());
         const QString file = Dir.filePath("print.sav");
@@ -1152,7 +1154,7 @@ private slots:
         QTest::keySequence(W, QKeySequence("Ctrl+P"));
         W->PrintClick();   // as if the command came all the same
         QTest::qWait(50);
-        QVERIFY(!Forms().PreviewForm->isVisible());
+        QVERIFY(!W->PreviewForm()->isVisible());
 
         W->LoadSavedGameItem->trigger();
         QCOMPARE(S->NumberOfPlayers(), int16(1));
@@ -1164,8 +1166,8 @@ private slots:
     // with no error box, and opens again over the next series at its first page.
     void thePreviewClosesWhenItsSeriesEnds()
     {
-        Forms().Roster->AddPlayer("Ann", false);
-        TPreviewForm* preview = Forms().PreviewForm;
+        P->Roster().AddPlayer("Ann", false);
+        TPreviewForm* preview = W->PreviewForm();
         const QString file = Dir.filePath("preview.sav");
         W->AskFileName = [file](bool) { return file; };
 
@@ -1223,9 +1225,9 @@ private slots:
         const auto restore = qScopeGuard([testLog] { qInstallMessageHandler(testLog); });
         QuietSoundDeviceMessages();   // over the handler of the terminal, as at start-up
 
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
-        QVERIFY(Forms().Options->Sound);
+        QVERIFY(P->Options().Sound);
         QTest::mouseClick(W->RollButton, Qt::LeftButton);   // "5dice.wav"
         QVERIFY(RollEnded());
         QTest::qWait(200);   // the sound is opened and started
@@ -1237,7 +1239,7 @@ private slots:
 
     void closingDuringAGameOffersToSave()
     {
-        Forms().Roster->AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         // Yes, then a cancelled save dialog: the window stays open.
         W->AskFileName = [](bool) { return QString(); };

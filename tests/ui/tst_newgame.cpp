@@ -15,10 +15,10 @@
 
 #include "DialogScript.h"
 #include "UserInput.h"
+#include "core/GameOptions.h"
 #include "core/GameState.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/NewGame.h"
 #include "ui/Players.h"
 
@@ -43,8 +43,15 @@ class TestNewGame : public QObject {
         for (const QString& p : players)
             ini += "[" + QString(p).remove('*').toUtf8() + "]\nActive=" + (p.startsWith('*') ? "1" : "0") + "\n";
         WriteAll(PlayerFile(), ini);
+        ReadRoster();
+    }
+
+    // Reads the player file as start-up does and makes the dialog on the roster read.
+    void ReadRoster(TPlayersForm* editor = nullptr)
+    {
+        Form.reset();
         Roster = std::make_unique<PlayerRoster>(PlayerFile());
-        Forms().Roster = Roster.get();
+        Form = std::make_unique<TNewGameForm>(*Roster, editor);
     }
 
     // Whether the player file, read afresh, has the player active.
@@ -90,15 +97,13 @@ private slots:
     {
         Dir = std::make_unique<QTemporaryDir>();
         QVERIFY(Dir->isValid());
-        Forms().ProgramDir = Dir->path() + "/";
         State = std::make_unique<GameState>();
-        Form = std::make_unique<TNewGameForm>();
+        ReadRoster();
     }
 
     void cleanup()
     {
         Form.reset();
-        Forms() = QuinrolForms{};
         State.reset();
         Roster.reset();
         Dir.reset();
@@ -272,8 +277,11 @@ private slots:
     void playersButtonOpensTheEditorAndRefills()
     {
         WriteAll(PlayerFile(), "[Players]\nName1=Alice\n[Alice]\nActive=1\n");
-        TPlayersForm players;
-        Forms().PlayersForm = &players;
+        Form.reset();
+        Roster = std::make_unique<PlayerRoster>(PlayerFile());
+        const GameOptions options;
+        TPlayersForm players(*Roster, options);
+        Form = std::make_unique<TNewGameForm>(*Roster, &players);
         ExecWith(Form.get(), [&] {
             QCOMPARE(Entries(Form->InactivePlayers), QStringList());
             QTimer::singleShot(0, &players, [&] {
@@ -286,7 +294,7 @@ private slots:
             QCOMPARE(Entries(Form->ActivePlayers), QStringList({"Alice"}));
             QTest::mouseClick(Form->CancelButton, Qt::LeftButton);
         });
-        Forms().PlayersForm = nullptr;
+        Form.reset();
     }
 };
 

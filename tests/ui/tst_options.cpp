@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "ui/App.h"
-#include "ui/Forms.h"
+#include "data/OptionsFile.h"
 #include "ui/Options.h"
 #include "UserInput.h"
 
@@ -34,18 +34,22 @@ class TestOptions : public QObject {
     Q_OBJECT
 
     std::unique_ptr<QTemporaryDir> Dir;
+    std::unique_ptr<OptionsFile> Store;
+    GameOptions Options;
     std::unique_ptr<TOptionsForm> Form;
 
     QString FilePath() const { return Dir->path() + "/Options.dat"; }
 
-    // Writes the options file (unless null), creates the dialog as start-up does and shows it.
+    // Writes the options file (unless null), reads it as start-up does, creates the dialog
+    // on the options read and shows it.
     TOptionsForm* Open(const QByteArray& file)
     {
         if (!file.isNull())
             WriteAll(FilePath(), file);
-        Form = std::make_unique<TOptionsForm>();
-        if (Forms().Options != &Form->Options())
-            return nullptr;
+        Form.reset();
+        Store = std::make_unique<OptionsFile>(OptionsFile::OptionsFilePath(Dir->path() + "/"));
+        Options = Store->Load();
+        Form = std::make_unique<TOptionsForm>(Options, *Store);
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
             return nullptr;
@@ -70,7 +74,7 @@ class TestOptions : public QObject {
     }
     QList<bool> InEffect() const
     {
-        const GameOptions& o = *Forms().Options;
+        const GameOptions& o = Options;
         return {o.SelectReRollDice, o.ConfirmPlayerDelete, o.ConfirmClearStats, o.Sound};
     }
 
@@ -79,15 +83,12 @@ private slots:
     {
         Dir = std::make_unique<QTemporaryDir>();
         QVERIFY(Dir->isValid());
-        Forms() = QuinrolForms{};
-        Forms().ProgramDir = Dir->path() + "/";
     }
 
     void cleanup()
     {
         Form.reset();
-        QCOMPARE(Forms().Options, nullptr);
-        Forms() = QuinrolForms{};
+        Store.reset();
         Dir.reset();
     }
 
@@ -203,7 +204,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QCOMPARE(f->result(), int(QDialog::Accepted));
         QCOMPARE(ReadAll(FilePath()), after);
-        QCOMPARE(int(Forms().Options->ComputerSpeed), pace);
+        QCOMPARE(int(Options.ComputerSpeed), pace);
         Reopen();
         QCOMPARE(f->ComputerSpeedList->currentText(), shown);
     }
@@ -229,7 +230,7 @@ private slots:
         QVERIFY(!f->isVisible());
         QCOMPARE(f->result(), int(QDialog::Rejected));
         QCOMPARE(InEffect(), before);
-        QCOMPARE(Forms().Options->ComputerSpeed, ComputerPace::Normal);
+        QCOMPARE(Options.ComputerSpeed, ComputerPace::Normal);
         QCOMPARE(ReadAll(FilePath()), file.isNull() ? QByteArray("<missing>") : file);
         Reopen();
         QCOMPARE(Shown(), before);   // the next showing starts again from the options
@@ -243,7 +244,7 @@ private slots:
         ClickIndicator(f->SoundCheck);
         QTest::keyClick(f, Qt::Key_Escape);
         QVERIFY(!f->isVisible());
-        QVERIFY(Forms().Options->Sound);
+        QVERIFY(Options.Sound);
         QCOMPARE(ReadAll(FilePath()), QByteArray("<missing>"));
     }
 
@@ -261,7 +262,7 @@ private slots:
         QCOMPARE(box.Icon(), QMessageBox::Critical);
         QVERIFY(!f->isVisible());
         QCOMPARE(f->result(), int(QDialog::Accepted));
-        QVERIFY(!Forms().Options->Sound);
+        QVERIFY(!Options.Sound);
     }
 };
 

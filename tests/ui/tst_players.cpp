@@ -14,7 +14,7 @@
 
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
+#include "core/GameOptions.h"
 #include "ui/Players.h"
 #include "UserInput.h"
 
@@ -60,16 +60,20 @@ class TestPlayers : public QObject {
 
     std::unique_ptr<QTemporaryDir> Dir;
     GameOptions Options;
+    std::unique_ptr<PlayerRoster> Roster;
     std::unique_ptr<TPlayersForm> Form;
 
     QString PlayerFile() const { return Dir->path() + "/Players.dat"; }
 
-    // Writes the player file (unless null), creates the editor as start-up does and shows it.
+    // Writes the player file (unless null), loads it as start-up does, creates the
+    // editor on it and shows it.
     TPlayersForm* Open(const QByteArray& file)
     {
+        Form.reset();
         if (!file.isNull())
             WriteAll(PlayerFile(), file);
-        Form = std::make_unique<TPlayersForm>();
+        Roster = std::make_unique<PlayerRoster>(PlayerRoster::PlayerFilePath(Dir->path() + "/"));
+        Form = std::make_unique<TPlayersForm>(*Roster, Options);
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
             return nullptr;
@@ -87,25 +91,20 @@ private slots:
     {
         Dir = std::make_unique<QTemporaryDir>();
         QVERIFY(Dir->isValid());
-        Forms() = QuinrolForms{};
-        Forms().ProgramDir = Dir->path() + "/";
         Options = GameOptions{};
-        Forms().Options = &Options;
     }
 
     void cleanup()
     {
         Form.reset();
-        QCOMPARE(Forms().Roster, nullptr);
-        Forms() = QuinrolForms{};
+        Roster.reset();
         Dir.reset();
     }
 
-    void creationLoadsThePlayerFileInNameOrder()
+    void listsThePlayersOfTheFileInNameOrder()
     {
         TPlayersForm* f = Open(ThreePlayers);
         QVERIFY(f);
-        QCOMPARE(Forms().Roster, &f->Roster());
         QCOMPARE(Lines(f->PlayerList), QStringList({"alice", "Bob", "Carl (C)"}));
         QCOMPARE(f->Roster().PlayerAt(1)->Games, 2);
         QCOMPARE(f->windowTitle(), QString("Edit Player List"));
@@ -405,9 +404,8 @@ private slots:
                                                    "\n[Players]\nName1=Bob\nName2=Carl (C)\n"));
     }
 
-    void noOptionsMeansDeleteAsks()
+    void defaultOptionsMeanDeleteAsks()
     {
-        Forms().Options = nullptr;
         TPlayersForm* f = Open(ThreePlayers);
         QVERIFY(f);
         ClickLine(2);

@@ -19,7 +19,6 @@
 #include "common/PrintSeries.h"
 #include "print/RecordingCanvas.h"
 #include "print/Report.h"
-#include "ui/Forms.h"
 #include "ui/Preview.h"
 #include "UserInput.h"
 
@@ -94,16 +93,14 @@ private slots:
     void withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews();
 
 private:
-    // A fresh window over the test's own series, wired through Forms() as the program does.
+    // A fresh window over the test's own series and page template, as the program makes it.
     void Open(int players)
     {
+        Form.reset();
         Series = std::make_unique<PrintSeries>(players, 2, 1);
         Series->FillFirstGame(1);
         Report = std::make_unique<TScoreReportForm>();
-        Form = std::make_unique<TPreviewForm>();
-        Forms().State = &Series->State;
-        Forms().ScoreReportForm = Report.get();
-        Forms().PreviewForm = Form.get();
+        Form = std::make_unique<TPreviewForm>(Series->State, *Report);
         Form->ScreenDpiOverride = 96;
     }
 
@@ -114,7 +111,6 @@ private:
 
 void TestPreview::cleanup()
 {
-    Forms() = QuinrolForms{};
     Form.reset();
     Report.reset();
     Series.reset();
@@ -309,7 +305,7 @@ void TestPreview::printsEveryPageInLandscapeToTheChosenFile()
         else
             dialog->reject();
     });
-    RunPrintSetup(nullptr);
+    RunPrintSetup(*Form, nullptr);
     QVERIFY(okLabelled);
     QCOMPARE(Form->Printer().outputFileName(), pdf);
 

@@ -6,7 +6,6 @@
 
 #include "core/GameState.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/ProbTest.h"
 
 class TestProbTest : public QObject {
@@ -22,13 +21,11 @@ class TestProbTest : public QObject {
 
 private slots:
     void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void cleanup() { Forms() = QuinrolForms{}; }
 
     void showsTheRatingsOfTheLastRoll()
     {
         GameState state;
-        Forms().State = &state;
-        TProbTestForm form;
+        TProbTestForm form(state);
         QCOMPARE(Shown(form), QStringList(12, QString()));
 
         // Ratings written while the window is hidden are there when it opens.

@@ -11,8 +11,8 @@
 #include "app/Folders.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/Main.h"
+#include "ui/Program.h"
 #include "ui/Startup.h"
 #include "UserInput.h"
 
@@ -42,8 +42,11 @@ bool WriteAll(const QString& path, const QByteArray& bytes)
 
 class TestStartup : public QObject {
     Q_OBJECT
+    // The program as it runs; the end of it is the end of the program.
+    std::unique_ptr<RunningProgram> Run;
+
 private slots:
-    void cleanup() { EndProgram(); }
+    void cleanup() { Run.reset(); }
 
     void readOnlyProgramFolderCopiesThePlayerFile()
     {
@@ -62,7 +65,8 @@ private slots:
         QCOMPARE(folders.DataDir, user);
         {
             BoxAnswer box(QMessageBox::Ok);
-            QVERIFY(StartProgram(folders.ProgramDir, folders.DataDir, folders.Notices));
+            Run = StartProgram(folders.ProgramDir, folders.DataDir, folders.Notices);
+            QVERIFY(Run);
             QVERIFY(box.Seen());
             QCOMPARE(box.Title(), QString("Quinrol"));
             QVERIFY2(box.Text().contains(exe) && box.Text().contains(user) && box.Text().contains("Players.dat"),
@@ -70,12 +74,12 @@ private slots:
         }
         QCOMPARE(ReadAll(user + "Players.dat"), AnnAndBob);
         QVERIFY(!QFile::exists(user + "Options.dat"));   // there was none to copy
-        QCOMPARE(Forms().Roster->PlayerCount(), int16(2));
-        QCOMPARE(Forms().Roster->FindPlayer("Ann", false)->Games, int16(4));
-        QVERIFY(Forms().QuinrolForm->StatsItem->isEnabled());
+        QCOMPARE(Run->Program->Roster().PlayerCount(), int16(2));
+        QCOMPARE(Run->Program->Roster().FindPlayer("Ann", false)->Games, int16(4));
+        QVERIFY(Run->MainWindow->StatsItem->isEnabled());
         // A change goes to the copy; the program folder is left as it was.
-        Forms().Roster->SetActive(*Forms().Roster->FindPlayer("Bob", false), false);
-        EndProgram();
+        Run->Program->Roster().SetActive(*Run->Program->Roster().FindPlayer("Bob", false), false);
+        Run.reset();
         QCOMPARE(ReadAll(exe + "Players.dat"), AnnAndBob);
         const QByteArray changed = ReadAll(user + "Players.dat");
         QVERIFY(changed != AnnAndBob);
@@ -84,11 +88,12 @@ private slots:
         const ProgramFolders again = FindProgramFolders(exe, readOnly);
         QVERIFY(again.Notices.isEmpty());
         BoxAnswer none(QMessageBox::Ok);
-        QVERIFY(StartProgram(again.ProgramDir, again.DataDir, again.Notices));
+        Run = StartProgram(again.ProgramDir, again.DataDir, again.Notices);
+        QVERIFY(Run);
         QVERIFY(!none.Seen());
         QCOMPARE(ReadAll(user + "Players.dat"), changed);
-        QVERIFY(!Forms().Roster->FindPlayer("Bob", false)->Active);
-        EndProgram();
+        QVERIFY(!Run->Program->Roster().FindPlayer("Bob", false)->Active);
+        Run.reset();
     }
 
     void secondCopyOnTheSameFilesIsRefused()
@@ -98,8 +103,9 @@ private slots:
         QTemporaryDir dir;
         const QString data = dir.path() + "/";
         QVERIFY(WriteAll(data + "Players.dat", AnnAndBob));
-        QVERIFY(StartProgram(RuntimeDir, data));
-        TQuinrolForm* first = Forms().QuinrolForm;
+        Run = StartProgram(RuntimeDir, data);
+        QVERIFY(Run);
+        TQuinrolForm* first = Run->MainWindow.get();
         {
             BoxAnswer box(QMessageBox::Ok);
             QVERIFY(!StartProgram(RuntimeDir, data));
@@ -108,9 +114,9 @@ private slots:
                                            data),
                      qPrintable(box.Text()));
         }
-        QCOMPARE(Forms().QuinrolForm, first);   // the first copy goes on untouched
+        QCOMPARE(Run->MainWindow.get(), first);   // the first copy goes on untouched
         QVERIFY(first->isVisible());
-        EndProgram();
+        Run.reset();
         QVERIFY(!QFile::exists(LockFilePath(data)));
 
         // A lock left by a copy that was killed is taken over: the lock file as a
@@ -129,10 +135,11 @@ private slots:
         lockText.replace(0, lockText.indexOf('\n'), QByteArray::number(pid));
         QVERIFY(WriteAll(LockFilePath(data), lockText));
         BoxAnswer none(QMessageBox::Ok);
-        QVERIFY(StartProgram(RuntimeDir, data));
+        Run = StartProgram(RuntimeDir, data);
+        QVERIFY(Run);
         QVERIFY(!none.Seen());
-        QCOMPARE(Forms().Roster->PlayerCount(), int16(2));
-        EndProgram();
+        QCOMPARE(Run->Program->Roster().PlayerCount(), int16(2));
+        Run.reset();
     }
 
     void damagedFilesAndLeftoversOfAKilledWrite()
@@ -148,7 +155,8 @@ private slots:
         QVERIFY(WriteAll(data + "Players.dat.notes", "the user's own"));
         {
             BoxAnswer box(QMessageBox::Ok);
-            QVERIFY(StartProgram(RuntimeDir, data));
+            Run = StartProgram(RuntimeDir, data);
+            QVERIFY(Run);
             QVERIFY(box.Seen());
             QCOMPARE(box.Text(), "The player file " + data + "Players.dat could not be read whole: it holds zero "
                                  "bytes, which a settings file cannot hold. 2 players were read from it. The file as "
@@ -157,8 +165,8 @@ private slots:
         QCOMPARE(ReadAll(data + "Players.dat.damaged"), damaged);
         QVERIFY(!QFile::exists(data + "Players.dat.x7Qk2Z"));
         QVERIFY(QFile::exists(data + "Players.dat.notes"));
-        QCOMPARE(Forms().Roster->FindPlayer("Bob", false)->Games, int16(2));
-        EndProgram();
+        QCOMPARE(Run->Program->Roster().FindPlayer("Bob", false)->Games, int16(2));
+        Run.reset();
     }
 };
 

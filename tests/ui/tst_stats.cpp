@@ -12,7 +12,7 @@
 #include "core/Rules.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
+#include "core/GameOptions.h"
 #include "ui/Stats.h"
 #include "UserInput.h"
 
@@ -61,10 +61,10 @@ class TestStats : public QObject {
 
     TStatsForm* Open(const QByteArray& file)
     {
+        Form.reset();
         WriteAll(FilePath(), file);
         Roster = std::make_unique<PlayerRoster>(FilePath());
-        Forms().Roster = Roster.get();
-        Form = std::make_unique<TStatsForm>();
+        Form = std::make_unique<TStatsForm>(*Roster, Options);
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
             return nullptr;
@@ -104,10 +104,7 @@ private slots:
     {
         Dir = std::make_unique<QTemporaryDir>();
         QVERIFY(Dir->isValid());
-        Forms() = QuinrolForms{};
-        Forms().ProgramDir = Dir->path() + "/";
         Options = GameOptions{};
-        Forms().Options = &Options;
         QLocale::setDefault(QLocale::c());
     }
 
@@ -115,7 +112,6 @@ private slots:
     {
         Form.reset();
         Roster.reset();
-        Forms() = QuinrolForms{};
         Dir.reset();
         QLocale::setDefault(QLocale::c());
     }

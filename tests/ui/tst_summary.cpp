@@ -11,7 +11,6 @@
 #include "core/GameState.h"
 #include "core/GameStateSetup.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/Summary.h"
 
 using namespace ui_test;
@@ -54,13 +53,11 @@ class TestSummary : public QObject {
 
 private slots:
     void initTestCase() { SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
-    void cleanup() { Forms() = QuinrolForms{}; }
 
     void beforeAnySeriesOnlyTheHeading()
     {
         GameState state;
-        Forms().State = &state;
-        TSummaryForm form;
+        TSummaryForm form(state);
         ExecWith(&form, [&] {
             QCOMPARE(form.windowTitle(), QString("Series Summary"));
             QCOMPARE(Heading(form), QStringList({"", "Game Total", "Bonus Total", "Grand Total"}));
@@ -94,12 +91,10 @@ private slots:
         b.Name = "B";
         c.Name = "C";
         GameState state;
-        TSummaryForm form;
+        TSummaryForm form(state);
         SummaryView view;
         view.Form = &form;
         state.SetView(&view);
-        Forms().State = &state;
-        Forms().SummaryForm = &form;
 
         state.ReadNewGameDialog(3, {&a, &b, &c});
         state.StartSeries();
@@ -152,8 +147,7 @@ private slots:
     void modalShowingOfTheOpenWindowBlocks()
     {
         GameState state;
-        Forms().State = &state;
-        TSummaryForm form;
+        TSummaryForm form(state);
         for (const bool fromMenu : {false, true}) {
             form.ShowFromMenu(true);
             QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -175,7 +169,8 @@ private slots:
     // The cells fill the grid inside its frame, the same at every showing.
     void gridFitsItsCellsAtEveryShowing()
     {
-        TSummaryForm form;
+        GameState state;
+        TSummaryForm form(state);
         QTableView* grid = form.SeriesSummary;
         for (int showing = 0; showing < 2; ++showing) {
             form.ShowFromMenu(true);

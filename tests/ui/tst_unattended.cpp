@@ -12,10 +12,10 @@
 #include "data/SavedGameCodec.h"
 #include "ui/About.h"
 #include "ui/App.h"
-#include "ui/Forms.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
 #include "ui/DialogScript.h"
+#include "ui/MainWindowFixture.h"
 
 namespace {
 
@@ -40,15 +40,17 @@ private slots:
     void seriesAfterSeriesWithNobodyWatching()
     {
         QTemporaryDir dir;
-        CreateForms(dir.path() + "/");
-        TQuinrolForm* w = Forms().QuinrolForm;
-        GameState* s = Forms().State;
+        ui_test::ProgramFixture run;
+        run.Make(dir.path() + "/");
+        TQuinrolForm* w = run.Main();
+        QuinrolProgram& program = run.Program();
+        GameState* s = &program.State();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         for (const char* name : {"Ada (C)", "Bix (C)", "Cog (C)"})
-            Forms().Roster->AddPlayer(name, true);
+            program.Roster().AddPlayer(name, true);
         WatchingRecorder watch;
-        watch.Next = Forms().Roster;
+        watch.Next = &program.Roster();
         s->SetRecorder(&watch);
 
         // Ctrl+Shift+Z, F, G, Y in the About box, as typed with both keys held.
@@ -64,8 +66,8 @@ private slots:
             QTest::mouseClick(box->OKButton, Qt::LeftButton);
         });
         w->AboutItem->trigger();
-        QVERIFY(Forms().Flags->TestMode);
-        QVERIFY(Forms().Flags->AutoRestart);
+        QVERIFY(program.Flags().TestMode);
+        QVERIFY(program.Flags().AutoRestart);
 
         WhenOpen<TNewGameForm>([](TNewGameForm* d) {
             while (d->InactivePlayers->count() > 0) {
@@ -115,8 +117,8 @@ private slots:
             QCOMPARE(p->UpperBonuses, upper);
             QCOMPARE(p->Quinrols, quinrols);
         }
-        s->SetRecorder(Forms().Roster);
-        DestroyForms();
+        s->SetRecorder(&program.Roster());
+        run.Close();
     }
 
     // A series resumed from a saved game, in a run that never showed the Start New
@@ -124,13 +126,15 @@ private slots:
     void aLoadedSeriesRestartsWithItsPlayers()
     {
         QTemporaryDir dir;
-        CreateForms(dir.path() + "/");
-        TQuinrolForm* w = Forms().QuinrolForm;
-        GameState* s = Forms().State;
+        ui_test::ProgramFixture run;
+        run.Make(dir.path() + "/");
+        TQuinrolForm* w = run.Main();
+        QuinrolProgram& program = run.Program();
+        GameState* s = &program.State();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        Forms().Flags->TestMode = true;
-        Forms().Flags->AutoRestart = true;
+        program.Flags().TestMode = true;
+        program.Flags().AutoRestart = true;
 
         // Game 2 of 2, the last turn, with the last line of each sheet to fill.
         SavedGame g;
@@ -172,8 +176,8 @@ private slots:
             names << QString::fromStdString(s->Players()[i].Player->Name);
         names.sort();
         QCOMPARE(names, QStringList({"Ada (C)", "Bix (C)"}));
-        QCOMPARE(Forms().Roster->FindPlayer("Ada (C)", false)->Games, int16(2));   // the loaded game 2, then game 1 again
-        DestroyForms();
+        QCOMPARE(program.Roster().FindPlayer("Ada (C)", false)->Games, int16(2));   // the loaded game 2, then game 1 again
+        run.Close();
     }
 };
 

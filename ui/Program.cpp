@@ -1,0 +1,59 @@
+#include "ui/Program.h"
+
+#include <QDateTime>
+
+#include "ui/Guard.h"
+#include "ui/SoundFiles.h"
+
+QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir)
+    : ProgramFolder(programDir),
+      DataDir(dataDir.isEmpty() ? programDir : dataDir),
+      Store(OptionsFile::OptionsFilePath(DataDir)),
+      CurrentOptions(Store.Load()),
+      Players(PlayerRoster::PlayerFilePath(DataDir)),
+      Table(DataDir)
+{
+    Game.SetOptions(&CurrentOptions);
+    Game.SetFlags(&Hidden);
+    Game.SetRecorder(&Players);
+    Game.SetPerfectSource(&Table);
+    QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] { Game.PerfectTableReady(); });
+    UseClock(std::make_unique<TimerClock>());
+    UseSound(std::make_unique<SoundFiles>(programDir));
+    Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+QuinrolProgram::~QuinrolProgram()
+{
+    ClockInUse->Stop();
+    Game.CancelDelayedCall();
+    Game.SetView(nullptr);
+    Game.SetTimer(nullptr);
+    Game.SetSound(nullptr);
+    Game.SetPerfectSource(nullptr);
+    Table.WaitForWorker();
+}
+
+void QuinrolProgram::UseClock(std::unique_ptr<GameClock> clock)
+{
+    if (ClockInUse)
+        ClockInUse->Stop();
+    ClockInUse = std::move(clock);
+    ClockInUse->Fired = [this] { Guarded([&] { Game.TimerFired(); }); };
+    Game.SetTimer(ClockInUse.get());
+}
+
+void QuinrolProgram::UseSound(std::unique_ptr<SoundOutput> sound)
+{
+    SoundInUse = std::move(sound);
+    Game.SetSound(SoundInUse.get());
+}
+
+QStringList QuinrolProgram::LoadReports() const
+{
+    QStringList reports;
+    for (const std::string& report : {Players.LoadReport(), Store.LoadReport()})
+        if (!report.empty())
+            reports << QString::fromStdString(report);
+    return reports;
+}
