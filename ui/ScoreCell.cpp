@@ -3,10 +3,16 @@
 #include <QFontMetrics>
 #include <QPainter>
 
+QColor HintColour()
+{
+    return QColor(30, 100, 230);
+}
+
 void PaintScoreCell(QPainter* painter, const QRect& rect, const QString& text, QFont font, const QPalette& pal,
                     const ScoreCellStyle& style)
 {
     painter->save();
+    font.setBold(style.Bold);
     const QFontMetrics plain(font);
     QColor textColour;
     if (style.Fixed) {
@@ -28,4 +34,20 @@ void PaintScoreCell(QPainter* painter, const QRect& rect, const QString& text, Q
         painter->drawText(QPoint(x, rect.top() + 1 + fm.ascent()), text);
     }
     painter->restore();
+    if (style.Current) {
+        painter->save();
+        QPen pen(pal.color(style.Highlight ? QPalette::HighlightedText : QPalette::Highlight), 2);
+        pen.setJoinStyle(Qt::MiterJoin);
+        painter->setPen(pen);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(QRectF(rect).adjusted(1, 1, -2, -2));
+        painter->restore();
+    }
+    if (style.Hint) {
+        painter->save();
+        QPen pen(HintColour(), 2, Qt::DashLine);
+        painter->setPen(pen);
+        painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
+        painter->restore();
+    }
 }

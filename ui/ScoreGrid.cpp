@@ -1,0 +1,223 @@
+#include "ui/ScoreGrid.h"
+
+#include <QAbstractTableModel>
+#include <QFrame>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+// The grid's cells hold no data of their own: every text is asked of the owner when the
+// cell is painted or read.
+class ScoreGridModel : public QAbstractTableModel {
+public:
+    ScoreGridModel(ScoreGrid* grid, int rows, int columns)
+        : QAbstractTableModel(grid), Grid(grid), Rows(rows), Columns(columns)
+    {
+    }
+    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
+    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Columns; }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        if (!index.isValid())
+            return {};
+        switch (role) {
+        case Qt::DisplayRole: return Grid->CellText(index.column(), index.row());
+        case Qt::AccessibleTextRole: return Grid->AccessibleName(index.column(), index.row());
+        case Qt::AccessibleDescriptionRole: return Grid->AccessibleDescription(index.column(), index.row());
+        default: return {};
+        }
+    }
+    Qt::ItemFlags flags(const QModelIndex& index) const override
+    {
+        if (Choosable && index.isValid() && !Grid->Heading(index.column(), index.row()))
+            return Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+        return Qt::ItemIsEnabled;
+    }
+    void Changed(int col, int row, int role)
+    {
+        const QModelIndex i = index(row, col);
+        emit dataChanged(i, i, {role});
+    }
+    bool Choosable = false;
+
+private:
+    ScoreGrid* Grid;
+    int Rows, Columns;
+};
+
+namespace {
+
+class ScoreGridDelegate : public QStyledItemDelegate {
+public:
+    explicit ScoreGridDelegate(ScoreGrid* grid) : QStyledItemDelegate(grid), Grid(grid) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const int col = index.column();
+        const int row = index.row();
+        PaintScoreCell(painter, option.rect, Grid->CellText(col, row), Grid->font(), Grid->palette(),
+                       Grid->CellStyle(col, row));
+    }
+
+private:
+    ScoreGrid* Grid;
+};
+
+constexpr int GridLine = 1;
+
+} // namespace
+
+ScoreGrid::ScoreGrid(int rows, int columns, int headingRows, QWidget* parent)
+    : QTableView(parent), Headings(headingRows), Model(new ScoreGridModel(this, rows, columns))
+{
+    setModel(Model);
+    setItemDelegate(new ScoreGridDelegate(this));
+    for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
+        header->hide();
+        header->setMinimumSectionSize(1);
+        header->setSectionResizeMode(QHeaderView::Fixed);
+    }
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(1);
+    setShowGrid(true);
+    setGridStyle(Qt::SolidLine);
+    setAutoScroll(false);
+    setTabKeyNavigation(false);
+    setCornerButtonEnabled(false);
+    setWordWrap(false);
+    SetChoosable(false);
+}
+
+ScoreGrid::~ScoreGrid() = default;
+
+void ScoreGrid::SetCells(Cells cells)
+{
+    Owner = std::move(cells);
+    Told = false;
+}
+
+void ScoreGrid::SetChoosable(bool choosable)
+{
+    Model->Choosable = choosable;
+    setSelectionMode(choosable ? QAbstractItemView::SingleSelection : QAbstractItemView::NoSelection);
+    setFocusPolicy(choosable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void ScoreGrid::FitTo(const QRect& design, double labelShare)
+{
+    const int columns = columnCount();
+    const int rows = rowCount();
+    const int frame = frameWidth();
+    const QSize client = design.size() - QSize(2 * frame, 2 * frame);
+    const int width = static_cast<int>(client.width() / (columns - 1 + labelShare)) - GridLine;
+    const int labelWidth = client.width() - (columns - 1) * (width + GridLine) - GridLine;
+    const int height = client.height() / rows - GridLine;
+    // A section holds the cell and the grid line after it.
+    setColumnWidth(0, labelWidth + GridLine);
+    for (int c = 1; c < columns; ++c)
+        setColumnWidth(c, width + GridLine);
+    for (int r = 0; r < rows; ++r)
+        setRowHeight(r, height + GridLine);
+    setGeometry(design.left(), design.top(), labelWidth + GridLine + (columns - 1) * (width + GridLine) + 2 * frame,
+                rows * (height + GridLine) + 2 * frame);
+}
+
+QString ScoreGrid::CellText(int col, int row) const
+{
+    return Owner.Text ? Owner.Text(col, row) : QString();
+}
+
+ScoreCellStyle ScoreGrid::CellStyle(int col, int row) const
+{
+    ScoreCellStyle style = Owner.Style ? Owner.Style(col, row) : ScoreCellStyle{};
+    style.Fixed = Heading(col, row);
+    style.LabelColumn = col == 0;
+    if (style.Fixed)
+        style.Highlight = false;
+    style.Current = !style.Fixed && hasFocus() && currentIndex() == Model->index(row, col) && Owner.Playable &&
+                    Owner.Playable(col, row);
+    return style;
+}
+
+QString ScoreGrid::AccessibleName(int col, int row) const
+{
+    if (Heading(col, row))
+        return Owner.HeadingName ? Owner.HeadingName(col, row) : CellText(col, row);
+    const QString label = CellText(0, row);
+    if (label.isEmpty())
+        return QStringLiteral("empty");   // a row with nobody in it
+    const QString text = CellText(col, row);
+    const bool possible = Owner.Style && Owner.Style(col, row).Italic;
+    const QString value = text.isEmpty() ? QStringLiteral("empty") : possible ? QStringLiteral("possible ") + text : text;
+    const QString column = Owner.ColumnName ? Owner.ColumnName(col) : CellText(col, 0);
+    return label + QStringLiteral(", ") + column + QStringLiteral(": ") + value;
+}
+
+QString ScoreGrid::AccessibleDescription(int col, int row) const
+{
+    if (Heading(col, row) || !Owner.Style || !Owner.Style(col, row).Highlight)
+        return {};
+    return QStringLiteral("last entry");
+}
+
+void ScoreGrid::CellsChanged()
+{
+    const int columns = columnCount();
+    const int rows = rowCount();
+    ToldNames.resize(static_cast<size_t>(rows * columns));
+    ToldDescriptions.resize(ToldNames.size());
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c) {
+            const size_t at = static_cast<size_t>(r * columns + c);
+            const QString name = AccessibleName(c, r);
+            const QString description = AccessibleDescription(c, r);
+            if (!Told || name != ToldNames[at]) {
+                ToldNames[at] = name;
+                Model->Changed(c, r, Qt::AccessibleTextRole);
+            }
+            if (!Told || description != ToldDescriptions[at]) {
+                ToldDescriptions[at] = description;
+                Model->Changed(c, r, Qt::AccessibleDescriptionRole);
+            }
+        }
+    Told = true;
+    viewport()->update();
+}
+
+int ScoreGrid::rowCount() const
+{
+    return Model->rowCount({});
+}
+
+int ScoreGrid::columnCount() const
+{
+    return Model->columnCount({});
+}
+
+void ScoreGrid::setCurrentCell(int row, int col)
+{
+    setCurrentIndex(Model->index(row, col));
+}
+
+void ScoreGrid::keyPressEvent(QKeyEvent* e)
+{
+    if (Owner.Key && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && Owner.Key(e->key())) {
+        e->accept();
+        return;
+    }
+    QTableView::keyPressEvent(e);
+}
+
+void ScoreGrid::focusInEvent(QFocusEvent* e)
+{
+    QTableView::focusInEvent(e);
+    viewport()->update();
+}
+
+void ScoreGrid::focusOutEvent(QFocusEvent* e)
+{
+    QTableView::focusOutEvent(e);
+    viewport()->update();
+}
