@@ -9,13 +9,11 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
-#include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
-#include <QStyledItemDelegate>
 #include <QSvgRenderer>
 #include <QToolButton>
 #include <QUrl>
@@ -27,7 +25,6 @@
 #include "ui/Coach.h"
 #include "ui/Help.h"
 #include "ui/Guard.h"
-#include "ui/ScoreCell.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
 #include "ui/Players.h"
@@ -44,45 +41,6 @@ namespace {
 const char* const HelpContextProperty = "helpContext";
 const QString SaveGameFilter = QStringLiteral("Save Game (*.sav);;All Files (*)");
 
-class ScoreCellDelegate : public QStyledItemDelegate {
-public:
-    ScoreCellDelegate(const TQuinrolForm* form, ScoreGrid* grid) : QStyledItemDelegate(grid), Form(form), Grid(grid) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        const int col = index.column();
-        const int row = index.row();
-        const GameState& s = const_cast<TQuinrolForm*>(Form)->State();
-        const CellLook look = GridCellLook(s, Grid->GridKind(), col, row);
-        Form->DrawScoreCell(painter, Grid, col, row, option.rect, Form->CellText(Grid, col, row), look.Italic,
-                            look.Highlight);
-        // The keyboard's current cell, while the grid has the focus and the cell is one
-        // a person can score on.
-        if (Grid->hasFocus() && index == Grid->currentIndex() && col == s.Game()) {
-            const std::vector<int> rows = Form->PlayableRows(Grid);
-            if (std::find(rows.begin(), rows.end(), row) != rows.end()) {
-                painter->save();
-                QPen pen(Grid->palette().color(look.Highlight ? QPalette::HighlightedText : QPalette::Highlight), 2);
-                pen.setJoinStyle(Qt::MiterJoin);
-                painter->setPen(pen);
-                painter->setBrush(Qt::NoBrush);
-                painter->drawRect(QRectF(option.rect).adjusted(1, 1, -2, -2));
-                painter->restore();
-            }
-        }
-        if (Form->HintCell(Grid, col, row)) {
-            painter->save();
-            QPen pen(HintFrame::Colour(), 2, Qt::DashLine);
-            painter->setPen(pen);
-            painter->drawRect(QRectF(option.rect).adjusted(1, 1, -1, -1));
-            painter->restore();
-        }
-    }
-
-private:
-    const TQuinrolForm* Form;
-    ScoreGrid* Grid;
-};
-
 QPixmap LoadDie(int face)
 {
     // The faces are compiled into the program (resources/pictures).
@@ -98,58 +56,6 @@ QPixmap LoadDie(int face)
 
 // ---------------------------------------------------------------- small widgets
 
-ScoreGrid::ScoreGrid(Kind kind, QWidget* parent) : QTableWidget(GridRowCount(kind), MaxGames + 1, parent), K(kind)
-{
-    setAccessibleName(kind == Upper ? QStringLiteral("Upper section")
-                                    : kind == Lower ? QStringLiteral("Lower section") : QStringLiteral("Game totals"));
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    horizontalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setMinimumSectionSize(1);
-    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::SingleSelection);
-    setFrameStyle(QFrame::Box | QFrame::Plain);
-    setLineWidth(1);
-    setAutoScroll(false);
-    setTabKeyNavigation(false);
-    // The label column (and the upper grid's header row) cannot become the current cell.
-    for (int r = 0; r < rowCount(); ++r) {
-        for (int c = 0; c < columnCount(); ++c) {
-            auto* item = new QTableWidgetItem;
-            if (c == 0 || r < FixedRows())
-                item->setFlags(Qt::ItemIsEnabled);
-            else
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            setItem(r, c, item);
-        }
-    }
-}
-
-void ScoreGrid::keyPressEvent(QKeyEvent* e)
-{
-    if (KeyHandler && (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && KeyHandler(this, e->key())) {
-        e->accept();
-        return;
-    }
-    QTableWidget::keyPressEvent(e);
-}
-
-void ScoreGrid::focusInEvent(QFocusEvent* e)
-{
-    QTableWidget::focusInEvent(e);
-    viewport()->update();
-}
-
-void ScoreGrid::focusOutEvent(QFocusEvent* e)
-{
-    QTableWidget::focusOutEvent(e);
-    viewport()->update();
-}
-
 void SelectFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -162,7 +68,7 @@ void SelectFrame::paintEvent(QPaintEvent*)
 
 QColor HintFrame::Colour()
 {
-    return QColor(30, 100, 230);
+    return HintColour();
 }
 
 void HintFrame::paintEvent(QPaintEvent*)
@@ -222,23 +128,41 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     Roll = new QLabel(client);
     Roll->setGeometry(456, 16, 33, 13);
 
-    UpperScores = new ScoreGrid(ScoreGrid::Upper, client);
-    UpperScores->setGeometry(16, 40, 404, 164);
-    LowerScores = new ScoreGrid(ScoreGrid::Lower, client);
-    LowerScores->setGeometry(16, 216, 404, 132);
-    TotalScores = new ScoreGrid(ScoreGrid::Totals, client);
-    TotalScores->setGeometry(16, 360, 404, 52);
-    TotalScores->setFocusPolicy(Qt::ClickFocus);
+    // The upper grid's top row holds the game numbers.
+    UpperScores = new ScoreGrid(GridRowCount(SheetGrid::Upper), MaxGames + 1, 1, client);
+    UpperScores->setAccessibleName(QStringLiteral("Upper section"));
+    LowerScores = new ScoreGrid(GridRowCount(SheetGrid::Lower), MaxGames + 1, 0, client);
+    LowerScores->setAccessibleName(QStringLiteral("Lower section"));
+    TotalScores = new ScoreGrid(GridRowCount(SheetGrid::Totals), MaxGames + 1, 0, client);
+    TotalScores->setAccessibleName(QStringLiteral("Game totals"));
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
-        g->setItemDelegate(new ScoreCellDelegate(this, g));
+        ScoreGrid::Cells cells;
+        cells.Text = [this, g](int col, int row) { return CellText(g, col, row); };
+        cells.Style = [this, g](int col, int row) { return CellStyle(g, col, row); };
+        cells.ColumnName = [](int col) { return QStringLiteral("game %1").arg(col); };
+        cells.HeadingName = [this, g](int col, int row) {
+            if (row < g->HeadingRows())
+                return col == 0 ? QStringLiteral("Scoring line") : QStringLiteral("Game %1").arg(col);
+            return CellText(g, col, row);
+        };
+        cells.Playable = [this, g](int col, int row) {
+            const std::vector<int> rows = PlayableRows(g);
+            return col == Game.Game() && std::find(rows.begin(), rows.end(), row) != rows.end();
+        };
+        if (g != TotalScores)
+            cells.Key = [this, g](int key) { return GridKey(g, key); };
+        g->SetCells(std::move(cells));
+        g->SetChoosable(true);
         g->hide();
     }
-    for (ScoreGrid* g : {UpperScores, LowerScores})
-        g->KeyHandler = [this](ScoreGrid* grid, int key) { return GridKey(grid, key); };
-    connect(UpperScores, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int col) { Guarded([&] { Game.UpperScoresDblClick(col, row); }); });
-    connect(LowerScores, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int col) { Guarded([&] { Game.LowerScoresDblClick(col, row); }); });
+    TotalScores->setFocusPolicy(Qt::ClickFocus);
+    LayoutGrids();
+    connect(UpperScores, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+        Guarded([&] { Game.UpperScoresDblClick(at.column(), at.row()); });
+    });
+    connect(LowerScores, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
+        Guarded([&] { Game.LowerScoresDblClick(at.column(), at.row()); });
+    });
 
     for (int i = 1; i <= DiceCount; ++i) {
         auto* panel = new QFrame(client);
@@ -410,32 +334,18 @@ void TQuinrolForm::FormShow()
     LowerScores->show();
     TotalScores->show();
     Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);
-    LayoutGrids();
     TopBevel->hide();
     ControlsChanged();
     GridsChanged();
 }
 
+// The three grids share the width of the sheet, the label column as one and a half of a
+// game's; their cells are of one height.
 void TQuinrolForm::LayoutGrids()
 {
-    const QRect client = UpperScores->contentsRect();
-    const int lineWidth = 1;
-    const int w = static_cast<int>(client.width() / 7.5) - lineWidth;
-    const int w0 = client.width() - 6 * (w + 1) - 1;
-    const int h = client.height() / 10 - 1;
-    const struct {
-        ScoreGrid* grid;
-        int height;
-    } grids[] = {{UpperScores, 10 * h + 12}, {LowerScores, 8 * h + 10}, {TotalScores, 3 * h + 5}};
-    for (const auto& g : grids) {
-        // A section holds the cell and the grid line after it.
-        g.grid->setColumnWidth(0, w0 + lineWidth);
-        for (int c = 1; c <= MaxGames; ++c)
-            g.grid->setColumnWidth(c, w + lineWidth);
-        for (int r = 0; r < g.grid->rowCount(); ++r)
-            g.grid->setRowHeight(r, h + lineWidth);
-        g.grid->resize(w0 + 6 * w + 9, g.height);
-    }
+    UpperScores->FitTo(QRect(16, 40, 404, 164), 1.5);
+    LowerScores->FitTo(QRect(16, 216, 404, 132), 1.5);
+    TotalScores->FitTo(QRect(16, 360, 404, 52), 1.5);
 }
 
 void TQuinrolForm::closeEvent(QCloseEvent* e)
@@ -576,10 +486,8 @@ void TQuinrolForm::GridsChanged()
 {
     KeepCurrentCellPlayable(UpperScores);
     KeepCurrentCellPlayable(LowerScores);
-    for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
-        DescribeCells(g);
-        g->viewport()->update();
-    }
+    for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores})
+        g->CellsChanged();
     FollowHint();
 }
 
@@ -607,19 +515,6 @@ QString TQuinrolForm::DieAccessibleText(int die) const
     return text;
 }
 
-QString TQuinrolForm::CellAccessibleText(const ScoreGrid* grid, int col, int row) const
-{
-    if (row < grid->FixedRows())
-        return col == 0 ? QStringLiteral("Scoring line") : QStringLiteral("Game %1").arg(col);
-    const QString label = CellText(grid, 0, row);
-    if (col == 0)
-        return label;
-    const QString text = CellText(grid, col, row);
-    const CellLook look = GridCellLook(Game, grid->GridKind(), col, row);
-    QString value = text.isEmpty() ? QStringLiteral("empty") : look.Italic ? QStringLiteral("possible ") + text : text;
-    return QStringLiteral("%1, game %2: %3").arg(label).arg(col).arg(value);
-}
-
 void TQuinrolForm::DescribeControls()
 {
     for (int i = 1; i <= DiceCount; ++i) {
@@ -631,25 +526,6 @@ void TQuinrolForm::DescribeControls()
     // Setting a name announces it (a name-changed event) when it differs.
     PlayerMessage->setAccessibleName(PlayerMessage->text());
     Roll->setAccessibleName(Roll->text().isEmpty() ? QStringLiteral("Roll") : QStringLiteral("Roll: ") + Roll->text());
-}
-
-void TQuinrolForm::DescribeCells(ScoreGrid* grid)
-{
-    for (int r = 0; r < grid->rowCount(); ++r)
-        for (int c = 0; c < grid->columnCount(); ++c) {
-            QTableWidgetItem* item = grid->item(r, c);
-            if (!item)
-                continue;
-            const CellLook look = GridCellLook(Game, grid->GridKind(), c, r);
-            QStringList notes;
-            if (look.Highlight)
-                notes << QStringLiteral("last entry");
-            if (HintCell(grid, c, r))
-                notes << QStringLiteral("hint: score here");
-            // setData leaves an unchanged value alone, so only real changes reach the reader.
-            item->setData(Qt::AccessibleTextRole, CellAccessibleText(grid, c, r));
-            item->setData(Qt::AccessibleDescriptionRole, notes.join(QStringLiteral(", ")));
-        }
 }
 
 void TQuinrolForm::SummaryChanged()
@@ -676,31 +552,35 @@ void TQuinrolForm::RatingsChanged()
 
 // ---------------------------------------------------------------- cells
 
-QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
+SheetGrid TQuinrolForm::KindOf(const ScoreGrid* grid) const
 {
-    return QString::fromStdString(GridCellText(Game, Game.ShownPlayer(), grid->GridKind(), col, row, false));
+    return grid == UpperScores ? SheetGrid::Upper : grid == LowerScores ? SheetGrid::Lower : SheetGrid::Totals;
 }
 
-void TQuinrolForm::DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
-                                 const QString& text, bool italic, bool highlight) const
+QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
 {
+    return QString::fromStdString(GridCellText(Game, Game.ShownPlayer(), KindOf(grid), col, row, false));
+}
+
+ScoreCellStyle TQuinrolForm::CellStyle(const ScoreGrid* grid, int col, int row) const
+{
+    const CellLook look = GridCellLook(Game, KindOf(grid), col, row);
     ScoreCellStyle style;
-    style.Fixed = col == 0 || row < grid->FixedRows();
-    style.LabelColumn = col == 0;
-    style.Italic = italic;
-    style.Highlight = highlight && !style.Fixed;
-    PaintScoreCell(painter, rect, text, grid->font(), grid->palette(), style);
+    style.Italic = look.Italic;
+    style.Highlight = look.Highlight;
+    style.Hint = HintCell(grid, col, row);
+    return style;
 }
 
 std::vector<int> TQuinrolForm::PlayableRows(const ScoreGrid* grid) const
 {
     std::vector<int> rows;
-    if (grid->GridKind() == ScoreGrid::Totals || Game.Game() < 1 || Game.Game() > Game.NumberOfGames() ||
+    if (KindOf(grid) == SheetGrid::Totals || Game.Game() < 1 || Game.Game() > Game.NumberOfGames() ||
         Game.ShownPlayer() != Game.CurrentPlayer() || !Game.PlayerToMove() || Game.ComputerToMove())
         return rows;
     const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game()];
     for (int row = 0; row < grid->rowCount(); ++row) {
-        const int line = LineOfGridRow(grid->GridKind(), row);
+        const int line = LineOfGridRow(KindOf(grid), row);
         if (line >= 0 && !LineFilled(sheet, line))
             rows.push_back(row);
     }
@@ -923,10 +803,8 @@ void TQuinrolForm::ShowHintMarks(const HintMarks& marks)
 void TQuinrolForm::ReadHintMarks()
 {
     DescribeControls();
-    for (ScoreGrid* g : {UpperScores, LowerScores}) {
-        DescribeCells(g);
-        g->viewport()->update();
-    }
+    for (ScoreGrid* g : {UpperScores, LowerScores})
+        g->CellsChanged();
 }
 
 void TQuinrolForm::ClearHintMarks()
@@ -951,7 +829,7 @@ bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
 {
     if (!HintOn || Hint.Line < 0 || col != Game.Game() || Game.ShownPlayer() != Game.CurrentPlayer())
         return false;
-    return LineOfGridRow(grid->GridKind(), row) == Hint.Line;
+    return LineOfGridRow(KindOf(grid), row) == Hint.Line;
 }
 
 void TQuinrolForm::AboutItemClick()

@@ -6,7 +6,6 @@
 #include <QMainWindow>
 #include <QPixmap>
 #include <QPointer>
-#include <QTableWidget>
 #include <QTimer>
 
 #include "core/Coach.h"
@@ -14,13 +13,13 @@
 #include "ui/GameClock.h"
 #include "ui/Help.h"
 #include "ui/Program.h"
+#include "ui/ScoreGrid.h"
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
-class QStyledItemDelegate;
 class TAboutBox;
 class TCoachForm;
 class TNewGameForm;
@@ -32,29 +31,6 @@ class TReviewForm;
 class TScoreForm;
 class TStatsForm;
 class TSummaryForm;
-
-// One of the three score grids: a fixed-size grid whose cells are painted from the
-// game state at paint time.
-class ScoreGrid : public QTableWidget {
-    Q_OBJECT
-public:
-    using Kind = SheetGrid;
-    static constexpr Kind Upper = SheetGrid::Upper;
-    static constexpr Kind Lower = SheetGrid::Lower;
-    static constexpr Kind Totals = SheetGrid::Totals;
-    // The grid has the rows SheetRows gives it.
-    ScoreGrid(Kind kind, QWidget* parent);
-    Kind GridKind() const { return K; }
-    int FixedRows() const { return K == Upper ? 1 : 0; }
-    // The window's handling of a key pressed in the grid; true when it took the key.
-    std::function<bool(ScoreGrid*, int key)> KeyHandler;
-protected:
-    void keyPressEvent(QKeyEvent* e) override;
-    void focusInEvent(QFocusEvent* e) override;
-    void focusOutEvent(QFocusEvent* e) override;
-private:
-    Kind K;
-};
 
 // A die's yellow selection frame.
 class SelectFrame : public QWidget {
@@ -180,17 +156,15 @@ public:
     // The last file dialog answers can be given by tests instead of a person.
     std::function<QString(bool save)> AskFileName;
 
-    // Paints one score cell; shared by the three grids.
-    void DrawScoreCell(QPainter* painter, const ScoreGrid* grid, int col, int row, const QRect& rect,
-                       const QString& text, bool italic, bool highlight) const;
     QString CellText(const ScoreGrid* grid, int col, int row) const;
+    // Italic (a possible score), highlight (the last entry) and the hint's outline.
+    ScoreCellStyle CellStyle(const ScoreGrid* grid, int col, int row) const;
     // Rows of the grid that hold an empty line in the column in play, top to bottom,
     // while a person is to move and the grids show that person's sheet; else none.
     std::vector<int> PlayableRows(const ScoreGrid* grid) const;
     // What a screen reader says for a die ("Die 3: five, kept", and ", hint: keep" while
-    // the hint frames it) and a score cell ("Chance, game 2: possible 25").
+    // the hint frames it).
     QString DieAccessibleText(int die) const;
-    QString CellAccessibleText(const ScoreGrid* grid, int col, int row) const;
 
     // The marks of a hint on the board: frames on dice or the line to enter outlined.
     // They never touch the game's own selection, and go as soon as the situation they
@@ -229,7 +203,8 @@ private:
     void KeepCurrentCellPlayable(ScoreGrid* grid);
     // Accessible names and descriptions that follow the game.
     void DescribeControls();
-    void DescribeCells(ScoreGrid* grid);
+    // Which of the three the grid is: its rows are the sheet's rows of that grid.
+    SheetGrid KindOf(const ScoreGrid* grid) const;
     void FollowHint();
     void ReadHintMarks();
 

@@ -157,9 +157,15 @@ QString ScoreGrid::AccessibleName(int col, int row) const
 
 QString ScoreGrid::AccessibleDescription(int col, int row) const
 {
-    if (Heading(col, row) || !Owner.Style || !Owner.Style(col, row).Highlight)
+    if (Heading(col, row) || !Owner.Style)
         return {};
-    return QStringLiteral("last entry");
+    const ScoreCellStyle style = Owner.Style(col, row);
+    QStringList notes;
+    if (style.Highlight)
+        notes << QStringLiteral("last entry");
+    if (style.Hint)
+        notes << QStringLiteral("hint: score here");
+    return notes.join(QStringLiteral(", "));
 }
 
 void ScoreGrid::CellsChanged()

@@ -51,7 +51,8 @@ public:
     QString CellText(int col, int row) const;
     // The style the cell is painted with now.
     ScoreCellStyle CellStyle(int col, int row) const;
-    // What a screen reader says for the cell, and its description ("last entry").
+    // What a screen reader says for the cell, and its description ("last entry",
+    // "hint: score here").
     QString AccessibleName(int col, int row) const;
     QString AccessibleDescription(int col, int row) const;
 

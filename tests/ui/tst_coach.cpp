@@ -40,7 +40,7 @@ void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifi
     QTest::keyClick(focus && focus->window() == window ? focus : window, key, mods);
 }
 
-void DoubleClickCell(QTableWidget* grid, int row, int col)
+void DoubleClickCell(QAbstractItemView* grid, int row, int col)
 {
     const QRect r = grid->visualRect(grid->model()->index(row, col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());

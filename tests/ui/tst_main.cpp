@@ -57,7 +57,7 @@ void Key(QWidget* window, Qt::Key key)
     QTest::keyClick(focus ? focus : window, key);
 }
 
-void DoubleClickCell(QTableWidget* grid, int row, int col)
+void DoubleClickCell(QAbstractItemView* grid, int row, int col)
 {
     const QRect r = grid->visualRect(grid->model()->index(row, col));
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, r.center());
@@ -943,7 +943,9 @@ private slots:
         image.fill(Qt::magenta);
         {
             QPainter p(&image);
-            W->DrawScoreCell(&p, g, col, row, cell, text, false, highlight);
+            ScoreCellStyle style = g->CellStyle(col, row);   // as the grid paints the cell
+            style.Highlight = highlight && !style.Fixed;
+            PaintScoreCell(&p, cell, text, g->font(), g->palette(), style);
         }
         const QColor bg = g->palette().color(static_cast<QPalette::ColorRole>(background));
         // The whole cell, outline included, takes the background colour.
@@ -1063,9 +1065,9 @@ private slots:
         QVERIFY(!W->RollButton->isEnabled());
         // The window shows the entry in the column of the game.
         int shown = 0;
-        for (ScoreGrid* grid : {W->UpperScores, W->LowerScores})
+        for (const auto& [grid, kind] : {std::pair{W->UpperScores, SheetGrid::Upper}, std::pair{W->LowerScores, SheetGrid::Lower}})
             for (int r = 0; r < grid->rowCount(); ++r)
-                shown += LineOfGridRow(grid->GridKind(), r) >= 0 && !W->CellText(grid, 1, r).isEmpty();
+                shown += LineOfGridRow(kind, r) >= 0 && !W->CellText(grid, 1, r).isEmpty();
         QCOMPARE(shown, 1);
     }
 
