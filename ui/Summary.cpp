@@ -2,18 +2,13 @@
 
 #include <algorithm>
 
-#include <QAbstractTableModel>
 #include <QFrame>
-#include <QHeaderView>
-#include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
-#include <QTableView>
 #include <QTimer>
 
 #include "core/GameState.h"
 #include "ui/Review.h"
-#include "ui/ScoreCell.h"
+#include "ui/ScoreGrid.h"
 #include "ui/Window.h"
 
 namespace {
@@ -21,53 +16,8 @@ namespace {
 constexpr int HelpContext = 26;
 constexpr int Columns = 4;
 constexpr int Rows = MaxPlayers + 1;   // the heading and a row per player
-constexpr int GridLine = 1;
-const QRect GridDesign(16, 16, 408, 116);
-
-// The grid's cells hold no data of their own: every text is asked of the game
-// state when the cell is painted.
-class SummaryModel : public QAbstractTableModel {
-public:
-    SummaryModel(const GameState& state, QObject* parent) : QAbstractTableModel(parent), State(state) {}
-    int rowCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Rows; }
-    int columnCount(const QModelIndex& parent) const override { return parent.isValid() ? 0 : Columns; }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (!index.isValid())
-            return {};
-        if (role == Qt::AccessibleTextRole && index.row() > 0 && index.column() > 0) {
-            // A screen reader hears the player and the heading with the figure.
-            const QString player = SummaryCellText(&State, 0, index.row());
-            if (player.isEmpty())
-                return QStringLiteral("empty");
-            return player + QStringLiteral(", ") + SummaryCellText(&State, index.column(), 0) +
-                   QStringLiteral(": ") + SummaryCellText(&State, index.column(), index.row());
-        }
-        if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole)
-            return {};
-        return SummaryCellText(&State, index.column(), index.row());
-    }
-    Qt::ItemFlags flags(const QModelIndex&) const override { return Qt::ItemIsEnabled; }
-
-private:
-    const GameState& State;
-};
-
-class SummaryDelegate : public QStyledItemDelegate {
-public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
-    {
-        QFont font = option.font;
-        font.setBold(false);
-        ScoreCellStyle style;
-        style.Fixed = index.row() == 0 || index.column() == 0;
-        style.LabelColumn = index.column() == 0;
-        style.FixedText = QPalette::ButtonText;
-        style.LeftWhenTooWide = false;
-        PaintScoreCell(painter, option.rect, index.data(Qt::DisplayRole).toString(), font, option.palette, style);
-    }
-};
+// Nine pixels inside the bevel all round.
+const QRect GridDesign(17, 17, 406, 114);
 
 } // namespace
 
@@ -110,31 +60,20 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setGeometry(8, 8, 424, 132);
 
-    SeriesSummary = new QTableView(this);
+    SeriesSummary = new ScoreGrid(Rows, Columns, 1, this);
     SeriesSummary->setAccessibleName("Series standings");
     SeriesSummary->setObjectName("SeriesSummary");
-    SeriesSummary->setModel(new SummaryModel(State, SeriesSummary));
-    SeriesSummary->setItemDelegate(new SummaryDelegate(SeriesSummary));
-    SeriesSummary->setFrameStyle(QFrame::Box | QFrame::Plain);
-    SeriesSummary->setLineWidth(1);
-    SeriesSummary->setShowGrid(true);
-    SeriesSummary->setGridStyle(Qt::SolidLine);
-    SeriesSummary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SeriesSummary->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    SeriesSummary->setSelectionMode(QAbstractItemView::NoSelection);
-    SeriesSummary->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    SeriesSummary->setFocusPolicy(Qt::NoFocus);
-    SeriesSummary->setCornerButtonEnabled(false);
-    SeriesSummary->setWordWrap(false);
-    for (QHeaderView* header : {SeriesSummary->horizontalHeader(), SeriesSummary->verticalHeader()}) {
-        header->hide();
-        header->setMinimumSectionSize(1);
-        header->setSectionResizeMode(QHeaderView::Fixed);
-    }
-    // A section of the view includes its grid line.
-    SeriesSummary->horizontalHeader()->setDefaultSectionSize(100 + GridLine);
-    SeriesSummary->verticalHeader()->setDefaultSectionSize(15 + GridLine);
-    SeriesSummary->setGeometry(GridDesign);
+    ScoreGrid::Cells cells;
+    // Every text is asked of the game state when the cell is painted or read.
+    cells.Text = [this](int col, int row) { return SummaryCellText(&State, col, row); };
+    cells.Style = [](int, int) {
+        ScoreCellStyle style;
+        style.FixedText = QPalette::ButtonText;
+        style.LeftWhenTooWide = false;
+        return style;
+    };
+    SeriesSummary->SetCells(std::move(cells));
+    SeriesSummary->FitTo(GridDesign, 1);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -188,7 +127,7 @@ void TSummaryForm::ExecModal()
 
 void TSummaryForm::RefreshGrid()
 {
-    SeriesSummary->viewport()->update();
+    SeriesSummary->CellsChanged();
 }
 
 void TSummaryForm::showEvent(QShowEvent* event)
@@ -207,27 +146,7 @@ void TSummaryForm::ApplyCaption()
 void TSummaryForm::FormShow()
 {
     ApplyCaption();
-    FitGrid();
     RefreshGrid();
     ReviewButton->setVisible(Review && std::any_of(State.Decisions().begin(), State.Decisions().end(),
                                                    [this](const Decision& d) { return d.Game == State.Game() - 1; }));
-}
-
-// Fits the cells to the grid's client area so that they fill it exactly inside its
-// 1-pixel frame. It always starts from the design rectangle, so every showing gives
-// the same layout.
-void TSummaryForm::FitGrid()
-{
-    SeriesSummary->setGeometry(GridDesign);
-    const int frame = SeriesSummary->frameWidth();
-    const int clientWidth = GridDesign.width() - 2 * frame;
-    const int clientHeight = GridDesign.height() - 2 * frame;
-    const int colWidth = clientWidth / Columns - GridLine;
-    const int rowHeight = clientHeight / Rows - GridLine;
-    for (int c = 0; c < Columns; ++c)
-        SeriesSummary->setColumnWidth(c, colWidth + GridLine);
-    for (int r = 0; r < Rows; ++r)
-        SeriesSummary->setRowHeight(r, rowHeight + GridLine);
-    SeriesSummary->setGeometry(GridDesign.left() + 1, GridDesign.top() + 1,
-                               Columns * colWidth + 8 - 2, Rows * rowHeight + 11 - 2);
 }

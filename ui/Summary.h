@@ -5,12 +5,12 @@
 #include <functional>
 
 #include "core/ScoreSheet.h"
+#include "ui/ScoreGrid.h"
 #include "ui/Window.h"
 
 class GameState;
 class QFrame;
 class QPushButton;
-class QTableView;
 
 // Text of cell (col, row) of the series summary grid: the heading in row 0, then one
 // row per slot of the summary's snapshot with the player's name and the totals of
@@ -35,7 +35,7 @@ public:
     void RefreshGrid();
 
     QFrame* Bevel1;
-    QTableView* SeriesSummary;
+    ScoreGrid* SeriesSummary;
     QPushButton* OKButton;
     // Offered while the decisions of the game just finished can be reviewed: closes
     // the summary and opens their review.
@@ -51,6 +51,5 @@ private:
     const ReviewLink Review;
 
     void ExecModal();
-    void FitGrid();
     void ApplyCaption();
 };
