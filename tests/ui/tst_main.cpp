@@ -19,6 +19,7 @@
 #include <QSpinBox>
 #include <QScrollArea>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -194,26 +195,107 @@ private slots:
         S = nullptr;
     }
 
-    void controlsAtStart()
+    // The window keeps its designed size, and what it shows a player can see whole: no
+    // control overlaps another or leaves the window, every grid shows all its rows and
+    // columns with nothing to scroll, and no text is cut off.
+    void theWindowShowsEveryControlWhole()
     {
-        QCOMPARE(W->centralWidget()->size(), QSize(602, 420));
-        QCOMPARE(W->windowTitle(), QString("Quinrol"));
-        QCOMPARE(W->RollButton->geometry(), QRect(504, 40, 90, 50));
-        QCOMPARE(W->UndoButton->geometry(), QRect(504, 232, 90, 50));
-        QCOMPARE(W->PlayerList->geometry(), QRect(56, 12, 145, 21));
-        QCOMPARE(W->UpperScores->geometry(), QRect(16, 40, 404, 162));
-        QCOMPARE(W->LowerScores->geometry(), QRect(16, 216, 404, 130));
-        QCOMPARE(W->TotalScores->geometry(), QRect(16, 360, 404, 50));
-        QCOMPARE(W->UpperScores->columnWidth(0), 84);
-        QCOMPARE(W->UpperScores->columnWidth(1), 53);
-        QCOMPARE(W->UpperScores->rowHeight(0), 16);
-        for (QToolButton* b : {W->RollButton, W->ScoreButton, W->PossibleButton, W->UndoButton})
+        QWidget* client = W->centralWidget();
+        QCOMPARE(client->size(), QSize(602, 420));
+        QVERIFY(W->rect().contains(client->geometry()));
+        QList<QWidget*> controls;
+        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (w->isVisibleTo(client))
+                controls << w;
+        QVERIFY(controls.size() >= 17);   // labels, the player box, three grids, five dice, four buttons
+        const auto named = [](const QWidget* w) {
+            const QRect g = w->geometry();
+            return QString("%1 \"%2\" at %3,%4 %5x%6")
+                .arg(w->metaObject()->className(), AccessibleName(const_cast<QWidget*>(w)))
+                .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
+        };
+        // What is seen of a label is its text, from its left edge; of the others, the whole box.
+        const auto seen = [](const QWidget* w) {
+            const auto* label = qobject_cast<const QLabel*>(w);
+            if (!label)
+                return w->geometry();
+            const QFontMetrics fm(label->font());
+            return QRect(w->pos(), QSize(fm.horizontalAdvance(QString(label->text()).remove('&')), w->height()));
+        };
+        for (qsizetype i = 0; i < controls.size(); ++i) {
+            QVERIFY2(client->rect().contains(controls[i]->geometry()), qPrintable(named(controls[i])));
+            for (qsizetype j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!seen(controls[i]).intersects(seen(controls[j])),
+                         qPrintable(named(controls[i]) + " / " + named(controls[j])));
+        }
+        for (QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
+            const QFontMetrics fm(label->font());
+            QVERIFY2(fm.height() <= label->height(), qPrintable(named(label)));
+        }
+
+        // Every cell whole, and its text inside it: the text starts two pixels in (or is
+        // centred) and one pixel down.
+        const auto cellsWhole = [&] {
+            for (ScoreGrid* g : {W->UpperScores, W->LowerScores, W->TotalScores}) {
+                const QString grid = g->accessibleName();
+                QVERIFY2(!g->horizontalScrollBar()->isVisible() && !g->verticalScrollBar()->isVisible(),
+                         qPrintable(grid));
+                QVERIFY2(g->horizontalScrollBar()->maximum() == 0 && g->verticalScrollBar()->maximum() == 0,
+                         qPrintable(grid));
+                QCOMPARE(g->columnCount(), 7);   // the labels and six games
+                QFont italic = g->font();
+                italic.setItalic(true);
+                const QFontMetrics fm(g->font()), fmItalic(italic);
+                for (int r = 0; r < g->rowCount(); ++r)
+                    for (int c = 0; c < g->columnCount(); ++c) {
+                        const QRect cell = g->visualRect(g->model()->index(r, c));
+                        const QString text = W->CellText(g, c, r);
+                        const QString where = QString("%1 row %2 column %3 \"%4\"").arg(grid).arg(r).arg(c).arg(text);
+                        QVERIFY2(g->viewport()->rect().contains(cell), qPrintable(where));
+                        QVERIFY2(std::max(fm.horizontalAdvance(text), fmItalic.horizontalAdvance(text)) + 4 <= cell.width(),
+                                 qPrintable(where));
+                        QVERIFY2(1 + fm.height() <= cell.height(), qPrintable(where));
+                    }
+            }
+        };
+        cellsWhole();
+        if (QTest::currentTestFailed())
+            return;
+        // The first column holds the labels, the game numbers head the six others.
+        QCOMPARE(W->CellText(W->UpperScores, 0, 0), QString());
+        for (int game = 1; game <= 6; ++game)
+            QCOMPARE(W->CellText(W->UpperScores, game, 0), QString::number(game));
+
+        for (QToolButton* b : {W->RollButton, W->ScoreButton, W->PossibleButton, W->UndoButton}) {
+            QVERIFY2(b->sizeHint().width() <= b->width() && b->sizeHint().height() <= b->height(),
+                     qPrintable(b->text()));
             QVERIFY(!b->isEnabled());
+        }
         QCOMPARE(W->RollButton->text(), QString("&Roll Dice"));
+
+        // The widest figures a series can show: six games at the top of every line, with
+        // a four-figure Quinrol bonus.
+        P->Roster().AddPlayer("Ann", false);
+        StartThroughDialog(6);
+        for (ScoreSheet& sheet : S->Players()[1].Player->Sheets) {
+            sheet.Entries = {5, 10, 15, 20, 25, 30, 30, 30, 25, 30, 40, 50, 30};
+            sheet.QuinrolBonus = 1200;
+        }
+        GameStateSetup::SetGame(*S, 6);   // the last game in play: every column shows its figures
+        W->GridsChanged();
+        QCOMPARE(W->CellText(W->TotalScores, 6, 2), QString("1575"));
+        cellsWhole();
+    }
+
+    // Before any series: only what needs no game is offered, and the board is empty.
+    void commandsAtStart()
+    {
+        QCOMPARE(W->windowTitle(), QString("Quinrol"));
         QVERIFY(!W->SaveGameItem->isEnabled());
         QVERIFY(!W->PrintItem->isEnabled());
         QVERIFY(!W->StatsItem->isEnabled());   // no players yet
-        QVERIFY(W->NewGameItem->isEnabled() && W->SummaryItem->isEnabled());
+        QVERIFY(!W->HintItem->isEnabled() && !W->ReviewItem->isEnabled());
+        QVERIFY(W->NewGameItem->isEnabled() && W->LoadSavedGameItem->isEnabled() && W->SummaryItem->isEnabled());
         QStringList menus;
         for (QAction* a : W->menuBar()->actions())
             menus << a->text();
@@ -222,8 +304,11 @@ private slots:
         QCOMPARE(W->PlayerMessage->text(), QString());
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!W->DicePictures[i]->isVisible());
-        QCOMPARE(W->CellText(W->UpperScores, 3, 0), QString("3"));
-        QCOMPARE(W->CellText(W->LowerScores, 0, 3), QString("Small Straight"));
+        for (ScoreGrid* g : {W->UpperScores, W->LowerScores, W->TotalScores})
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 1; c < g->columnCount(); ++c)
+                    if (r >= g->HeadingRows())
+                        QVERIFY(W->CellText(g, c, r).isEmpty());
     }
 
     void helpOpensAtTheContextOfTheWindow()
