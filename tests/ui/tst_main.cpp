@@ -395,6 +395,37 @@ private slots:
         QCOMPARE(int(p->TotalGameScores), int(p->GameTotal(1)));
     }
 
+    // The end of the program in the middle of things: the windows go first, then the
+    // program object, which stops the game's delayed call and waits for the table's
+    // build before its data goes. Nothing left behind may run on what is gone (the
+    // sanitizer build catches a use after free here).
+    void endingWhileAComputerTurnOrATableBuildIsPending_data()
+    {
+        QTest::addColumn<bool>("perfect");
+        QTest::newRow("a computer player's turn") << false;
+        QTest::newRow("the perfect-play table being built") << true;
+    }
+    void endingWhileAComputerTurnOrATableBuildIsPending()
+    {
+        QFETCH(bool, perfect);
+        const QString cache = Dir.filePath(TCoachTable::CacheFileName());
+        QFile::remove(cache);
+        P->Roster().AddPlayer(perfect ? "Deep (C)" : "Robo (C)", true, perfect);
+        P->Flags().TestMode = true;
+        StartThroughDialog(1);
+        if (perfect)
+            QVERIFY(QTest::qWaitFor([&] { return P->Coach().Busy(); }, 5000));
+        else
+            QVERIFY(QTest::qWaitFor([&] { return S->PendingCall() != TimedOp::None; }, 5000));
+        W = nullptr;
+        S = nullptr;
+        P = nullptr;
+        Run.Close();
+        QTest::qWait(50);   // whatever was posted before the end is handled or dropped
+        // The build was waited for, not cut off: it saved its table.
+        QCOMPARE(QFile::exists(cache), perfect);
+    }
+
     void keptDiceStayFramedThroughTheThirdRoll()
     {
         // Options: the selected dice are the ones kept.
