@@ -6,7 +6,7 @@
 #include "core/GameState.h"
 
 // The clock behind the game's delayed calls. When the pending call is due, the clock
-// runs Fired, which the window that owns the game sets.
+// runs Fired, which the program object that owns the game sets.
 class GameClock : public DelayTimer {
 public:
     std::function<void()> Fired;

@@ -10,7 +10,6 @@
 
 #include "core/Coach.h"
 #include "core/GameState.h"
-#include "ui/GameClock.h"
 #include "ui/Help.h"
 #include "ui/Program.h"
 #include "ui/ScoreGrid.h"
@@ -75,11 +74,6 @@ public:
 
     QuinrolProgram& Program() { return Prog; }
     GameState& State() { return Game; }
-
-    // The program's clock of the game's delayed calls (a test's manual clock can be
-    // put in while no call is pending).
-    void UseClock(std::unique_ptr<GameClock> clock) { Prog.UseClock(std::move(clock)); }
-    GameClock& Clock() { return Prog.Clock(); }
 
     // The windows this one shows.
     TPlayersForm* PlayersForm() const { return PlayersWindow; }

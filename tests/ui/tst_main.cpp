@@ -156,7 +156,7 @@ class TestMainWindow : public QObject {
     QuinrolProgram* P = nullptr;
     GameState* S = nullptr;
 
-    const QTimer& RealTimer() { return dynamic_cast<TimerClock&>(W->Clock()).Timer(); }
+    const QTimer& RealTimer() { return dynamic_cast<TimerClock&>(P->Clock()).Timer(); }
 
     // Waits until a person's roll has come to rest: Score Roll goes on with the last
     // frame, the dice can be chosen once the roll has ended (nothing pending any more).
@@ -1157,10 +1157,10 @@ private slots:
     {
         auto clock = std::make_unique<ManualClock>();
         ManualClock& time = *clock;
-        W->UseClock(std::move(clock));
+        P->UseClock(std::move(clock));
         P->Roster().AddPlayer("Cy (C)", true);
         StartThroughDialog(1);
-        // Rolls, pauses and the entry all run from the window's clock, and only from it.
+        // Rolls, pauses and the entry all run from the program's clock, and only from it.
         QVERIFY(time.Armed);
         const TimedOp pending = S->PendingCall();
         QCoreApplication::processEvents();
