@@ -807,6 +807,10 @@ private slots:
         QCOMPARE(at(), QString("upper 5,1"));
         QTest::keyClick(upper, Qt::Key_Home);
         QCOMPARE(at(), QString("upper 2,1"));
+        // The game's keys typed in the grid are not a search of its texts ("18" of Sixes).
+        QTest::keyClick(upper, Qt::Key_1);
+        QTest::keyClick(upper, Qt::Key_1);
+        QCOMPARE(at(), QString("upper 2,1"));
 
         // The current cell is drawn where it is, and only while the grid has the focus.
         const auto marked = [&](ScoreGrid* g, int row) {
