@@ -18,19 +18,6 @@ class TestRules : public QObject {
     Q_OBJECT
 
 private slots:
-    void rowLabelsFollowTheSheet()
-    {
-        QCOMPARE(QString(RowLabels[0]), QString("Aces"));
-        QCOMPARE(QString(RowLabels[8]), QString("Upper Total"));
-        QCOMPARE(QString(RowLabels[14]), QString("Quinrol"));
-        QCOMPARE(QString(RowLabels[19]), QString("Grand Total"));
-        const char* lines[] = {"Aces", "Twos", "Threes", "Fours", "Fives", "Sixes", "3 Of A Kind",
-                               "4 Of A Kind", "Full House", "Small Straight", "Large Straight", "Quinrol",
-                               "Chance"};
-        for (int line = 0; line < LineCount; ++line)
-            QCOMPARE(QString(RowLabels[RowOfLine(line)]), QString(lines[line]));
-    }
-
     void tallyCountsTheDice()
     {
         const DiceTally t = Analyse("5-2-5-6-5");

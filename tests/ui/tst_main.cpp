@@ -24,10 +24,13 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include "common/FakeGame.h"
 #include "core/CellText.h"
 #include "core/GameStateSetup.h"
 #include "data/PlayerRoster.h"
 #include "data/SavedGameCodec.h"
+#include "print/RecordingCanvas.h"
+#include "print/Report.h"
 #include "ui/About.h"
 #include "ui/App.h"
 #include "ui/CoachTable.h"
@@ -285,6 +288,126 @@ private slots:
         W->GridsChanged();
         QCOMPARE(W->CellText(W->TotalScores, 6, 2), QString("1575"));
         cellsWhole();
+    }
+
+    // A scoring line is one row wherever the sheet is shown: on the board the row
+    // labelled with its name is the one a double-click there enters, and it shows the
+    // entry; the Score dialog's entry of that name enters the same line; the printed
+    // sheet shows the entry in its row of that name. Each roll scores the line with
+    // points that tell it from the lines it could be mistaken for.
+    void aLineIsOneRowOnTheBoardInTheScoreDialogAndOnPaper_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QList<int>>("dice");
+        QTest::addColumn<QString>("points");
+        QTest::newRow("Aces") << "Aces" << QList<int>{1, 1, 1, 1, 2} << "4";
+        QTest::newRow("Twos") << "Twos" << QList<int>{2, 2, 2, 2, 5} << "8";
+        QTest::newRow("Threes") << "Threes" << QList<int>{3, 3, 3, 5, 5} << "9";
+        QTest::newRow("Fours") << "Fours" << QList<int>{4, 4, 1, 2, 6} << "8";
+        QTest::newRow("Fives") << "Fives" << QList<int>{3, 3, 3, 5, 5} << "10";
+        QTest::newRow("Sixes") << "Sixes" << QList<int>{2, 3, 4, 5, 6} << "6";
+        QTest::newRow("3 Of A Kind") << "3 Of A Kind" << QList<int>{6, 6, 6, 5, 1} << "24";
+        QTest::newRow("4 Of A Kind") << "4 Of A Kind" << QList<int>{5, 5, 5, 5, 2} << "22";
+        QTest::newRow("Full House") << "Full House" << QList<int>{3, 3, 3, 5, 5} << "25";
+        QTest::newRow("Small Straight") << "Small Straight" << QList<int>{1, 2, 3, 4, 6} << "30";
+        QTest::newRow("Large Straight") << "Large Straight" << QList<int>{2, 3, 4, 5, 6} << "40";
+        QTest::newRow("Quinrol") << "Quinrol" << QList<int>{4, 4, 4, 4, 4} << "50";
+        QTest::newRow("Chance") << "Chance" << QList<int>{1, 2, 3, 4, 6} << "16";
+    }
+    void aLineIsOneRowOnTheBoardInTheScoreDialogAndOnPaper()
+    {
+        QFETCH(QString, line);
+        QFETCH(QList<int>, dice);
+        QFETCH(QString, points);
+        // The roll and the pause after the entry run from a clock the test turns, so
+        // the entry stays open to Undo while the test looks.
+        auto clock = std::make_unique<ManualClock>();
+        ManualClock& time = *clock;
+        W->UseClock(std::move(clock));
+        P->Roster().AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        ScriptedDice rolls;
+        rolls.Then(std::vector<int16>(dice.begin(), dice.end()));
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        for (int frames = 0; S->PendingCall() != TimedOp::None && frames < 500; ++frames)
+            time.Advance();
+        QVERIFY(W->ScoreButton->isEnabled());
+
+        // Game 1 as the board shows it, row by row: label and entry.
+        const auto board = [&] {
+            QList<std::pair<QString, QString>> rows;
+            for (ScoreGrid* g : {W->UpperScores, W->LowerScores, W->TotalScores})
+                for (int r = g->HeadingRows(); r < g->rowCount(); ++r)
+                    rows << std::pair(W->CellText(g, 0, r), W->CellText(g, 1, r));
+            return rows;
+        };
+        ScoreGrid* grid = nullptr;
+        int row = -1;
+        for (ScoreGrid* g : {W->UpperScores, W->LowerScores, W->TotalScores})
+            for (int r = g->HeadingRows(); r < g->rowCount(); ++r)
+                if (W->CellText(g, 0, r) == line) {
+                    QVERIFY2(!grid, "the line has one row");
+                    grid = g;
+                    row = r;
+                }
+        QVERIFY(grid);
+        // Entered on the board or through the dialog, the entry is in that row, and
+        // beside it only totals change.
+        const auto enteredThere = [&](const QList<std::pair<QString, QString>>& before) {
+            const auto after = board();
+            QCOMPARE(after.size(), before.size());
+            for (qsizetype i = 0; i < after.size(); ++i) {
+                const QString& label = after[i].first;
+                if (label == line)
+                    QCOMPARE(after[i].second, points);
+                else if (!label.endsWith("Total"))
+                    QVERIFY2(after[i].second == before[i].second, qPrintable(label + ": " + after[i].second));
+            }
+        };
+        const auto empty = board();
+        DoubleClickCell(grid, row, 1);
+        enteredThere(empty);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(CellSaid(grid, row, 1), line + ", game 1: " + points + " (last entry)");
+
+        // On paper: the texts on the height of the row's label, left to right, are the
+        // label and the six games.
+        RecordingCanvas page;
+        P->Report().DrawPage(*S, 1, page, 1.0, false);
+        std::vector<RecordingCanvas::Text> printed;
+        for (const RecordingCanvas::Text& t : page.Texts)
+            if (t.Value == line)
+                printed.push_back(t);
+        QCOMPARE(printed.size(), size_t(1));
+        const RecordingCanvas::Text label = printed.front();
+        printed.clear();
+        for (const RecordingCanvas::Text& t : page.Texts)
+            if (t.Y == label.Y && t.X > label.X && !t.Value.isEmpty())
+                printed.push_back(t);
+        QCOMPARE(printed.size(), size_t(1));   // game 1 alone has an entry
+        QCOMPARE(printed.front().Value, points);
+
+        // The Score dialog's entry of the same name enters the same line.
+        QTest::mouseClick(W->UndoButton, Qt::LeftButton);
+        QCOMPARE(board(), empty);
+        bool listed = false;
+        WhenOpen<TScoreForm>([&](TScoreForm* d) {
+            const QList<QListWidgetItem*> found = d->ScoringList->findItems(line, Qt::MatchExactly);
+            listed = found.size() == 1;
+            if (!listed) {
+                d->reject();
+                return;
+            }
+            const QPoint at = d->ScoringList->visualItemRect(found.front()).center();
+            QTest::mouseClick(d->ScoringList->viewport(), Qt::LeftButton, {}, at);
+            QTest::mouseDClick(d->ScoringList->viewport(), Qt::LeftButton, {}, at);
+        });
+        QTest::mouseClick(W->ScoreButton, Qt::LeftButton);
+        QVERIFY(listed);
+        enteredThere(empty);
     }
 
     // Before any series: only what needs no game is offered, and the board is empty.
