@@ -323,7 +323,7 @@ private slots:
         // the entry stays open to Undo while the test looks.
         auto clock = std::make_unique<ManualClock>();
         ManualClock& time = *clock;
-        W->UseClock(std::move(clock));
+        P->UseClock(std::move(clock));
         P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         ScriptedDice rolls;
