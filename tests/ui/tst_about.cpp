@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "DialogScript.h"
+#include "LayoutCheck.h"
 #include "core/GameState.h"
 #include "ui/About.h"
 #include "ui/App.h"
@@ -207,7 +208,11 @@ private slots:
         QCOMPARE(box.windowTitle(), QString("About"));
         QCOMPARE(box.ProductName->text(), QString("Quinrol"));
         QCOMPARE(box.BitsLabel->text(), QString("(16-bit)"));
-        QCOMPARE(box.BitsLabel->pos(), QPoint(72 + box.ProductName->width() + 8, 16));
+        // "(16-bit)" follows the name on its line; nothing in the box is cut off or covered.
+        QCOMPARE(box.BitsLabel->y(), box.ProductName->y());
+        QVERIFY(box.BitsLabel->x() > SeenRect(box.ProductName).right());
+        VERIFY_LAID_OUT(&box);
+        VERIFY_LAID_OUT(box.Panel);
         QCOMPARE(box.Version->text(), QString("Version 1.16"));
         QVERIFY(!box.ProgramIcon->pixmap().isNull());
         QVERIFY(!box.Flags().TestMode);

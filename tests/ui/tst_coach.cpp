@@ -25,6 +25,7 @@
 #include "ui/Review.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
+#include "ui/LayoutCheck.h"
 #include "ui/MainWindowFixture.h"
 
 using ui_test::DoubleClickRow;
@@ -427,8 +428,12 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1; }, 10000));
         QVERIFY(!offered);
-        QCOMPARE(W->SummaryForm()->geometry().size(), QSize(451, 197));
-        QCOMPARE(W->SummaryForm()->OKButton->geometry(), QRect(188, 156, 75, 25));
+        // Without its Review button the window is as designed: OK alone, centred below the grid.
+        TSummaryForm* summary = W->SummaryForm();
+        QCOMPARE(summary->size(), QSize(451, 197));
+        VERIFY_LAID_OUT(summary);
+        QCOMPARE(summary->OKButton->geometry().center().x(), summary->width() / 2);
+        QVERIFY(summary->OKButton->geometry().top() > summary->SeriesSummary->geometry().bottom());
     }
 
     void f1InTheCoachWindowsOpensTheirHelp()

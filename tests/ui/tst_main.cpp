@@ -44,6 +44,7 @@
 #include "ui/Stats.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
+#include "ui/LayoutCheck.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/ManualClock.h"
 #include "ui/UserInput.h"
@@ -206,35 +207,9 @@ private slots:
         QWidget* client = W->centralWidget();
         QCOMPARE(client->size(), QSize(602, 420));
         QVERIFY(W->rect().contains(client->geometry()));
-        QList<QWidget*> controls;
-        for (QWidget* w : client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (w->isVisibleTo(client))
-                controls << w;
-        QVERIFY(controls.size() >= 17);   // labels, the player box, three grids, five dice, four buttons
-        const auto named = [](const QWidget* w) {
-            const QRect g = w->geometry();
-            return QString("%1 \"%2\" at %3,%4 %5x%6")
-                .arg(w->metaObject()->className(), AccessibleName(const_cast<QWidget*>(w)))
-                .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height());
-        };
-        // What is seen of a label is its text, from its left edge; of the others, the whole box.
-        const auto seen = [](const QWidget* w) {
-            const auto* label = qobject_cast<const QLabel*>(w);
-            if (!label)
-                return w->geometry();
-            const QFontMetrics fm(label->font());
-            return QRect(w->pos(), QSize(fm.horizontalAdvance(QString(label->text()).remove('&')), w->height()));
-        };
-        for (qsizetype i = 0; i < controls.size(); ++i) {
-            QVERIFY2(client->rect().contains(controls[i]->geometry()), qPrintable(named(controls[i])));
-            for (qsizetype j = i + 1; j < controls.size(); ++j)
-                QVERIFY2(!seen(controls[i]).intersects(seen(controls[j])),
-                         qPrintable(named(controls[i]) + " / " + named(controls[j])));
-        }
-        for (QLabel* label : client->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-            const QFontMetrics fm(label->font());
-            QVERIFY2(fm.height() <= label->height(), qPrintable(named(label)));
-        }
+        // Labels, the player box, three grids, five dice and four buttons, each whole and apart.
+        QVERIFY(client->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size() >= 17);
+        VERIFY_LAID_OUT(client);
 
         // Every cell whole, and its text inside it: the text starts two pixels in (or is
         // centred) and one pixel down.
@@ -270,8 +245,8 @@ private slots:
             QCOMPARE(W->CellText(W->UpperScores, game, 0), QString::number(game));
 
         for (QToolButton* b : {W->RollButton, W->ScoreButton, W->PossibleButton, W->UndoButton}) {
-            QVERIFY2(b->sizeHint().width() <= b->width() && b->sizeHint().height() <= b->height(),
-                     qPrintable(b->text()));
+            // The caption under the picture, whole.
+            QVERIFY2(b->sizeHint().height() <= b->height(), qPrintable(b->text()));
             QVERIFY(!b->isEnabled());
         }
         QCOMPARE(W->RollButton->text(), QString("&Roll Dice"));

@@ -15,6 +15,7 @@
 #include "ui/App.h"
 #include "data/OptionsFile.h"
 #include "ui/Options.h"
+#include "LayoutCheck.h"
 #include "UserInput.h"
 
 using namespace ui_test;
@@ -97,14 +98,12 @@ private slots:
         TOptionsForm* f = Open(QByteArray());
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Options"));
-        // One line taller for the computer speed; the original controls stay in place.
+        // The designed size, one line taller than the first choices for the computer speed.
         QCOMPARE(f->size(), QSize(331, 201));
-        QCOMPARE(f->SelectDiceFunctionGroup->geometry(), QRect(16, 24, 169, 41));
-        QCOMPARE(f->SoundCheck->geometry(), QRect(16, 128, 193, 17));
-        QCOMPARE(f->OKButton->geometry(), QRect(248, 8, 75, 25));
-        QCOMPARE(f->CancelButton->geometry(), QRect(248, 40, 75, 25));
+        // Every control whole and apart from the others, the computer speed below them.
+        VERIFY_LAID_OUT(f);
+        VERIFY_LAID_OUT(f->SelectDiceFunctionGroup);
         QVERIFY(f->ComputerSpeedList->geometry().top() > f->SoundCheck->geometry().bottom());
-        QVERIFY(f->rect().contains(f->ComputerSpeedList->geometry()));
         QCOMPARE(f->SelectDiceFunctionGroup->title(), QString("Select &Dice To"));
         QCOMPARE(f->ComputerSpeedLabel->text(), QString("Computer &speed:"));
         QVERIFY(f->OKButton->isDefault());

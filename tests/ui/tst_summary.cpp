@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "DialogScript.h"
+#include "LayoutCheck.h"
 #include "core/GameState.h"
 #include "core/GameStateSetup.h"
 #include "ui/App.h"
@@ -166,16 +167,22 @@ private slots:
         }
     }
 
-    // The cells fill the grid inside its frame, the same at every showing.
+    // The cells fill the grid inside its frame, the same at every showing, and the grid
+    // stands whole inside the window's frame, the OK button apart from it.
     void gridFitsItsCellsAtEveryShowing()
     {
         GameState state;
         TSummaryForm form(state);
         QTableView* grid = form.SeriesSummary;
+        QRect first;
         for (int showing = 0; showing < 2; ++showing) {
             form.ShowFromMenu(true);
             QVERIFY(QTest::qWaitForWindowExposed(&form));
-            QCOMPARE(grid->geometry(), QRect(17, 17, 406, 114));
+            VERIFY_LAID_OUT(&form);
+            QVERIFY(form.Bevel1->geometry().contains(grid->geometry()));
+            if (showing == 0)
+                first = grid->geometry();
+            QCOMPARE(grid->geometry(), first);
             int width = 0, height = 0;
             for (int col = 0; col < 4; ++col)
                 width += grid->columnWidth(col);
