@@ -1008,35 +1008,38 @@ private slots:
         P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         QCOMPARE(AccessibleName(W->PlayerMessage), QString("It's your turn"));
+        ScriptedDice rolls;
+        rolls.Then({1, 4, 5, 1, 6});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QCOMPARE(AccessibleName(W->Panels[2]), QString("Die 2: rolling"));
         QVERIFY(RollEnded());
         QCOMPARE(AccessibleName(W->Roll), QString("Roll: 1"));
-        static const char* const faces[] = {"", "one", "two", "three", "four", "five", "six"};
-        const QString face = faces[S->Dice()[3].Face];
         // Re-Roll: a die not selected stays, a selected one rolls again.
-        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
+        QCOMPARE(AccessibleName(W->Panels[3]), QString("Die 3: five, kept"));
         QTest::mouseClick(W->DicePictures[3], Qt::LeftButton);
-        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", to roll again");
-        QCOMPARE(AccessibleDescription(W->Panels[3]), "Die 3: " + face + ", to roll again");
+        QCOMPARE(AccessibleName(W->Panels[3]), QString("Die 3: five, to roll again"));
+        QCOMPARE(AccessibleDescription(W->Panels[3]), QString("Die 3: five, to roll again"));
         // Keep: the same selected die is now one to keep.
         P->Options().SelectReRollDice = false;
         S->UpdateRollButton();
-        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face + ", kept");
-        QCOMPARE(AccessibleName(W->Panels[1]), "Die 1: " + QString(faces[S->Dice()[1].Face]) + ", to roll again");
+        QCOMPARE(AccessibleName(W->Panels[3]), QString("Die 3: five, kept"));
+        QCOMPARE(AccessibleName(W->Panels[1]), QString("Die 1: one, to roll again"));
+        QCOMPARE(AccessibleName(W->Panels[5]), QString("Die 5: six, to roll again"));
         P->Options().SelectReRollDice = true;
 
         // Possible scores in italics are read as possible.
         QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
-        QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: possible %1").arg(S->Tally().DiceSum));
+        QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: possible 17"));
         DoubleClickCell(W->UpperScores, 1, 1);
-        QCOMPARE(CellSaid(W->UpperScores, 1, 1),
-                 QString("Aces, game 1: %1 (last entry)").arg(S->Tally().FaceCount[1]));
+        QCOMPARE(CellSaid(W->UpperScores, 1, 1), QString("Aces, game 1: 2 (last entry)"));
         QCOMPARE(CellSaid(W->LowerScores, 6, 1), QString("Chance, game 1: empty"));
-        QCOMPARE(CellSaid(W->UpperScores, 7, 1), QString("Total, game 1: %1").arg(S->Tally().FaceCount[1]));
+        QCOMPARE(CellSaid(W->UpperScores, 7, 1), QString("Total, game 1: 2"));
         QCOMPARE(CellSaid(W->TotalScores, 2, 2), QString("Grand Total, game 2: empty"));
         // After the entry nothing rolls again: the dice say only their faces.
-        QCOMPARE(AccessibleName(W->Panels[3]), "Die 3: " + face);
+        QCOMPARE(AccessibleName(W->Panels[3]), QString("Die 3: five"));
+        QCOMPARE(AccessibleName(W->Panels[2]), QString("Die 2: four"));
         // The standings are read with the player and the heading.
         QCOMPARE(CellSaid(W->SummaryForm()->SeriesSummary, 1, 3), QString("Ann, Grand Total: 0"));
         QCOMPARE(CellSaid(W->SummaryForm()->SeriesSummary, 2, 3), QString("empty"));
