@@ -251,6 +251,34 @@ def main(program_dir):
             lower = named(main_window, "Lower section")
             chance = wait_for(lambda: lower.queryTable().getAccessibleAt(6, 1).name.startswith("Chance, game 1: possible "), 10)
             check(bool(chance), "Chance reads its possible score")
+
+        # Coach > Hint: the marks it puts on the board are read and announced, on the dice
+        # to roll again (the default option) or on the cell of the line to score.
+        hint = wait_for(lambda: find(app, lambda n: n.getRole() == pyatspi.ROLE_MENU_ITEM and n.name == "Hint"
+                                     and sensitive(n)), 10)
+        if check(hint is not None, "Coach > Hint is enabled after the roll"):
+            press(hint)
+
+            def marks():
+                dice = [n.name for n in walk(main_window) if n.name.startswith("Die ") and ", hint: " in n.name]
+                cells = []
+                for grid in ("Upper section", "Lower section"):
+                    table = named(main_window, grid).queryTable()
+                    for row in range(table.nRows):
+                        cell = table.getAccessibleAt(row, 1)
+                        if cell is not None and cell.description == "hint: score here":
+                            cells.append(cell.name)
+                return (dice, cells) if dice or cells else None
+
+            # The perfect-play table is built on first need, which may take a while.
+            marked = wait_for(marks, 120)
+            if check(marked is not None, "the hint's marks are read on the dice or a cell"):
+                dice, cells = marked
+                print("      marked: " + "; ".join(dice + cells), flush=True)
+                check(all(d.endswith(", hint: roll again") for d in dice), "framed dice read \", hint: roll again\"")
+                check(len(cells) <= 1 and not (dice and cells), "the hint marks dice or one line, not both")
+                check(not dice or wait_for(lambda: any(", hint: " in h for h in heard), 5),
+                      "the dice announced the hint")
     finally:
         for child in reversed(children):
             if child.poll() is None:
