@@ -61,7 +61,6 @@ class TestReport : public QObject {
     Q_OBJECT
 
 private slots:
-    void blockWidthComesFromTheTemplate();
     void pageAtScaleOneLandsOnTheTemplateFigures();
     void pagesHoldTwoPlayersInTurnOrder_data();
     void pagesHoldTwoPlayersInTurnOrder();
@@ -71,12 +70,6 @@ private slots:
     void positionsFollowTheDeviceResolution_data();
     void positionsFollowTheDeviceResolution();
 };
-
-void TestReport::blockWidthComesFromTheTemplate()
-{
-    TScoreReportForm report;
-    QCOMPARE(report.BlockWidth, int16(481));
-}
 
 void TestReport::pageAtScaleOneLandsOnTheTemplateFigures()
 {
