@@ -542,14 +542,19 @@ private slots:
                     out << i;
             return out;
         };
+        // Dice 1, 3 and 4 come to rest on 6s, then on 4s; 2 and 5 are kept.
+        ScriptedDice rolls;
+        rolls.Then({1, 2, 3, 4, 5, 6, 6, 6, 4, 4, 4});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(RollEnded());
         QCOMPARE(framed(), QList<int>());
         QTest::mouseClick(W->DicePictures[2], Qt::LeftButton);
         QTest::mouseClick(W->DicePictures[5], Qt::LeftButton);
         QCOMPARE(framed(), (QList<int>{2, 5}));
-        const int16 two = S->Dice()[2].Face;
-        const int16 five = S->Dice()[5].Face;
+        const int16 two = 2;
+        const int16 five = 5;
         for (int roll = 2; roll <= 3; ++roll) {
             QTest::mouseClick(W->RollButton, Qt::LeftButton);
             QVERIFY(QTest::qWaitFor([&] { return S->RollCount() == roll && S->PendingCall() == TimedOp::None; }, 5000));
@@ -560,9 +565,9 @@ private slots:
             QCOMPARE(S->Dice()[5].Face, five);
         }
         QVERIFY(!W->RollButton->isEnabled());
-        // Chance; the next turn starts with no die kept.
+        // Chance of 4 2 4 4 5; the next turn starts with no die kept.
         DoubleClickCell(W->LowerScores, 6, 1);
-        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], S->Tally().DiceSum);
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], int16(19));
         QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 2; }, 5000));
         QCOMPARE(framed(), QList<int>());
     }
@@ -609,6 +614,11 @@ private slots:
         QTest::mouseClick(W->DicePictures[1], Qt::LeftButton);
         QVERIFY(!S->Dice()[1].Selected);
 
+        // 1 3 5 2 6, then dice 3 and 4 again: 1 3 1 1 6.
+        ScriptedDice rolls;
+        rolls.Then({1, 3, 5, 2, 6, 1, 1});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(!W->RollButton->isEnabled());
         QVERIFY(RollEnded());
@@ -620,17 +630,17 @@ private slots:
         Key(W, Qt::Key_4);
         QVERIFY(W->Selects[3]->isVisible() && W->Selects[4]->isVisible());
         QVERIFY(W->RollButton->isEnabled());
-        const int16 kept = S->Dice()[1].Face;
         Key(W, Qt::Key_R);
         QVERIFY(RollEnded());
         QCOMPARE(S->RollCount(), int16(2));
-        QCOMPARE(S->Dice()[1].Face, kept);
+        for (int i = 1; i <= 5; ++i)
+            QCOMPARE(S->Dice()[i].Face, int16(QList<int>{1, 3, 1, 1, 6}[i - 1]));
         QVERIFY(!W->Selects[3]->isVisible());
 
         // Possible scores: italic texts on the empty lines of the current game.
         QTest::mouseClick(W->PossibleButton, Qt::LeftButton);
         QVERIFY(S->ShowPossible());
-        QCOMPARE(W->CellText(W->LowerScores, 1, 6), QString::number(S->Tally().DiceSum));
+        QCOMPARE(W->CellText(W->LowerScores, 1, 6), QString("12"));
 
         // Score Chance through the Score dialog opened with the S key.
         WhenOpen<TScoreForm>([](TScoreForm* d) {
@@ -640,7 +650,7 @@ private slots:
             QTest::mouseClick(d->ScoreButton, Qt::LeftButton);
         });
         Key(W, Qt::Key_S);
-        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], S->Tally().DiceSum);
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Chance], int16(12));
         QVERIFY(W->UndoButton->isEnabled());
         QVERIFY(!W->ScoreButton->isEnabled() && !W->RollButton->isEnabled());
         QVERIFY(!S->ShowPossible());
@@ -651,7 +661,7 @@ private slots:
 
         // Score Aces by a double-click on its cell instead.
         DoubleClickCell(W->UpperScores, 1, 1);
-        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Aces], static_cast<int16>(S->Tally().FaceCount[1]));
+        QCOMPARE(S->Players()[1].Player->Sheets[1].Entries[Aces], int16(3));
         QVERIFY(S->Undo().Valid);
         // The entry just made is the one highlighted cell on screen.
         const QImage grid = W->UpperScores->viewport()->grab().toImage();
@@ -876,6 +886,10 @@ private slots:
         sheet.Entries[Sixes] = 18;
         sheet.Entries[ThreeOfAKind] = 20;
         S->RefreshGrids();   // as after the entries the turns before would have made
+        ScriptedDice rolls;
+        rolls.Then({4, 4, 4, 4, 2});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
         QTest::mouseClick(W->RollButton, Qt::LeftButton);
         QVERIFY(RollEnded());
         W->activateWindow();
@@ -921,7 +935,7 @@ private slots:
 
         // Enter scores Twos as a double-click would, with the same undo.
         QTest::keyClick(upper, Qt::Key_Return);
-        QCOMPARE(sheet.Entries[Twos], int16(2 * S->Tally().FaceCount[2]));
+        QCOMPARE(sheet.Entries[Twos], int16(2));
         QVERIFY(S->Undo().Valid && S->Undo().Line == Twos);
         QTest::keyClick(upper, Qt::Key_U);
         QCOMPARE(sheet.Entries[Twos], EmptyEntry);
@@ -930,8 +944,7 @@ private slots:
         QTest::keyClick(upper, Qt::Key_Down);
         QCOMPARE(at(), QString("lower 1,1"));
         QTest::keyClick(lower, Qt::Key_Space);
-        QCOMPARE(sheet.Entries[FourOfAKind], DiceScore(S->Tally(), sheet, FourOfAKind, false));
-        QVERIFY(sheet.Entries[FourOfAKind] != EmptyEntry);
+        QCOMPARE(sheet.Entries[FourOfAKind], int16(18));
         QVERIFY(!marked(upper, 2));   // the focus is in the lower grid
 
         // Tab still moves on between the controls.
