@@ -16,6 +16,7 @@
 #include "ui/App.h"
 #include "core/GameOptions.h"
 #include "ui/Players.h"
+#include "LayoutCheck.h"
 #include "UserInput.h"
 
 using namespace ui_test;
@@ -109,6 +110,8 @@ private slots:
         QCOMPARE(f->Roster().PlayerAt(1)->Games, 2);
         QCOMPARE(f->windowTitle(), QString("Edit Player List"));
         QCOMPARE(f->size(), QSize(353, 261));
+        VERIFY_LAID_OUT(f);
+        VERIFY_LAID_OUT(f->GroupBox1);
         QVERIFY(f->font().bold());
         for (QWidget* w : {static_cast<QWidget*>(f->PlayerList), static_cast<QWidget*>(f->PlayerName),
                            static_cast<QWidget*>(f->AddButton), static_cast<QWidget*>(f->GroupBox1)})

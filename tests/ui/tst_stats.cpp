@@ -14,6 +14,7 @@
 #include "ui/App.h"
 #include "core/GameOptions.h"
 #include "ui/Stats.h"
+#include "LayoutCheck.h"
 #include "UserInput.h"
 
 using namespace ui_test;
@@ -122,6 +123,7 @@ private slots:
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Player Statistics"));
         QCOMPARE(f->size(), QSize(337, 401));
+        VERIFY_LAID_OUT(f);
         QStringList names;
         for (int i = 0; i < f->PlayerList->count(); ++i)
             names << f->PlayerList->itemText(i);
