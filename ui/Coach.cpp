@@ -74,15 +74,14 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
 
 void TCoachForm::AskHint()
 {
-    const GameState* s = &State;
-    if (!s->CanHint())
+    if (!State.CanHint())
         return;
-    Asked = SituationOf(*s);
-    const TPlayerData* player = s->PlayerToMove();
+    Asked = SituationOf(State);
+    const TPlayerData* player = State.PlayerToMove();
     Heading->setText(QStringLiteral("%1: turn %2, roll %3, dice %4")
                          .arg(QString::fromStdString(player ? player->Name : std::string()))
-                         .arg(s->Turn())
-                         .arg(s->RollCount())
+                         .arg(State.Turn())
+                         .arg(State.RollCount())
                          .arg(QString::fromStdString(DiceText(Asked.Faces))));
     const PerfectTable* table = Perfect.Request();
     if (table) {
@@ -114,13 +113,12 @@ void TCoachForm::Finish(const PerfectTable& table)
     Pending = false;
     BestChoices->clear();
     Note->clear();
-    GameState* s = &State;
-    const ScoreSheet* sheet = s->CurrentSheet();
-    if (!sheet || !s->CanHint() || SituationOf(*s) != Asked) {
+    const ScoreSheet* sheet = State.CurrentSheet();
+    if (!sheet || !State.CanHint() || SituationOf(State) != Asked) {
         Advice->setText("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.");
         return;
     }
-    const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, s->RollCount(), Asked.Faces);
+    const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, State.RollCount(), Asked.Faces);
     if (ranked.empty()) {
         Advice->setText("The coach cannot judge this sheet.");
         return;

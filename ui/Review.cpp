@@ -139,7 +139,7 @@ void TReviewForm::DecisionsChanged()
     RefreshQueued = true;
     QTimer::singleShot(0, this, [this] {
         RefreshQueued = false;
-        if (!isVisible() || SeenOf(&State) == Shown)
+        if (!isVisible() || SeenOf(State) == Shown)
             return;
         const TPlayerData* player =
             static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
@@ -148,15 +148,13 @@ void TReviewForm::DecisionsChanged()
     });
 }
 
-TReviewForm::Seen TReviewForm::SeenOf(const GameState* s)
+TReviewForm::Seen TReviewForm::SeenOf(const GameState& s)
 {
     Seen seen;
-    if (!s)
-        return seen;
-    seen.Count = s->Decisions().size();
-    seen.Game = s->Game();
-    if (!s->Decisions().empty()) {
-        const Decision& d = s->Decisions().back();
+    seen.Count = s.Decisions().size();
+    seen.Game = s.Game();
+    if (!s.Decisions().empty()) {
+        const Decision& d = s.Decisions().back();
         seen = {seen.Count, seen.Game, d.Game, d.Turn, d.RollCount, d.Line};
     }
     return seen;
@@ -172,16 +170,14 @@ void TReviewForm::TableReady()
 // were made in; the choice shown is kept where it still exists.
 void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
 {
-    const GameState* s = &State;
     std::vector<const TPlayerData*> players;
     std::vector<int16> games;
-    if (s)
-        for (const Decision& d : s->Decisions()) {
-            if (std::find(players.begin(), players.end(), d.Player) == players.end())
-                players.push_back(d.Player);
-            if (std::find(games.begin(), games.end(), d.Game) == games.end())
-                games.push_back(d.Game);
-        }
+    for (const Decision& d : State.Decisions()) {
+        if (std::find(players.begin(), players.end(), d.Player) == players.end())
+            players.push_back(d.Player);
+        if (std::find(games.begin(), games.end(), d.Game) == games.end())
+            games.push_back(d.Game);
+    }
     std::sort(games.begin(), games.end());
     if (game == 0 || std::find(games.begin(), games.end(), game) == games.end())
         game = games.empty() ? 0 : games.back();
@@ -197,7 +193,7 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
         const QSignalBlocker block(GameBox);
         GameBox->clear();
         for (int16 g : games) {
-            const bool inPlay = s && g == s->Game() && s->Game() <= s->NumberOfGames();
+            const bool inPlay = g == State.Game() && State.Game() <= State.NumberOfGames();
             GameBox->addItem(inPlay ? QStringLiteral("Game %1 (in play)").arg(g) : QStringLiteral("Game %1").arg(g),
                              int(g));
         }
@@ -211,30 +207,29 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
 
 void TReviewForm::Refresh()
 {
-    Shown = SeenOf(&State);
+    Shown = SeenOf(State);
     Costliest->clear();
     Decisions->clear();
-    const GameState* s = &State;
     const auto* player = static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
     const int16 game = static_cast<int16>(GameBox->currentData().toInt());
-    if (!s || !player || game == 0) {
+    if (!player || game == 0) {
         Summary->setText("No decision has been made yet: the review shows the decisions of the people playing, "
                          "in the game in play and the game before it.");
         CostliestLabel->clear();
         return;
     }
     const QString name = QString::fromStdString(player->Name);
-    const bool inPlay = game == s->Game() && s->Game() <= s->NumberOfGames();
+    const bool inPlay = game == State.Game() && State.Game() <= State.NumberOfGames();
     const PerfectTable* table = Perfect.Table();
     if (!table) {
-        for (const Decision& d : s->Decisions())
+        for (const Decision& d : State.Decisions())
             if (d.Player == player && d.Game == game)
                 AddRow(Decisions, d, nullptr);
         Summary->setText("The coach is still working out perfect play... The review follows in a moment.");
         CostliestLabel->clear();
         return;
     }
-    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, s->Decisions(), player, game);
+    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, State.Decisions(), player, game);
     const std::vector<const ReviewedDecision*> top = ::Costliest(reviewed, 3);
     const double lost = PointsLost(reviewed);
     Summary->setText(QStringLiteral("%1 lost %2 points against perfect play %3 game %4 (%5 %6).")

@@ -45,7 +45,7 @@ private:
         int16 Game = 0, LastGame = 0, LastTurn = 0, LastRoll = 0, LastLine = 0;
         bool operator==(const Seen&) const = default;
     };
-    static Seen SeenOf(const GameState* s);
+    static Seen SeenOf(const GameState& s);
 
     const GameState& State;
     TCoachTable& Perfect;

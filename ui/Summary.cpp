@@ -21,20 +21,20 @@ const QRect GridDesign(17, 17, 406, 114);
 
 } // namespace
 
-QString SummaryCellText(const GameState* state, int col, int row)
+QString SummaryCellText(const GameState& state, int col, int row)
 {
     static const char* const Heading[Columns] = {"", "Game Total", "Bonus Total", "Grand Total"};
     if (col < 0 || col >= Columns || row < 0 || row >= Rows)
         return {};
     if (row == 0)
         return QString::fromLatin1(Heading[col]);
-    if (!state || row > state->NumberOfPlayers())
+    if (row > state.NumberOfPlayers())
         return {};
-    const TPlayerData* player = state->SummarySnapshot()[row].Player;
+    const TPlayerData* player = state.SummarySnapshot()[row].Player;
     if (!player)
         return {};
     // Totals of the games finished so far; SeriesTotal and the others give 0 for none.
-    const int16 finished = static_cast<int16>(state->Game() - 1);
+    const int16 finished = static_cast<int16>(state.Game() - 1);
     switch (col) {
     case 0:
         return QString::fromStdString(player->Name);
@@ -65,7 +65,7 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     SeriesSummary->setObjectName("SeriesSummary");
     ScoreGrid::Cells cells;
     // Every text is asked of the game state when the cell is painted or read.
-    cells.Text = [this](int col, int row) { return SummaryCellText(&State, col, row); };
+    cells.Text = [this](int col, int row) { return SummaryCellText(State, col, row); };
     cells.Style = [](int, int) {
         ScoreCellStyle style;
         style.FixedText = QPalette::ButtonText;

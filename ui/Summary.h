@@ -15,7 +15,7 @@ class QPushButton;
 // Text of cell (col, row) of the series summary grid: the heading in row 0, then one
 // row per slot of the summary's snapshot with the player's name and the totals of
 // the games finished before the game in play. Empty where the row has no player.
-QString SummaryCellText(const GameState* state, int col, int row);
+QString SummaryCellText(const GameState& state, int col, int row);
 
 // The series summary: the standings of the series, from the game state's
 // SummarySnapshot, with the totals worked out whenever the grid is painted.
