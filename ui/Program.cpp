@@ -7,7 +7,7 @@
 
 QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir)
     : ProgramFolder(programDir),
-      DataDir(dataDir.isEmpty() ? programDir : dataDir),
+      DataDir(DataFolderFor(programDir, dataDir)),
       Store(OptionsFile::OptionsFilePath(DataDir)),
       CurrentOptions(Store.Load()),
       Players(PlayerRoster::PlayerFilePath(DataDir)),
@@ -21,6 +21,11 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
     UseClock(std::make_unique<TimerClock>());
     UseSound(std::make_unique<SoundFiles>(programDir));
     Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
+}
+
+QString QuinrolProgram::DataFolderFor(const QString& programDir, const QString& dataDir)
+{
+    return dataDir.isEmpty() ? programDir : dataDir;
 }
 
 QuinrolProgram::~QuinrolProgram()

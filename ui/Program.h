@@ -27,6 +27,10 @@ public:
     QuinrolProgram(const QuinrolProgram&) = delete;
     QuinrolProgram& operator=(const QuinrolProgram&) = delete;
 
+    // The folder of the settings files for these two folders: dataDir, or programDir
+    // when dataDir is empty.
+    static QString DataFolderFor(const QString& programDir, const QString& dataDir);
+
     // The sound effects and the help; ends in '/'.
     const QString& ProgramDir() const { return ProgramFolder; }
     // The folder of the player file, the options file and the perfect-play table.

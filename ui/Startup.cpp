@@ -33,7 +33,7 @@ QString LockFilePath(const QString& dataDir)
 std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QString& dataDir,
                                              const QStringList& notices)
 {
-    const QString folder = dataDir.isEmpty() ? programDir : dataDir;
+    const QString folder = QuinrolProgram::DataFolderFor(programDir, dataDir);
     auto lock = std::make_unique<QLockFile>(LockFilePath(folder));
     // Stale only when its owner no longer runs: a long game never loses the lock.
     lock->setStaleLockTime(0);
