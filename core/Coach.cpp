@@ -9,10 +9,9 @@ HintSituation SituationOf(const GameState& s)
     h.Player = s.CurrentPlayer();
     h.Turn = s.Turn();
     h.RollCount = s.RollCount();
-    for (int i = 1; i <= 5; ++i) {
-        h.Faces[i] = s.Dice()[i].Face;
+    h.Faces = s.Faces();
+    for (int i = 1; i <= DiceCount; ++i)
         h.Selected[i] = s.Dice()[i].Selected;
-    }
     h.ReRollMode = s.SelectReRoll();
     h.EntryMade = s.Undo().Valid;
     if (const TPlayerData* p = s.PlayerToMove(); p && s.Game() >= 1 && s.Game() <= s.NumberOfGames())
@@ -23,7 +22,7 @@ HintSituation SituationOf(const GameState& s)
 std::string DiceText(const DiceFaces& faces)
 {
     std::string text;
-    for (int i = 1; i <= 5; ++i) {
+    for (int i = 1; i <= DiceCount; ++i) {
         if (i > 1)
             text += ' ';
         text += std::to_string(faces[i]);
@@ -41,7 +40,7 @@ std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFace
                std::to_string(DiceScore(tally, sheet, line)) + ")";
     }
     std::vector<int16> kept;
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         if (!reRoll[i])
             kept.push_back(faces[i]);
     if (kept.empty())
@@ -65,7 +64,7 @@ HintMarks MarksOf(const PerfectChoice& best, bool reRollMode)
         m.Line = best.Line;
         return m;
     }
-    for (int i = 1; i <= 5; ++i)
+    for (int i = 1; i <= DiceCount; ++i)
         m.Frames[i] = reRollMode ? best.ReRoll[i] : !best.ReRoll[i];
     return m;
 }

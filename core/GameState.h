@@ -141,6 +141,7 @@ public:
     int16 CurrentPlayer() const { return FCurrentPlayer; }
     int16 RollCount() const { return FRollCount; }
     const std::array<DieSlot, DiceCount + 1>& Dice() const { return FDice; }      // 1..5
+    DiceFaces Faces() const;                                                      // dice 1..5 as they show now
     int16 SelectedDice() const { return FSelectedDice; }
     int16 FramesLeft() const { return FFramesLeft; }
     int16 RollSpeed() const { return FRollSpeed; }
@@ -264,7 +265,6 @@ private:
     // `line`, or (line -1) rolling again the dice that BeginRoll will roll.
     void RecordDecision(int line);
     bool PerfectPlay(const ScoreSheet& sheet);   // false: the rules decide instead
-    DiceFaces Faces() const;                     // dice 1..5 as they show now
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
     // A pause of the turn in play: while a computer player is to move it follows the
