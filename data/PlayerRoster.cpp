@@ -67,16 +67,17 @@ void PlayerRoster::Load()
             refused.push_back(Cp1252ToUtf8(value));
             continue;
         }
+        std::string name = CutName(Cp1252ToUtf8(value));
+        // A name cut before a space would end in it, which no INI name keeps.
+        while (name.back() == ' ' || name.back() == '\t')
+            name.pop_back();
         // The section of a player called Players would be the list itself.
-        if (SameName(CutName(Cp1252ToUtf8(value)), PlayersSection)) {
+        if (SameName(name, PlayersSection)) {
             listSection = true;
             continue;
         }
         auto rec = std::make_unique<TPlayerData>();
-        rec->Name = CutName(Cp1252ToUtf8(value));
-        // A name cut before a space would end in it, which no INI name keeps.
-        while (rec->Name.back() == ' ' || rec->Name.back() == '\t')
-            rec->Name.pop_back();
+        rec->Name = std::move(name);
         const std::string section = FileText(rec->Name);
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
         rec->Computer = Store.ReadBool(section, "Computer", false);

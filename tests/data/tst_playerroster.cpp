@@ -489,6 +489,11 @@ void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead_data()
     b = ok;
     QTest::newRow("player called Players") << b.replace("Name3=Carl (C)", "Name3=Carl (C)\nName4=players")
                                            << all << "a player called \"Players\" cannot be read" << 3;
+    // Cut to the longest name a player can have, the name ends in spaces, which go.
+    b = ok;
+    QTest::newRow("player called Players once cut")
+        << b.replace("Name3=Carl (C)", "Name3=Carl (C)\nName4=Players" + QByteArray(43, ' ') + "x")
+        << all << "a player called \"Players\" cannot be read" << 3;
 }
 
 void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead()
