@@ -16,6 +16,14 @@ std::optional<std::string> Utf8ToCp1252(const std::string& text);
 // Like Utf8ToCp1252, but a character without a byte becomes '?'.
 std::string Utf8ToCp1252Lossy(const std::string& text);
 
+// The byte with the letters A..Z folded to a..z and every other byte as it is: how
+// names are told apart in the player file (its sections, the roster's names) and in
+// the saved-game file.
+constexpr char FoldLetter(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
 // Decodes the UTF-8 character at text[pos]; advances pos. Returns -1 for a malformed
 // sequence (and skips one byte).
 long NextCodePoint(const std::string& text, std::size_t& pos);

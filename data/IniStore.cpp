@@ -69,8 +69,7 @@ std::string Folded(std::string_view s)
 {
     std::string out(s);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        c = FoldLetter(c);
     return out;
 }
 

@@ -10,11 +10,6 @@ namespace {
 
 const std::string PlayersSection = "Players";
 
-char Fold(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
 // Section names and values in the file are Windows-1252 bytes.
 std::string FileText(const std::string& name) { return Utf8ToCp1252Lossy(name); }
 
@@ -24,8 +19,8 @@ int CompareNames(const std::string& a, const std::string& b)
 {
     const std::size_t n = std::min(a.size(), b.size());
     for (std::size_t i = 0; i < n; ++i) {
-        const auto ca = static_cast<unsigned char>(Fold(a[i]));
-        const auto cb = static_cast<unsigned char>(Fold(b[i]));
+        const auto ca = static_cast<unsigned char>(FoldLetter(a[i]));
+        const auto cb = static_cast<unsigned char>(FoldLetter(b[i]));
         if (ca != cb)
             return ca < cb ? -1 : 1;
     }

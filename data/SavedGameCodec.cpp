@@ -37,9 +37,8 @@ bool SameFileName(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size())
         return false;
-    const auto fold = [](char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; };
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (fold(a[i]) != fold(b[i]))
+        if (FoldLetter(a[i]) != FoldLetter(b[i]))
             return false;
     return true;
 }
