@@ -666,7 +666,7 @@ bool PerfectTable::Save(const std::string& path) const
     std::uint64_t sum = Fnv(&header, sizeof header);
     sum = Fnv(Values.data(), Values.size() * sizeof(double), sum);
 
-    const std::string temp = path + ".tmp";
+    const std::string temp = TemporaryPath(path);
     {
         std::ofstream f(temp, std::ios::binary | std::ios::trunc);
         if (!f)

@@ -51,6 +51,8 @@ public:
     // Writes the table to path through a temporary file beside it, so a file already
     // there is replaced only once the new one is complete. False when it cannot.
     bool Save(const std::string& path) const;
+    // The temporary file of Save: what a program killed while saving leaves behind.
+    static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }
 
     bool Empty() const { return Values.empty(); }
     JokerRule Rule() const { return RuleUsed; }

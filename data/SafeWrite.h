@@ -6,7 +6,9 @@
 
 // Replaces the file at path by bytes through a temporary file and a rename: either
 // the whole new contents are in place or the earlier file is untouched. False when
-// the file could not be written.
+// the file could not be written, or when what stands at path is not a regular file
+// (a folder, a device), which is never replaced. A link is followed: its target is
+// replaced and the link stays.
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 
 // A check run before every write: when it answers true for a path, the write fails
@@ -16,7 +18,12 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 using WriteRefusal = std::function<bool(const QString& path)>;
 WriteRefusal SetWriteRefusal(WriteRefusal refuse);
 
-// Removes the temporary files that writes to path interrupted by a killed program may
-// have left beside it (path + "." + six letters or digits). Only safe while no other
-// program writes to path.
-void RemoveLeftoverTemporaries(const QString& path);
+// The temporary file through which WriteFileAtomically replaces path: a name of the
+// program's own (path + ".quinrol-tmp"), which no user file is expected to have.
+QString TemporaryFileFor(const QString& path);
+
+// Removes what a write interrupted by a killed program left at temporaryPath (a name
+// of the program's own, such as TemporaryFileFor(path)) when it is a regular file.
+// Nothing else is touched: a file the user keeps beside the settings files
+// ("Players.dat.backup") stays. Only safe while no other program writes there.
+void RemoveLeftoverTemporary(const QString& temporaryPath);

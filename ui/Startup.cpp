@@ -2,12 +2,15 @@
 
 #include <memory>
 
+#include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
 
+#include "core/PerfectPlay.h"
 #include "data/OptionsFile.h"
 #include "data/PlayerRoster.h"
 #include "data/SafeWrite.h"
+#include "ui/CoachTable.h"
 #include "ui/Main.h"
 #include "ui/Program.h"
 
@@ -48,8 +51,10 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
     // program run; its files are read and nothing can be saved there anyway.
     auto running = std::make_unique<RunningProgram>();
     running->Lock = std::move(lock);
-    RemoveLeftoverTemporaries(PlayerRoster::PlayerFilePath(folder));
-    RemoveLeftoverTemporaries(OptionsFile::OptionsFilePath(folder));
+    RemoveLeftoverTemporary(TemporaryFileFor(PlayerRoster::PlayerFilePath(folder)));
+    RemoveLeftoverTemporary(TemporaryFileFor(OptionsFile::OptionsFilePath(folder)));
+    RemoveLeftoverTemporary(QFile::decodeName(
+        PerfectTable::TemporaryPath(QFile::encodeName(folder + TCoachTable::CacheFileName()).toStdString()).c_str()));
 
     running->Program = std::make_unique<QuinrolProgram>(programDir, dataDir);
     running->MainWindow = std::make_unique<TQuinrolForm>(*running->Program);

@@ -29,7 +29,8 @@ struct RunningProgram {
 // never rewrite one player file from their own memory. When another running copy
 // holds it, the user is told and the result is empty: no window is created and no
 // file is touched. (A lock left by a copy that no longer runs is taken over.)
-// Otherwise it removes what interrupted writes left beside the settings files, makes
+// Otherwise it removes what interrupted writes left beside the settings files and the
+// perfect-play table (the temporary files of the program's own names only), makes
 // the program object (which reads them) and the windows, shows the main window and
 // then tells the user, once, what start-up found: the notices given, and a player
 // file or options file that could not be read whole or at all.

@@ -20,6 +20,7 @@ private slots:
     void failedWriteLeavesFileAndStore();
     void fileThatCannotBeCreated();
     void unreadableFileIsNeverReplaced();
+    void writeGoesThroughATemporaryFileOfItsOwn();
     void batchWritesAllOrNothing();
     void batchEndedWithoutCommitWritesNothing_data();
     void batchEndedWithoutCommitWritesNothing();
@@ -155,6 +156,27 @@ void TestIniStore::unreadableFileIsNeverReplaced()
     QCOMPARE(store.ReadInteger("S", "K", 9), 9);
     QVERIFY_THROWS_EXCEPTION(QuinrolError, store.WriteInteger("S", "K", 1));
     QVERIFY(QFileInfo(path).isDir());
+}
+
+void TestIniStore::writeGoesThroughATemporaryFileOfItsOwn()
+{
+    // What a killed write leaves at the program's temporary name is replaced, never
+    // written through: a link there once led the write into another file. A link in
+    // the file's place keeps pointing at the file it names, which is what changes.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("t.ini");
+    const QString elsewhere = dir.filePath("elsewhere.ini");
+    WriteBytes(elsewhere, "[S]\nK=1\n");
+    QVERIFY(QFile::link(elsewhere, path));
+    const QString other = dir.filePath("other");
+    WriteBytes(other, "not to be touched");
+    QVERIFY(QFile::link(other, TemporaryFileFor(elsewhere)));
+    IniStore store(path);
+    store.WriteInteger("S", "K", 2);
+    QCOMPARE(ReadBytes(other), QByteArray("not to be touched"));
+    QCOMPARE(ReadBytes(elsewhere), QByteArray("[S]\nK=2\n"));
+    QVERIFY(QFileInfo(path).isSymLink());
+    QVERIFY(!QFileInfo::exists(TemporaryFileFor(elsewhere)));
 }
 
 void TestIniStore::batchWritesAllOrNothing()

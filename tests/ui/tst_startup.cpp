@@ -144,15 +144,22 @@ private slots:
 
     void damagedFilesAndLeftoversOfAKilledWrite()
     {
-        // A zero byte before Bob's section once cost Bob at the first change; a
-        // killed write left its temporary file beside the player file.
+        // A zero byte before Bob's section once cost Bob at the first change; killed
+        // writes left their temporary files beside the player file and the table.
+        // The clean-up once also took the user's own copies whose names happened to
+        // look like temporary files (six letters or digits after the name).
         QTemporaryDir dir;
         const QString data = dir.path() + "/";
         QByteArray damaged = AnnAndBob;
         damaged.replace("\n[Bob]", QByteArray("\n\0[Bob]", 7));
         QVERIFY(WriteAll(data + "Players.dat", damaged));
-        QVERIFY(WriteAll(data + "Players.dat.x7Qk2Z", "half a file"));
-        QVERIFY(WriteAll(data + "Players.dat.notes", "the user's own"));
+        const QStringList leftovers = {"Players.dat.quinrol-tmp", "Options.dat.quinrol-tmp", "PerfectPlay.dat.tmp"};
+        for (const QString& name : leftovers)
+            QVERIFY(WriteAll(data + name, "half a file"));
+        const QStringList usersOwn = {"Players.dat.notes", "Players.dat.backup", "Players.dat.2023v1",
+                                      "Options.dat.x7Qk2Z", "PerfectPlay.dat.old"};
+        for (const QString& name : usersOwn)
+            QVERIFY(WriteAll(data + name, "the user's own"));
         {
             BoxAnswer box(QMessageBox::Ok);
             Run = StartProgram(RuntimeDir, data);
@@ -163,8 +170,10 @@ private slots:
                                  "it was is kept as " + data + "Players.dat.damaged.");
         }
         QCOMPARE(ReadAll(data + "Players.dat.damaged"), damaged);
-        QVERIFY(!QFile::exists(data + "Players.dat.x7Qk2Z"));
-        QVERIFY(QFile::exists(data + "Players.dat.notes"));
+        for (const QString& name : leftovers)
+            QVERIFY2(!QFile::exists(data + name), qPrintable(name));
+        for (const QString& name : usersOwn)
+            QCOMPARE(ReadAll(data + name), QByteArray("the user's own"));
         QCOMPARE(Run->Program->Roster().FindPlayer("Bob", false)->Games, int16(2));
         Run.reset();
     }
