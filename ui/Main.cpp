@@ -12,18 +12,18 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
 #include <QScreen>
-#include <QSvgRenderer>
 #include <QToolButton>
 #include <QUrl>
 
 #include "core/CellText.h"
+#include "core/SheetRows.h"
 #include "data/PlayerRoster.h"
 #include "data/SavedGame.h"
 #include "ui/About.h"
 #include "ui/Coach.h"
 #include "ui/Help.h"
+#include "ui/GameKeys.h"
 #include "ui/Guard.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
@@ -38,65 +38,8 @@
 
 namespace {
 
-const char* const HelpContextProperty = "helpContext";
 const QString SaveGameFilter = QStringLiteral("Save Game (*.sav);;All Files (*)");
 
-QPixmap LoadDie(int face)
-{
-    // The faces are compiled into the program (resources/pictures).
-    QSvgRenderer svg(QStringLiteral(":/DICE%1").arg(face));
-    QPixmap pm(64, 64);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    svg.render(&p, QRectF(0, 0, 64, 64));
-    return pm;
-}
-
-}
-
-// ---------------------------------------------------------------- small widgets
-
-void SelectFrame::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
-    QPen pen(Qt::yellow, 3);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
-}
-
-QColor HintFrame::Colour()
-{
-    return HintColour();
-}
-
-void HintFrame::paintEvent(QPaintEvent*)
-{
-    QPainter p(this);
-    QPen pen(Colour(), 3, Qt::DashLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
-}
-
-DicePicture::DicePicture(int tag, QWidget* parent) : QWidget(parent), Tag(tag)
-{
-    setCursor(Qt::PointingHandCursor);
-}
-
-void DicePicture::paintEvent(QPaintEvent*)
-{
-    if (!Picture)
-        return;
-    QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawPixmap(rect(), *Picture);
-}
-
-void DicePicture::mousePressEvent(QMouseEvent*)
-{
-    emit clicked(Tag);
 }
 
 // ---------------------------------------------------------------- the window
@@ -104,6 +47,8 @@ void DicePicture::mousePressEvent(QMouseEvent*)
 TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     : QMainWindow(parent), Prog(program), Game(program.State())
 {
+    Hint = std::make_unique<BoardHint>(
+        Game, HintFrames, [this] { ReadHintMarks(); }, [this] { CoachWindow->MarksGone(); });
     // FormCreate
     setWindowTitle(QStringLiteral("Quinrol"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -135,6 +80,7 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     LowerScores->setAccessibleName(QStringLiteral("Lower section"));
     TotalScores = new ScoreGrid(GridRowCount(SheetGrid::Totals), MaxGames + 1, 0, client);
     TotalScores->setAccessibleName(QStringLiteral("Game totals"));
+    Grids = std::make_unique<GridKeyboard>(Game, *UpperScores, *LowerScores);
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
         ScoreGrid::Cells cells;
         cells.Text = [this, g](int col, int row) { return CellText(g, col, row); };
@@ -150,7 +96,7 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
             return col == Game.Game() && std::find(rows.begin(), rows.end(), row) != rows.end();
         };
         if (g != TotalScores)
-            cells.Key = [this, g](int key) { return GridKey(g, key); };
+            cells.Key = [this, g](int key) { return Grids->Key(g, key); };
         g->SetCells(std::move(cells));
         g->SetChoosable(true);
         g->hide();
@@ -183,14 +129,23 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
                 [this](int tag) { Guarded([&] { Game.DiceClick(tag); }); });
     }
 
-    RollButton = MakeButton(QStringLiteral("&Roll Dice"), QStringLiteral("roll"), 40);
-    ScoreButton = MakeButton(QStringLiteral("&Score Roll"), QStringLiteral("score"), 104);
-    PossibleButton = MakeButton(QStringLiteral("&Possibilities"), QStringLiteral("possible"), 168);
-    UndoButton = MakeButton(QStringLiteral("&Undo"), QStringLiteral("undo"), 232);
-    connect(RollButton, &QToolButton::clicked, this, [this] { Guarded([&] { Game.RollButtonClick(); }); });
-    connect(ScoreButton, &QToolButton::clicked, this, [this] { Guarded([&] { ScoreButtonClick(); }); });
-    connect(PossibleButton, &QToolButton::clicked, this, [this] { Guarded([&] { Game.PossibleButtonClick(); }); });
-    connect(UndoButton, &QToolButton::clicked, this, [this] { Guarded([&] { Game.UndoButtonClick(); }); });
+    // The commands of the board, in the Game menu beside their buttons.
+    const auto command = [this](const QString& text, void (TQuinrolForm::*handler)()) {
+        auto* a = new QAction(text, this);
+        connect(a, &QAction::triggered, this, [this, handler] { Guarded([&] { (this->*handler)(); }); });
+        a->setEnabled(false);
+        return a;
+    };
+    RollItem = command(QStringLiteral("&Roll Dice"), &TQuinrolForm::RollButtonClick);
+    ScoreItem = command(QStringLiteral("S&core Roll..."), &TQuinrolForm::ScoreButtonClick);
+    PossibleItem = command(QStringLiteral("Poss&ibilities"), &TQuinrolForm::PossibleButtonClick);
+    UndoItem = command(QStringLiteral("&Undo"), &TQuinrolForm::UndoButtonClick);
+    HintItem = command(QStringLiteral("&Hint"), &TQuinrolForm::HintClick);
+    HintItem->setProperty(HelpContextProperty, 1023);
+    RollButton = MakeButton(RollItem, QStringLiteral("&Roll Dice"), QStringLiteral("roll"), 40);
+    ScoreButton = MakeButton(ScoreItem, QStringLiteral("&Score Roll"), QStringLiteral("score"), 104);
+    PossibleButton = MakeButton(PossibleItem, QStringLiteral("&Possibilities"), QStringLiteral("possible"), 168);
+    UndoButton = MakeButton(UndoItem, QStringLiteral("&Undo"), QStringLiteral("undo"), 232);
 
     TopBevel = new QFrame(client);
     static_cast<QFrame*>(TopBevel)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -211,16 +166,15 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
 
     Game.SetView(this);
     for (int face = 1; face <= FaceCount; ++face)
-        DiceBitmaps[face] = LoadDie(face);
+        DiceBitmaps[face] = DieFacePicture(face);
 
-    qApp->installEventFilter(this);
     adjustSize();
     setFixedSize(sizeHint());
 }
 
 TQuinrolForm::~TQuinrolForm()
 {
-    qApp->removeEventFilter(this);
+    Keys.reset();
     Game.SetView(nullptr);
 }
 
@@ -249,8 +203,10 @@ void TQuinrolForm::ShowHelp(int context)
         HelpWindow->ShowContext(context);
 }
 
-QToolButton* TQuinrolForm::MakeButton(const QString& caption, const QString& picture, int top)
+QToolButton* TQuinrolForm::MakeButton(QAction* action, const QString& caption, const QString& picture, int top)
 {
+    // The button keeps its own caption (with its Alt key) and no tooltip: it presses the
+    // action and follows its enabled state.
     auto* b = new QToolButton(centralWidget());
     b->setText(caption);
     b->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
@@ -258,7 +214,9 @@ QToolButton* TQuinrolForm::MakeButton(const QString& caption, const QString& pic
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     b->setGeometry(504, top, 90, 50);
     b->setFocusPolicy(Qt::StrongFocus);
-    b->setEnabled(false);
+    b->setEnabled(action->isEnabled());
+    connect(b, &QToolButton::clicked, action, &QAction::trigger);
+    connect(action, &QAction::enabledChanged, b, &QWidget::setEnabled);
     return b;
 }
 
@@ -278,6 +236,8 @@ void TQuinrolForm::BuildMenu()
     SaveGameItem = add(game, QStringLiteral("&Save Game..."), &TQuinrolForm::SaveGameItemClick);
     SummaryItem = add(game, QStringLiteral("S&how Series Standings..."), &TQuinrolForm::SummaryButtonClick, 1019);
     game->addSeparator();
+    game->addActions({RollItem, ScoreItem, PossibleItem, UndoItem});
+    game->addSeparator();
     PrintItem = add(game, QStringLiteral("&Print Score Sheets..."), &TQuinrolForm::PrintClick, 1020);
     PrintSetupItem = add(game, QStringLiteral("Print Setup..."), &TQuinrolForm::PrintSetupItemClick);
     game->addSeparator();
@@ -289,9 +249,8 @@ void TQuinrolForm::BuildMenu()
     StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
     QMenu* coach = menuBar()->addMenu(QStringLiteral("&Coach"));
     coach->setProperty(HelpContextProperty, 53);
-    HintItem = add(coach, QStringLiteral("&Hint"), &TQuinrolForm::HintClick, 1023);
+    coach->addAction(HintItem);
     ReviewItem = add(coach, QStringLiteral("&Review Game..."), &TQuinrolForm::ReviewItemClick, 1024);
-    HintItem->setEnabled(false);
     ReviewItem->setEnabled(false);
     QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
     help->setProperty(HelpContextProperty, 52);
@@ -308,8 +267,23 @@ void TQuinrolForm::BuildMenu()
     HelpItem->setShortcut(QKeySequence(Qt::Key_F1));
     SaveGameItem->setEnabled(false);
     PrintItem->setEnabled(false);
-    for (QMenu* m : {game, players, coach, help})
-        m->installEventFilter(this);
+    WatchKeys({game, players, coach, help});
+}
+
+void TQuinrolForm::WatchKeys(const std::array<QMenu*, 4>& menus)
+{
+    GameKeys::Commands commands;
+    commands.Roll = RollItem;
+    commands.Score = ScoreItem;
+    commands.Possible = PossibleItem;
+    commands.Undo = UndoItem;
+    commands.Hint = HintItem;
+    commands.Die = [this](int die) { Game.DiceClick(die); };
+    commands.Refresh = [this] { EnableCommands(); };
+    Keys = std::make_unique<GameKeys>(*this, *PlayerList, *HelpItem, [this](int context) { ShowHelp(context); },
+                                      std::move(commands));
+    for (QMenu* m : menus)
+        Keys->WatchMenu(m);
 }
 
 // ---------------------------------------------------------------- showing and closing
@@ -366,81 +340,27 @@ void TQuinrolForm::closeEvent(QCloseEvent* e)
     QApplication::quit();
 }
 
-// ---------------------------------------------------------------- keys
-
-bool TQuinrolForm::eventFilter(QObject* watched, QEvent* event)
-{
-    // In an open menu F1 is the help of the highlighted item, not the shortcut of
-    // Help Topics: the menu takes the key.
-    if (event->type() == QEvent::ShortcutOverride && qobject_cast<QMenu*>(watched) &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_F1) {
-        event->accept();
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (auto* menu = qobject_cast<QMenu*>(watched); menu && key->key() == Qt::Key_F1) {
-        int context = menu->property(HelpContextProperty).toInt();
-        if (QAction* a = menu->activeAction(); a && a->property(HelpContextProperty).isValid())
-            context = a->property(HelpContextProperty).toInt();
-        menu->close();
-        ShowHelp(context ? context : 20);
-        return true;
-    }
-    // The window sees a key before its controls: only the first delivery of a key
-    // (to the focused control, or to the window itself) counts, not its propagation.
-    auto* w = qobject_cast<QWidget*>(watched);
-    if (!w || w->window() != this)
-        return false;
-    QWidget* focus = QApplication::focusWidget();
-    if (focus && focus->window() == this ? w != focus : w != this)
-        return false;
-    if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-        HelpItem->trigger();   // F1 is the shortcut of Help Topics
-        return true;
-    }
-    // The key is not consumed: the focused control receives it as well. The Player
-    // box is the exception: its type-ahead would jump to a player whose name begins
-    // with the game's key and show that player's sheet in the middle of the turn.
-    bool gameKey = false;
-    Guarded([&] { gameKey = FormKeyDown(key->key(), key->modifiers()); });
-    return gameKey && w == PlayerList;
-}
-
-bool TQuinrolForm::FormKeyDown(int key, Qt::KeyboardModifiers mods)
-{
-    if (mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier))
-        return false;
-    if (key >= Qt::Key_1 && key <= Qt::Key_5 && !(mods & Qt::KeypadModifier)) {
-        Game.DiceClick(key - Qt::Key_1 + 1);
-        return true;
-    }
-    switch (key) {
-    case Qt::Key_R: Game.RollButtonClick(); return true;
-    case Qt::Key_P: Game.PossibleButtonClick(); return true;
-    case Qt::Key_S: ScoreButtonClick(); return true;
-    case Qt::Key_U: Game.UndoButtonClick(); return true;
-    case Qt::Key_H: HintClick(); return true;
-    default: return false;
-    }
-}
-
 // ---------------------------------------------------------------- GameView
+
+void TQuinrolForm::EnableCommands()
+{
+    const CommandState& c = Game.Commands();
+    RollItem->setEnabled(c.Roll);
+    ScoreItem->setEnabled(c.Score);
+    PossibleItem->setEnabled(c.Possible);
+    UndoItem->setEnabled(c.Undo);
+    HintItem->setEnabled(Game.CanHint());
+}
 
 void TQuinrolForm::ControlsChanged()
 {
     const CommandState& c = Game.Commands();
-    RollButton->setEnabled(c.Roll);
-    ScoreButton->setEnabled(c.Score);
-    PossibleButton->setEnabled(c.Possible);
-    UndoButton->setEnabled(c.Undo);
+    EnableCommands();
     SaveGameItem->setEnabled(c.SaveGame);
     PrintItem->setEnabled(c.PrintSheets);
     StatsItem->setEnabled(c.PlayerStats);
-    HintItem->setEnabled(Game.CanHint());
     ReviewItem->setEnabled(!Game.Decisions().empty());
-    FollowHint();
+    Hint->Follow();
     // The preview shows the sheets of the series in play: once the series has gone
     // (saved, or cleared for a new one) there is nothing left to show, and it closes.
     if (!c.PrintSheets && PreviewWindow->isVisible())
@@ -479,16 +399,16 @@ void TQuinrolForm::DiceChanged(bool paintNow)
             Panels[i]->repaint();
     }
     DescribeControls();
-    FollowHint();
+    Hint->Follow();
 }
 
 void TQuinrolForm::GridsChanged()
 {
-    KeepCurrentCellPlayable(UpperScores);
-    KeepCurrentCellPlayable(LowerScores);
+    Grids->KeepCurrentCellPlayable(UpperScores);
+    Grids->KeepCurrentCellPlayable(LowerScores);
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores})
         g->CellsChanged();
-    FollowHint();
+    Hint->Follow();
 }
 
 // ---------------------------------------------------------------- what a screen reader says
@@ -510,7 +430,7 @@ QString TQuinrolForm::DieAccessibleText(int die) const
         text += rolls ? QStringLiteral(", to roll again") : QStringLiteral(", kept");
     }
     // The hint's frame on the die, in the sense of the option as the frames show it.
-    if (HintOn && Hint.Frames[die])
+    if (Hint->OnDie(die))
         text += Game.SelectReRoll() ? QStringLiteral(", hint: roll again") : QStringLiteral(", hint: keep");
     return text;
 }
@@ -554,7 +474,7 @@ void TQuinrolForm::RatingsChanged()
 
 SheetGrid TQuinrolForm::KindOf(const ScoreGrid* grid) const
 {
-    return grid == UpperScores ? SheetGrid::Upper : grid == LowerScores ? SheetGrid::Lower : SheetGrid::Totals;
+    return Grids->KindOf(grid);
 }
 
 QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
@@ -574,93 +494,25 @@ ScoreCellStyle TQuinrolForm::CellStyle(const ScoreGrid* grid, int col, int row) 
 
 std::vector<int> TQuinrolForm::PlayableRows(const ScoreGrid* grid) const
 {
-    std::vector<int> rows;
-    if (KindOf(grid) == SheetGrid::Totals || Game.Game() < 1 || Game.Game() > Game.NumberOfGames() ||
-        Game.ShownPlayer() != Game.CurrentPlayer() || !Game.PlayerToMove() || Game.ComputerToMove())
-        return rows;
-    const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game()];
-    for (int row = 0; row < grid->rowCount(); ++row) {
-        const int line = LineOfGridRow(KindOf(grid), row);
-        if (line >= 0 && !LineFilled(sheet, line))
-            rows.push_back(row);
-    }
-    return rows;
-}
-
-void TQuinrolForm::KeepCurrentCellPlayable(ScoreGrid* grid)
-{
-    const std::vector<int> rows = PlayableRows(grid);
-    if (rows.empty())
-        return;
-    if (grid->currentColumn() != Game.Game() ||
-        std::find(rows.begin(), rows.end(), grid->currentRow()) == rows.end())
-        grid->setCurrentCell(rows.front(), Game.Game());
-}
-
-bool TQuinrolForm::GridKey(ScoreGrid* grid, int key)
-{
-    switch (key) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        // Exactly what a double-click on the current cell does.
-        Guarded([&] {
-            if (grid == UpperScores)
-                Game.UpperScoresDblClick(grid->currentColumn(), grid->currentRow());
-            else
-                Game.LowerScoresDblClick(grid->currentColumn(), grid->currentRow());
-        });
-        return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
-    case Qt::Key_Home:
-    case Qt::Key_End: {
-        const std::vector<int> rows = PlayableRows(grid);
-        if (rows.empty())
-            return true;
-        const int at = grid->currentRow();
-        if (grid->currentColumn() != Game.Game() || std::find(rows.begin(), rows.end(), at) == rows.end()) {
-            // From a cell the mouse chose, the first key comes back to the lines to score on.
-            grid->setCurrentCell(rows.front(), Game.Game());
-            grid->viewport()->update();
-            return true;
-        }
-        int to = -1;
-        if (key == Qt::Key_Home)
-            to = rows.front();
-        else if (key == Qt::Key_End)
-            to = rows.back();
-        else if (key == Qt::Key_Down)
-            for (auto r = rows.begin(); to < 0 && r != rows.end(); ++r)
-                to = *r > at ? *r : -1;
-        else
-            for (auto r = rows.rbegin(); to < 0 && r != rows.rend(); ++r)
-                to = *r < at ? *r : -1;
-        if (to >= 0) {
-            grid->setCurrentCell(to, Game.Game());
-        } else if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            // Past the last empty line of one grid, on to the other's.
-            ScoreGrid* other = grid == UpperScores ? LowerScores : UpperScores;
-            const std::vector<int> there = PlayableRows(other);
-            if (!there.empty()) {
-                other->setCurrentCell(key == Qt::Key_Down ? there.front() : there.back(), Game.Game());
-                other->setFocus(Qt::TabFocusReason);
-            }
-        }
-        grid->viewport()->update();
-        return true;
-    }
-    case Qt::Key_Left:
-    case Qt::Key_Right:
-    case Qt::Key_PageUp:
-    case Qt::Key_PageDown:
-        return !PlayableRows(grid).empty();   // the column in play is the only one
-    default:
-        return false;
-    }
+    return Grids->PlayableRows(grid);
 }
 
 // ---------------------------------------------------------------- commands
+
+void TQuinrolForm::RollButtonClick()
+{
+    Game.RollButtonClick();
+}
+
+void TQuinrolForm::PossibleButtonClick()
+{
+    Game.PossibleButtonClick();
+}
+
+void TQuinrolForm::UndoButtonClick()
+{
+    Game.UndoButtonClick();
+}
 
 void TQuinrolForm::ScoreButtonClick()
 {
@@ -789,16 +641,6 @@ void TQuinrolForm::ReviewItemClick()
 
 // ---------------------------------------------------------------- hint marks
 
-void TQuinrolForm::ShowHintMarks(const HintMarks& marks)
-{
-    Hint = marks;
-    HintAt = SituationOf(Game);
-    HintOn = true;
-    for (int i = 1; i <= DiceCount; ++i)
-        HintFrames[i]->setVisible(Hint.Frames[i]);
-    ReadHintMarks();
-}
-
 // The marks are drawn and, for a screen reader, part of what the dice and cells say.
 void TQuinrolForm::ReadHintMarks()
 {
@@ -807,29 +649,9 @@ void TQuinrolForm::ReadHintMarks()
         g->CellsChanged();
 }
 
-void TQuinrolForm::ClearHintMarks()
-{
-    if (!HintOn)
-        return;
-    HintOn = false;
-    Hint = HintMarks{};
-    for (int i = 1; i <= DiceCount; ++i)
-        HintFrames[i]->hide();
-    ReadHintMarks();
-    CoachWindow->MarksGone();
-}
-
-void TQuinrolForm::FollowHint()
-{
-    if (HintOn && SituationOf(Game) != HintAt)
-        ClearHintMarks();
-}
-
 bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
 {
-    if (!HintOn || Hint.Line < 0 || col != Game.Game() || Game.ShownPlayer() != Game.CurrentPlayer())
-        return false;
-    return LineOfGridRow(KindOf(grid), row) == Hint.Line;
+    return Hint->OnLine(LineOfGridRow(KindOf(grid), row), col);
 }
 
 void TQuinrolForm::AboutItemClick()

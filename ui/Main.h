@@ -10,6 +10,9 @@
 
 #include "core/Coach.h"
 #include "core/GameState.h"
+#include "ui/BoardHint.h"
+#include "ui/Dice.h"
+#include "ui/GridKeys.h"
 #include "ui/Help.h"
 #include "ui/Program.h"
 #include "ui/ScoreGrid.h"
@@ -19,6 +22,7 @@ class QComboBox;
 class QLabel;
 class QMenu;
 class QToolButton;
+class GameKeys;
 class TAboutBox;
 class TCoachForm;
 class TNewGameForm;
@@ -30,38 +34,6 @@ class TReviewForm;
 class TScoreForm;
 class TStatsForm;
 class TSummaryForm;
-
-// A die's yellow selection frame.
-class SelectFrame : public QWidget {
-public:
-    using QWidget::QWidget;
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
-// A hint's frame on a die: the selection frame's shape, dashed in the hint colour, so
-// it shows apart from the selection and over it.
-class HintFrame : public QWidget {
-public:
-    using QWidget::QWidget;
-    static QColor Colour();
-protected:
-    void paintEvent(QPaintEvent*) override;
-};
-
-// A die's picture; a click selects the die.
-class DicePicture : public QWidget {
-    Q_OBJECT
-public:
-    DicePicture(int tag, QWidget* parent);
-    int Tag;
-    const QPixmap* Picture = nullptr;
-signals:
-    void clicked(int tag);
-protected:
-    void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent*) override;
-};
 
 // The main window: the board of the game in play. It shows the program's game state
 // and makes the program's other windows, once, as its children; they go with it. The
@@ -120,6 +92,12 @@ public:
     QAction* OptionsItem = nullptr;
     QAction* ExitItem = nullptr;
     QAction* StatsItem = nullptr;
+    // Roll Dice, Score Roll, Possibilities, Undo and Hint: one action each, shared by
+    // the button, the menu item and the game key, enabled from the game's commands.
+    QAction* RollItem = nullptr;
+    QAction* ScoreItem = nullptr;
+    QAction* PossibleItem = nullptr;
+    QAction* UndoItem = nullptr;
     QAction* HintItem = nullptr;
     QAction* ReviewItem = nullptr;
     QAction* HelpItem = nullptr;
@@ -139,7 +117,10 @@ public:
     void AboutItemClick();
     void HintClick();
     void ReviewItemClick();
+    void RollButtonClick();
     void ScoreButtonClick();
+    void PossibleButtonClick();
+    void UndoButtonClick();
 
     // QMessageBox::Yes, No or Cancel.
     int QuerySaveGame();
@@ -163,9 +144,9 @@ public:
     // The marks of a hint on the board: frames on dice or the line to enter outlined.
     // They never touch the game's own selection, and go as soon as the situation they
     // were worked out for changes (the player acts).
-    void ShowHintMarks(const HintMarks& marks);
-    void ClearHintMarks();
-    bool HintMarksShown() const { return HintOn; }
+    void ShowHintMarks(const HintMarks& marks) { Hint->Show(marks); }
+    void ClearHintMarks() { Hint->Clear(); }
+    bool HintMarksShown() const { return Hint->Shown(); }
     // The cell of the hinted line in the game in play of the player to move.
     bool HintCell(const ScoreGrid* grid, int col, int row) const;
 
@@ -181,25 +162,23 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void CreateWindows();
     void FormShow();
-    bool FormKeyDown(int key, Qt::KeyboardModifiers mods);
     void BuildMenu();
+    // The game's keys, and F1 in the window and its menus.
+    void WatchKeys(const std::array<QMenu*, 4>& menus);
+    // Enables the commands of the board as the game's command state says.
+    void EnableCommands();
     // The file dialog of Save Game (save) or Load Saved Game; empty when cancelled.
     QString AskSavedGameFile(bool save);
-    QToolButton* MakeButton(const QString& caption, const QString& picture, int top);
-    // Arrow keys over the empty lines of the column in play; Enter or Space scores there.
-    bool GridKey(ScoreGrid* grid, int key);
-    // Puts the grid's current cell on an empty line of the column in play when it is not on one.
-    void KeepCurrentCellPlayable(ScoreGrid* grid);
+    // A button of the board that presses `action` and is enabled with it.
+    QToolButton* MakeButton(QAction* action, const QString& caption, const QString& picture, int top);
     // Accessible names and descriptions that follow the game.
     void DescribeControls();
     // Which of the three the grid is: its rows are the sheet's rows of that grid.
     SheetGrid KindOf(const ScoreGrid* grid) const;
-    void FollowHint();
     void ReadHintMarks();
 
     QuinrolProgram& Prog;
@@ -219,7 +198,7 @@ private:
     std::array<QPixmap, FaceCount + 1> DiceBitmaps;   // faces 1..FaceCount
     bool Shown = false;
     bool Closing = false;
-    bool HintOn = false;
-    HintMarks Hint;
-    HintSituation HintAt;
+    std::unique_ptr<GridKeyboard> Grids;
+    std::unique_ptr<BoardHint> Hint;
+    std::unique_ptr<GameKeys> Keys;
 };
