@@ -340,6 +340,13 @@ std::string IniStore::Contents() const
     return w.Text;
 }
 
+void IniStore::WriteCopy(const QString& path) const
+{
+    const std::string text = Contents();
+    if (!WriteFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
+        throw QuinrolError(FormatMessage("Unable to write to %s", path.toStdString()));
+}
+
 void IniStore::Revert()
 {
     D->Parse(D->OnDisk);   // empty for a file that could not be read

@@ -63,6 +63,11 @@ public:
     void EraseSection(const std::string& section);
     void EraseKey(const std::string& section, const std::string& key);   // nothing when absent
 
+    // Writes what the store holds in memory (the changes of a batch in progress
+    // included) to another file; the store and its own file stay as they are. Throws
+    // QuinrolError("Unable to write to %s") with path when it cannot.
+    void WriteCopy(const QString& path) const;
+
     // Several changes written to the file once, at the end of the batch: all of them
     // or, when the write fails, none. Commit ends the batch; the commit of the
     // outermost batch writes and throws when the write fails. A batch that ends

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QFileInfo>
+
 #include "core/Error.h"
 #include "data/Cp1252.h"
 #include "data/Statistics.h"
@@ -34,6 +36,21 @@ bool SameName(const std::string& a, const std::string& b)
     return a.size() == b.size() && CompareNames(a, b) == 0;
 }
 
+class PlayerRoster::UnsavedWatch {
+public:
+    explicit UnsavedWatch(PlayerRoster& roster) : R(roster), Before(roster.HasUnsaved()) { ++R.Changing; }
+    ~UnsavedWatch()
+    {
+        if (--R.Changing == 0 && R.HasUnsaved() != Before && R.UnsavedListener)
+            R.UnsavedListener();
+    }
+    UnsavedWatch(const UnsavedWatch&) = delete;
+    UnsavedWatch& operator=(const UnsavedWatch&) = delete;
+private:
+    PlayerRoster& R;
+    bool Before;
+};
+
 PlayerRoster::PlayerRoster(const QString& filePath) : Store(filePath)
 {
     Load();
@@ -49,6 +66,7 @@ QString PlayerRoster::PlayerFilePath(const QString& programDir)
 
 void PlayerRoster::Load()
 {
+    const UnsavedWatch watch(*this);
     List.clear();
     std::vector<std::string> refused;
     bool listSection = false;
@@ -171,6 +189,7 @@ std::string PlayerRoster::NameProblem(const std::string& name)
 
 void PlayerRoster::AddPlayer(const std::string& name, bool computer, bool perfect)
 {
+    const UnsavedWatch watch(*this);
     const std::string cut = CutName(name);
     const std::string problem = NameProblem(cut);
     if (!problem.empty())
@@ -190,6 +209,7 @@ void PlayerRoster::AddPlayer(const std::string& name, bool computer, bool perfec
 
 void PlayerRoster::DeletePlayer(int index)
 {
+    const UnsavedWatch watch(*this);
     TPlayerData* p = List.at(index);
     Store.EraseSection(FileText(p->Name));
     List.erase(List.begin() + index);
@@ -199,6 +219,7 @@ void PlayerRoster::DeletePlayer(int index)
 
 void PlayerRoster::SavePlayer(const TPlayerData& p)
 {
+    const UnsavedWatch watch(*this);
     IniStore::Batch batch(Store);
     WriteSection(p);
     WriteUnsaved(&p);
@@ -213,6 +234,47 @@ void PlayerRoster::SavePlayer(const TPlayerData& p)
     }
     Unsaved.clear();
     RewriteList = false;
+}
+
+bool PlayerRoster::HasUnsaved() const
+{
+    return std::any_of(Unsaved.begin(), Unsaved.end(), [this](const TPlayerData* p) { return IndexOf(p) >= 0; });
+}
+
+std::vector<std::string> PlayerRoster::UnsavedNames() const
+{
+    std::vector<std::string> names;
+    for (const TPlayerData* p : List)
+        if (std::find(Unsaved.begin(), Unsaved.end(), p) != Unsaved.end())
+            names.push_back(p->Name);
+    return names;
+}
+
+void PlayerRoster::SaveUnsaved()
+{
+    const UnsavedWatch watch(*this);
+    IniStore::Batch batch(Store);
+    WriteUnsaved(nullptr);
+    if (RewriteList)
+        WriteList();
+    batch.Commit();
+    Unsaved.clear();
+    RewriteList = false;
+}
+
+void PlayerRoster::SaveCopyAs(const QString& path)
+{
+    if (QFileInfo(path) == QFileInfo(Store.Path())) {
+        SaveUnsaved();
+        return;
+    }
+    // The changes are made in memory only: the batch ends without a commit, which
+    // takes the store back to what the player file holds.
+    IniStore::Batch batch(Store);
+    WriteUnsaved(nullptr);
+    if (RewriteList)
+        WriteList();
+    Store.WriteCopy(path);
 }
 
 void PlayerRoster::WriteUnsaved(const TPlayerData* except)
@@ -238,6 +300,7 @@ void PlayerRoster::WriteSection(const TPlayerData& p)
 
 void PlayerRoster::SavePlayerList()
 {
+    const UnsavedWatch watch(*this);
     IniStore::Batch batch(Store);
     WriteList();
     WriteUnsaved(nullptr);
@@ -261,6 +324,7 @@ void PlayerRoster::SetActive(TPlayerData& player, bool active)
 
 void PlayerRoster::SetActivePlayers(const std::vector<TPlayerData*>& players)
 {
+    const UnsavedWatch watch(*this);
     IniStore::Batch batch(Store);
     for (TPlayerData* p : List) {
         p->Active = std::find(players.begin(), players.end(), p) != players.end();

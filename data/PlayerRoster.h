@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,19 @@ public:
     // Adds game `game` (1..6) of the player's sheets to the statistics and saves them.
     void RecordGame(TPlayerData& player, int16 game) override;
 
+    // Players of the list whose statistics (or flags) a failed write left only in
+    // memory, in list order; each later write that succeeds carries them along.
+    bool HasUnsaved() const;
+    std::vector<std::string> UnsavedNames() const;
+    // Writes them now. Throws QuinrolError("Unable to write to %s") when it still fails.
+    void SaveUnsaved();
+    // Writes the player file as it would be with them to path (a file already there is
+    // replaced), and leaves the player file and what is waiting as they are. Throws
+    // QuinrolError("Unable to write to %s") with path when it cannot.
+    void SaveCopyAs(const QString& path);
+    // Called after a change of the roster that made HasUnsaved() change. It must not throw.
+    void SetUnsavedListener(std::function<void()> listener) { UnsavedListener = std::move(listener); }
+
     const QString& Path() const { return Store.Path(); }
     // What the user is told at start-up about the player file: which file could not
     // be read whole, how many players were read and where the original is kept, or
@@ -66,6 +80,12 @@ private:
     // Records whose statistics a failed write left only in memory; the next write
     // that succeeds stores them as well.
     std::vector<const TPlayerData*> Unsaved;
+
+    std::function<void()> UnsavedListener;
+    // Tells the listener, at the end of the outermost change of the roster, when
+    // HasUnsaved() is not what it was at its start.
+    class UnsavedWatch;
+    int Changing = 0;
 
     // The list in the file names players that could not be read: the next write
     // lists only those read (the file as it was is kept beside it).

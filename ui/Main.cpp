@@ -51,6 +51,7 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
         Game, HintFrames, [this] { ReadHintMarks(); }, [this] { CoachWindow->MarksGone(); });
     // FormCreate
     setWindowTitle(QStringLiteral("Quinrol"));
+    ShowUnsavedStats(*this, Prog.UnsavedStats());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     setProperty(HelpContextProperty, 20);
@@ -324,8 +325,9 @@ void TQuinrolForm::LayoutGrids()
 
 void TQuinrolForm::closeEvent(QCloseEvent* e)
 {
-    int answer = QMessageBox::No;
-    Guarded([&] { answer = QuerySaveGame(); });
+    int answer = QMessageBox::Cancel;
+    if (Prog.UnsavedStats().Settle(this, TUnsavedStats::Moment::Quit))
+        Guarded([&] { answer = QuerySaveGame(); });
     if (answer == QMessageBox::Cancel) {
         e->ignore();
         return;
@@ -524,7 +526,7 @@ void TQuinrolForm::ScoreButtonClick()
 
 void TQuinrolForm::StartGameClick()
 {
-    if (QuerySaveGame() == QMessageBox::Cancel)
+    if (!Prog.UnsavedStats().Settle(this, TUnsavedStats::Moment::NewGame) || QuerySaveGame() == QMessageBox::Cancel)
         return;
     Game.PrepareNewGame();
     if (const std::optional<NewGameChoice> choice = NewGameWindow->Ask())
@@ -579,7 +581,7 @@ void TQuinrolForm::LoadGame()
 
 void TQuinrolForm::LoadSavedGameItemClick()
 {
-    if (QuerySaveGame() != QMessageBox::Cancel)
+    if (Prog.UnsavedStats().Settle(this, TUnsavedStats::Moment::LoadGame) && QuerySaveGame() != QMessageBox::Cancel)
         LoadGame();
 }
 

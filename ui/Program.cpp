@@ -15,7 +15,7 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
 {
     Game.SetOptions(&CurrentOptions);
     Game.SetFlags(&Hidden);
-    Game.SetRecorder(&Players);
+    Game.SetRecorder(&Unsaved);
     Game.SetPerfectSource(&Table);
     QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] { Game.PerfectTableReady(); });
     UseClock(std::make_unique<TimerClock>());

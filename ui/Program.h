@@ -11,6 +11,7 @@
 #include "print/Report.h"
 #include "ui/CoachTable.h"
 #include "ui/GameClock.h"
+#include "ui/UnsavedStats.h"
 
 // What the program holds for the whole run: its folders, the options and their file,
 // the player roster, the hidden flags, the game state wired to all of them, the
@@ -39,6 +40,8 @@ public:
     GameOptions& Options() { return CurrentOptions; }
     OptionsFile& OptionsStore() { return Store; }
     PlayerRoster& Roster() { return Players; }
+    // The statistics a failed write of the player file left waiting; the game's recorder.
+    TUnsavedStats& UnsavedStats() { return Unsaved; }
     HiddenFlags& Flags() { return Hidden; }
     GameState& State() { return Game; }
     TCoachTable& Coach() { return Table; }
@@ -60,6 +63,7 @@ private:
     OptionsFile Store;
     GameOptions CurrentOptions;
     PlayerRoster Players;
+    TUnsavedStats Unsaved{Players};
     HiddenFlags Hidden;
     TCoachTable Table;
     TScoreReportForm Sheets;

@@ -437,8 +437,23 @@ void TestPlayerRoster::statisticsOfAFailedWriteAreStoredByTheNextOne()
     }
     QCOMPARE(errors, QStringList(3, "Unable to write to " + f.Path));
     QCOMPARE(ReadBytes(f.Path), before);
+    QVERIFY(r.HasUnsaved());
+    QCOMPARE(r.UnsavedNames(), (std::vector<std::string>{"Alice", "bob", "Carl (C)"}));
+    // A copy elsewhere holds them; the file itself and what waits stay as they are.
+    const QString copy = f.Dir.filePath("copy.dat");
+    r.SaveCopyAs(copy);
+    QCOMPARE(ReadBytes(f.Path), before);
+    QVERIFY(r.HasUnsaved());
+    QCOMPARE(PlayerRoster(copy).FindPlayer("Alice", false)->Games, int16(3));
+    QCOMPARE(ErrorOf([&] { r.SaveCopyAs(f.Dir.filePath("none/copy.dat")); }),
+             "Unable to write to " + f.Dir.filePath("none/copy.dat"));
+    // The listener hears when they are saved at last, once.
+    int heard = 0;
+    r.SetUnsavedListener([&] { ++heard; });
     // Moving bob out of the game is the next change; it carries the three games.
     r.SetActive(*r.FindPlayer("bob", false), false);
+    QVERIFY(!r.HasUnsaved());
+    QCOMPARE(heard, 1);
     PlayerRoster again(f.Path);
     QCOMPARE(again.FindPlayer("Alice", false)->Games, int16(3));
     QCOMPARE(again.FindPlayer("Alice", false)->LowGame, int16(20));
