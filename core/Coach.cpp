@@ -98,6 +98,15 @@ double PointsLost(const std::vector<ReviewedDecision>& reviewed)
     return lost;
 }
 
+double Accuracy(const std::vector<ReviewedDecision>& reviewed)
+{
+    if (reviewed.empty())
+        return 1.0;
+    const auto accurate = std::count_if(reviewed.begin(), reviewed.end(),
+                                        [](const ReviewedDecision& r) { return r.Lost < AccurateLoss; });
+    return static_cast<double>(accurate) / static_cast<double>(reviewed.size());
+}
+
 std::vector<const ReviewedDecision*> Costliest(const std::vector<ReviewedDecision>& reviewed, std::size_t count)
 {
     std::vector<const ReviewedDecision*> out;

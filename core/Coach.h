@@ -61,6 +61,10 @@ std::vector<ReviewedDecision> ReviewGame(const PerfectTable& table, const Decisi
                                          const TPlayerData* player, int16 game);
 // Points lost in all of them together.
 double PointsLost(const std::vector<ReviewedDecision>& reviewed);
+// A decision that lost less than this is an accurate one.
+constexpr double AccurateLoss = 0.5;
+// The share of the decisions that were accurate, 0..1; 1 when there are none.
+double Accuracy(const std::vector<ReviewedDecision>& reviewed);
 // Up to `count` decisions that lost points, the costliest first (equal costs in the
 // order they were made).
 std::vector<const ReviewedDecision*> Costliest(const std::vector<ReviewedDecision>& reviewed, std::size_t count);

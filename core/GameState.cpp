@@ -257,6 +257,13 @@ void GameState::NextTurn()
                             if (!recordError)
                                 recordError = std::current_exception();
                         }
+                if (FArchive)
+                    try {
+                        FArchive->GameFinished(*this, FGame);
+                    } catch (...) {
+                        if (!recordError)
+                            recordError = std::current_exception();
+                    }
                 if (FView)
                     FView->GameRecorded();
             }

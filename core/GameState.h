@@ -78,6 +78,16 @@ public:
     virtual void RecordGame(TPlayerData& player, int16 game) = 0;
 };
 
+class GameState;
+
+// The history's record of a finished game, made once the roster has counted it for
+// every player. Game `game` of the series in `state` has just ended.
+class GameArchive {
+public:
+    virtual ~GameArchive() = default;
+    virtual void GameFinished(const GameState& state, int16 game) = 0;
+};
+
 // A new series as the Start New Game dialog chose it: the number of games and the
 // active players in list order.
 struct NewGameChoice {
@@ -121,6 +131,7 @@ public:
     void SetTimer(DelayTimer* timer) { FTimer = timer; }
     void SetSound(SoundOutput* sound) { FSound = sound; }
     void SetRecorder(GameRecorder* recorder) { FRecorder = recorder; }
+    void SetArchive(GameArchive* archive) { FArchive = archive; }
     void SetOptions(const GameOptions* options) { FOptions = options; }
     void SetFlags(const HiddenFlags* flags) { FFlags = flags; }
     void SetPerfectSource(PerfectSource* source) { FPerfect = source; }
@@ -278,6 +289,7 @@ private:
     DelayTimer* FTimer = nullptr;
     SoundOutput* FSound = nullptr;
     GameRecorder* FRecorder = nullptr;
+    GameArchive* FArchive = nullptr;
     const GameOptions* FOptions = nullptr;
     const HiddenFlags* FFlags = nullptr;
     PerfectSource* FPerfect = nullptr;

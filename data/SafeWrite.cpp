@@ -37,9 +37,14 @@ QString TemporaryFileFor(const QString& path)
     return path + QStringLiteral(".quinrol-tmp");
 }
 
+bool WriteRefused(const QString& path)
+{
+    return Refusal() && Refusal()(path);
+}
+
 bool WriteFileAtomically(const QString& path, const QByteArray& bytes)
 {
-    if (Refusal() && Refusal()(path))
+    if (WriteRefused(path))
         return false;
     const QString target = FileToReplace(path);
     const QFileInfo old(target);

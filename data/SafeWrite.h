@@ -17,6 +17,9 @@ bool WriteFileAtomically(const QString& path, const QByteArray& bytes);
 // nothing.
 using WriteRefusal = std::function<bool(const QString& path)>;
 WriteRefusal SetWriteRefusal(WriteRefusal refuse);
+// Whether the check in place refuses writes to path (files written by other means
+// than WriteFileAtomically ask it too).
+bool WriteRefused(const QString& path);
 
 // The temporary file through which WriteFileAtomically replaces path: a name of the
 // program's own (path + ".quinrol-tmp"), which no user file is expected to have.

@@ -11,11 +11,15 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
       Store(OptionsFile::OptionsFilePath(DataDir)),
       CurrentOptions(Store.Load()),
       Players(PlayerRoster::PlayerFilePath(DataDir)),
-      Table(DataDir)
+      Table(DataDir),
+      Games(DataDir)
 {
     Game.SetOptions(&CurrentOptions);
     Game.SetFlags(&Hidden);
     Game.SetRecorder(&Unsaved);
+    Game.SetArchive(&Games);
+    // The coach's figures of a game are worked out when the table is there already.
+    Games.SetTable([this] { return Table.Table(); });
     Game.SetPerfectSource(&Table);
     QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] { Game.PerfectTableReady(); });
     UseClock(std::make_unique<TimerClock>());
@@ -36,6 +40,7 @@ QuinrolProgram::~QuinrolProgram()
     Game.SetTimer(nullptr);
     Game.SetSound(nullptr);
     Game.SetPerfectSource(nullptr);
+    Game.SetArchive(nullptr);
     Table.WaitForWorker();
 }
 
@@ -57,7 +62,7 @@ void QuinrolProgram::UseSound(std::unique_ptr<SoundOutput> sound)
 QStringList QuinrolProgram::LoadReports() const
 {
     QStringList reports;
-    for (const std::string& report : {Players.LoadReport(), Store.LoadReport()})
+    for (const std::string& report : {Players.LoadReport(), Store.LoadReport(), Games.OpenReport()})
         if (!report.empty())
             reports << QString::fromStdString(report);
     return reports;

@@ -6,6 +6,7 @@
 
 #include "core/GameOptions.h"
 #include "core/GameState.h"
+#include "data/History.h"
 #include "data/OptionsFile.h"
 #include "data/PlayerRoster.h"
 #include "print/Report.h"
@@ -15,8 +16,8 @@
 
 // What the program holds for the whole run: its folders, the options and their file,
 // the player roster, the hidden flags, the game state wired to all of them, the
-// perfect-play table, the page template of the score sheets, and the clock and the
-// sounds the game uses. Made before any window and given to the windows, it outlives
+// perfect-play table, the history of finished games, the page template of the score
+// sheets, and the clock and the sounds the game uses. Made before any window and given to the windows, it outlives
 // them all; it loads the settings files when it is made.
 class QuinrolProgram {
 public:
@@ -45,6 +46,7 @@ public:
     HiddenFlags& Flags() { return Hidden; }
     GameState& State() { return Game; }
     TCoachTable& Coach() { return Table; }
+    GameHistory& History() { return Games; }
     TScoreReportForm& Report() { return Sheets; }
 
     // The clock of the game's delayed calls: a TimerClock unless another one is put in
@@ -66,6 +68,7 @@ private:
     TUnsavedStats Unsaved{Players};
     HiddenFlags Hidden;
     TCoachTable Table;
+    GameHistory Games;
     TScoreReportForm Sheets;
     std::unique_ptr<GameClock> ClockInUse;
     std::unique_ptr<SoundOutput> SoundInUse;

@@ -1,8 +1,8 @@
 #pragma once
 // The program object and its windows as the program makes them, for the widget tests
 // that drive the main window: the program's own sounds and help, settings files of the
-// test's own (removed first, so every test starts with no players and the default
-// options), the game seeded, and the main window shown and active.
+// test's own (removed first, so every test starts with no players, the default
+// options and no history), the game seeded, and the main window shown and active.
 #include <cstdint>
 #include <memory>
 
@@ -34,8 +34,10 @@ public:
     {
         if (!dir.isValid())
             return false;
-        QFile::remove(dir.filePath("Players.dat"));
-        QFile::remove(dir.filePath("Options.dat"));
+        Close();
+        for (const char* name : {"Players.dat", "Options.dat", "History.sqlite", "History.sqlite-wal",
+                                 "History.sqlite-shm"})
+            QFile::remove(dir.filePath(name));
         Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), dir.path() + "/");
         Owned->State().Seed(seed);
         Window->show();

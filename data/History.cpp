@@ -1,0 +1,630 @@
+#include "data/History.h"
+
+#include <algorithm>
+#include <atomic>
+#include <utility>
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+#include "core/Coach.h"
+#include "core/Error.h"
+#include "data/SafeWrite.h"
+
+namespace {
+
+// The columns of the thirteen lines, in line order. Fixed names of the program's own
+// schema; nothing from outside ever becomes part of a statement.
+constexpr std::array<const char*, 13> LineColumns = {
+    "aces",           "twos",           "threes",     "fours",          "fives",
+    "sixes",          "three_of_a_kind", "four_of_a_kind", "full_house", "small_straight",
+    "large_straight", "quinrol",        "chance"};
+
+QString LineColumnList(const QString& prefix = QString())
+{
+    QStringList names;
+    for (const char* c : LineColumns)
+        names << prefix + QLatin1String(c);
+    return names.join(QLatin1Char(','));
+}
+
+// SQLite's result codes for a file that is not a database or is damaged.
+bool IsDamage(const QSqlError& e)
+{
+    const QString code = e.nativeErrorCode();
+    return code == QLatin1String("26") || code == QLatin1String("11");
+}
+
+QString ErrorText(const QSqlError& e)
+{
+    const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
+    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+}
+
+// A failed statement: the reason, and whether it shows a damaged file.
+struct SqlFailure {
+    QSqlError Error;
+};
+
+QSqlQuery Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
+{
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw SqlFailure{q.lastError()};
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    if (!q.exec())
+        throw SqlFailure{q.lastError()};
+    return q;
+}
+
+QVariant Scalar(QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q = Run(db, sql);
+    return q.next() ? q.value(0) : QVariant();
+}
+
+// Version 1: the games and their players' sheets.
+void CreateVersion1(QSqlDatabase& db)
+{
+    Run(db, QStringLiteral("CREATE TABLE games(id INTEGER PRIMARY KEY, ended INTEGER NOT NULL, "
+                           "series INTEGER NOT NULL, game_in_series INTEGER NOT NULL, "
+                           "games_in_series INTEGER NOT NULL)"));
+    QString lines;
+    for (const char* c : LineColumns)
+        lines += QLatin1String(c) + QStringLiteral(" INTEGER NOT NULL, ");
+    Run(db, QStringLiteral("CREATE TABLE game_players(game INTEGER NOT NULL REFERENCES games(id), "
+                           "seat INTEGER NOT NULL, name TEXT NOT NULL, computer INTEGER NOT NULL, ") +
+                lines +
+                QStringLiteral("quinrol_bonus INTEGER NOT NULL, upper_bonus INTEGER NOT NULL, "
+                               "total INTEGER NOT NULL, place INTEGER NOT NULL, PRIMARY KEY(game, seat)) "
+                               "WITHOUT ROWID"));
+    Run(db, QStringLiteral("CREATE INDEX game_players_name ON game_players(name COLLATE NOCASE, game)"));
+}
+
+// Version 2: the coach's figures of each person, and the order of the high scores.
+void MigrateTo2(QSqlDatabase& db)
+{
+    Run(db, QStringLiteral("ALTER TABLE game_players ADD COLUMN points_lost REAL"));
+    Run(db, QStringLiteral("ALTER TABLE game_players ADD COLUMN accuracy REAL"));
+    Run(db, QStringLiteral("CREATE INDEX game_players_total ON game_players(total DESC, game)"));
+}
+
+std::atomic<int> ConnectionCount{0};
+
+QVariant Optional(const std::optional<double>& v)
+{
+    return v ? QVariant(*v) : QVariant(QMetaType::fromType<double>());
+}
+
+std::optional<double> Optional(const QVariant& v)
+{
+    if (v.isNull())
+        return std::nullopt;
+    return v.toDouble();
+}
+
+// A CSV field: quoted when it holds a comma, a quote or a line break; text that a
+// spreadsheet would read as a formula gets an apostrophe in front, inside quotes.
+QByteArray CsvField(const QString& text)
+{
+    QString t = text;
+    bool quote = t.contains(QLatin1Char(',')) || t.contains(QLatin1Char('"')) || t.contains(QLatin1Char('\n')) ||
+                 t.contains(QLatin1Char('\r'));
+    if (!t.isEmpty() && QStringLiteral("=+-@\t\r").contains(t[0])) {
+        t.prepend(QLatin1Char('\''));
+        quote = true;
+    }
+    if (!quote)
+        return t.toUtf8();
+    t.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return '"' + t.toUtf8() + '"';
+}
+
+QString IsoTime(std::int64_t ms)
+{
+    return QDateTime::fromMSecsSinceEpoch(ms).toUTC().toString(Qt::ISODate);
+}
+
+} // namespace
+
+HistoryGame FinishedGame(const GameState& state, int16 game, const PerfectTable* table, std::int64_t endedMs)
+{
+    HistoryGame g;
+    g.Ended = endedMs;
+    g.GameInSeries = game;
+    g.GamesInSeries = state.NumberOfGames();
+    for (int i = 1; i <= state.NumberOfPlayers(); ++i) {
+        const TPlayerData* p = state.Players()[i].Player;
+        if (!p)
+            continue;
+        HistoryPlayer h;
+        h.Name = p->Name;
+        h.Computer = p->Computer;
+        h.Sheet = p->Sheets[game];
+        h.UpperBonus = UpperBonus(h.Sheet);
+        h.Total = GameTotal(h.Sheet);
+        if (table && !p->Computer) {
+            const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, state.Decisions(), p, game);
+            h.PointsLost = PointsLost(reviewed);
+            h.Accuracy = Accuracy(reviewed);
+        }
+        g.Players.push_back(std::move(h));
+    }
+    for (HistoryPlayer& h : g.Players)
+        h.Place = 1 + static_cast<int>(std::count_if(g.Players.begin(), g.Players.end(),
+                                                     [&](const HistoryPlayer& o) { return o.Total > h.Total; }));
+    return g;
+}
+
+GameHistory::GameHistory(const QString& dataDir)
+    : FilePath(HistoryFilePath(dataDir)),
+      Connection(QStringLiteral("quinrol-history-%1").arg(ConnectionCount++)),
+      Now([] { return QDateTime::currentMSecsSinceEpoch(); })
+{
+    try {
+        Open(false);
+    } catch (const SqlFailure& f) {
+        Report = QStringLiteral("The game history %1 cannot be opened (%2). The games played are kept until "
+                                "the program ends and written to it as soon as it can be opened.")
+                     .arg(QDir::toNativeSeparators(FilePath), ErrorText(f.Error))
+                     .toStdString();
+    }
+}
+
+GameHistory::~GameHistory()
+{
+    Close();
+}
+
+QString GameHistory::HistoryFilePath(const QString& dataDir)
+{
+    return dataDir + QStringLiteral("History.sqlite");
+}
+
+void GameHistory::Close()
+{
+    if (QSqlDatabase::contains(Connection)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(Connection, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(Connection);
+    }
+    Usable = false;
+}
+
+bool GameHistory::Open(bool create)
+{
+    if (Usable || Disabled)
+        return Usable;
+    const QFileInfo info(FilePath);
+    if (info.isDir()) {
+        if (Report.empty())
+            Report = QStringLiteral("There is a folder in the place of the game history %1, so the games played "
+                                    "are not kept in the history until it is moved away.")
+                         .arg(QDir::toNativeSeparators(FilePath))
+                         .toStdString();
+        Told = true;
+        return false;
+    }
+    if (!info.exists() && !create)
+        return false;
+    if ((create || info.exists()) && WriteRefused(FilePath))
+        throw SqlFailure{QSqlError(QStringLiteral("the folder cannot be written"),
+                                   QStringLiteral("the folder cannot be written"), QSqlError::ConnectionError)};
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
+        db.setDatabaseName(FilePath);
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+        if (!db.open()) {
+            const QSqlError e = db.lastError();
+            db = QSqlDatabase();
+            Close();
+            if (info.exists() && IsDamage(e)) {
+                PutAside(ErrorText(e).toStdString());
+                return Open(create);
+            }
+            throw SqlFailure{e};
+        }
+        try {
+            const int id = Scalar(db, QStringLiteral("PRAGMA application_id")).toInt();
+            int version = Scalar(db, QStringLiteral("PRAGMA user_version")).toInt();
+            const int tables = Scalar(db, QStringLiteral("SELECT count(*) FROM sqlite_master")).toInt();
+            if (id != ApplicationId && !(id == 0 && tables == 0 && version == 0)) {
+                db = QSqlDatabase();
+                Close();
+                PutAside("it is not a game history of Quinrol");
+                return Open(create);
+            }
+            if (version > SchemaVersion) {
+                db = QSqlDatabase();
+                Close();
+                Disabled = true;
+                Report = QStringLiteral("The game history %1 was written by a later version of Quinrol. It is left "
+                                        "as it is, and the games played now are not kept in it.")
+                             .arg(QDir::toNativeSeparators(FilePath))
+                             .toStdString();
+                return false;
+            }
+            if (tables > 0 && Scalar(db, QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
+                db = QSqlDatabase();
+                Close();
+                PutAside("it is damaged");
+                return Open(create);
+            }
+            if (Scalar(db, QStringLiteral("PRAGMA journal_mode=WAL")).toString() != QLatin1String("wal"))
+                throw SqlFailure{QSqlError(QStringLiteral("the journal cannot be kept"),
+                                           QStringLiteral("the journal cannot be kept"), QSqlError::ConnectionError)};
+            // A committed game survives a killed program in this mode; only a failing
+            // machine could take back the last one.
+            Run(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+            if (version < SchemaVersion) {
+                if (!db.transaction())
+                    throw SqlFailure{db.lastError()};
+                try {
+                    if (version == 0) {
+                        CreateVersion1(db);
+                        Run(db, QStringLiteral("PRAGMA application_id=%1").arg(ApplicationId));
+                        version = 1;
+                    }
+                    if (version == 1)
+                        MigrateTo2(db);
+                    Run(db, QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
+                    if (!db.commit())
+                        throw SqlFailure{db.lastError()};
+                } catch (...) {
+                    db.rollback();
+                    throw;
+                }
+            }
+        } catch (const SqlFailure& f) {
+            db = QSqlDatabase();
+            Close();
+            if (IsDamage(f.Error)) {
+                PutAside(ErrorText(f.Error).toStdString());
+                return Open(create);
+            }
+            throw;
+        }
+    }
+    Usable = true;
+    return true;
+}
+
+void GameHistory::PutAside(const std::string& why)
+{
+    QString aside = FilePath + QStringLiteral(".damaged");
+    for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
+        aside = FilePath + QStringLiteral(".damaged-%1").arg(n);
+    if (!QFile::rename(FilePath, aside)) {
+        Disabled = true;
+        Report = QStringLiteral("The game history %1 cannot be read (%2) and cannot be put aside either. It is left "
+                                "as it is, and the games played now are not kept in it.")
+                     .arg(QDir::toNativeSeparators(FilePath), QString::fromStdString(why))
+                     .toStdString();
+        return;
+    }
+    // Its journal belongs to it: it goes along, under the name SQLite looks for.
+    for (const char* suffix : {"-wal", "-shm"})
+        if (QFileInfo::exists(FilePath + QLatin1String(suffix)))
+            QFile::rename(FilePath + QLatin1String(suffix), aside + QLatin1String(suffix));
+    Report = QStringLiteral("The game history %1 could not be read (%2). It is kept as %3, and a new history is "
+                            "started.")
+                 .arg(QDir::toNativeSeparators(FilePath), QString::fromStdString(why),
+                      QDir::toNativeSeparators(aside))
+                 .toStdString();
+}
+
+void GameHistory::GameFinished(const GameState& state, int16 game)
+{
+    Record(FinishedGame(state, game, TableOf ? TableOf() : nullptr, Now()));
+}
+
+void GameHistory::Record(HistoryGame game)
+{
+    Unwritten.push_back(std::move(game));
+    QString why;
+    for (int attempt = 0; attempt < 2 && !Unwritten.empty(); ++attempt) {
+        try {
+            if (!Open(true))
+                break;
+            while (!Unwritten.empty()) {
+                WriteOne(Unwritten.front());
+                Unwritten.erase(Unwritten.begin());
+            }
+            return;
+        } catch (const SqlFailure& f) {
+            why = ErrorText(f.Error);
+            // A file found damaged while it is written is put aside like one found so
+            // at the start, and the games go into a new one.
+            if (!IsDamage(f.Error) || !Usable)
+                break;
+            Close();
+            PutAside(why.toStdString());
+        }
+    }
+    if (Told)
+        return;
+    Told = true;
+    if (Disabled || why.isEmpty()) {
+        if (!Report.empty())
+            throw QuinrolError(Report);
+        return;
+    }
+    throw QuinrolError(QStringLiteral("The game just finished cannot be written to the game history %1 (%2). It is "
+                                      "kept, with the games after it, until the program ends and written as soon "
+                                      "as the history can be written; the game goes on.")
+                           .arg(QDir::toNativeSeparators(FilePath), why)
+                           .toStdString());
+}
+
+void GameHistory::WriteOne(HistoryGame& game)
+{
+    if (WriteRefused(FilePath))
+        throw SqlFailure{QSqlError(QStringLiteral("the folder cannot be written"),
+                                   QStringLiteral("the folder cannot be written"), QSqlError::ConnectionError)};
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    if (!db.transaction())
+        throw SqlFailure{db.lastError()};
+    try {
+        std::int64_t series = LastSeries;
+        if (game.GameInSeries <= 1 || LastSeries == 0 || LastGameInSeries != game.GameInSeries - 1 ||
+            LastGamesInSeries != game.GamesInSeries)
+            series = Scalar(db, QStringLiteral("SELECT coalesce(max(series), 0) + 1 FROM games")).toLongLong();
+        QSqlQuery g = Run(db,
+                          QStringLiteral("INSERT INTO games(ended, series, game_in_series, games_in_series) "
+                                         "VALUES(?, ?, ?, ?)"),
+                          {QVariant::fromValue(game.Ended), QVariant::fromValue(series), game.GameInSeries,
+                           game.GamesInSeries});
+        const std::int64_t id = g.lastInsertId().toLongLong();
+        QString marks = QStringLiteral("?,?,?,?,?,?,?,?,?,?");
+        for (std::size_t i = 0; i < LineColumns.size(); ++i)
+            marks += QStringLiteral(",?");
+        const QString insert = QStringLiteral("INSERT INTO game_players(game, seat, name, computer, quinrol_bonus, "
+                                              "upper_bonus, total, place, points_lost, accuracy, ") +
+                               LineColumnList() + QStringLiteral(") VALUES(") + marks + QStringLiteral(")");
+        for (std::size_t seat = 0; seat < game.Players.size(); ++seat) {
+            const HistoryPlayer& p = game.Players[seat];
+            QVariantList values{QVariant::fromValue(id),
+                                static_cast<int>(seat + 1),
+                                QString::fromStdString(p.Name),
+                                p.Computer ? 1 : 0,
+                                p.Sheet.QuinrolBonus,
+                                p.UpperBonus,
+                                p.Total,
+                                p.Place,
+                                Optional(p.PointsLost),
+                                Optional(p.Accuracy)};
+            for (int16 e : p.Sheet.Entries)
+                values << e;
+            Run(db, insert, values);
+        }
+        if (!db.commit())
+            throw SqlFailure{db.lastError()};
+        game.Id = id;
+        game.Series = series;
+        LastSeries = series;
+        LastGameInSeries = game.GameInSeries;
+        LastGamesInSeries = game.GamesInSeries;
+        LastId = id;
+    } catch (...) {
+        db.rollback();
+        throw;
+    }
+}
+
+std::int64_t GameHistory::GameCount() const
+{
+    if (!Usable)
+        return 0;
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    try {
+        return Scalar(db, QStringLiteral("SELECT count(*) FROM games")).toLongLong();
+    } catch (const SqlFailure&) {
+        return 0;
+    }
+}
+
+std::vector<HistoryGame> GameHistory::AllGames() const
+{
+    std::vector<HistoryGame> games;
+    if (!Usable)
+        return games;
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    try {
+        QSqlQuery q = Run(db, QStringLiteral("SELECT g.id, g.ended, g.series, g.game_in_series, g.games_in_series, "
+                                             "p.name, p.computer, p.quinrol_bonus, p.upper_bonus, p.total, p.place, "
+                                             "p.points_lost, p.accuracy, ") +
+                                  LineColumnList(QStringLiteral("p.")) +
+                                  QStringLiteral(" FROM games g JOIN game_players p ON p.game = g.id "
+                                                 "ORDER BY g.id, p.seat"));
+        while (q.next()) {
+            const std::int64_t id = q.value(0).toLongLong();
+            if (games.empty() || games.back().Id != id) {
+                HistoryGame g;
+                g.Id = id;
+                g.Ended = q.value(1).toLongLong();
+                g.Series = q.value(2).toLongLong();
+                g.GameInSeries = q.value(3).toInt();
+                g.GamesInSeries = q.value(4).toInt();
+                games.push_back(std::move(g));
+            }
+            HistoryPlayer p;
+            p.Name = q.value(5).toString().toStdString();
+            p.Computer = q.value(6).toInt() != 0;
+            p.Sheet.QuinrolBonus = static_cast<int16>(q.value(7).toInt());
+            p.UpperBonus = static_cast<int16>(q.value(8).toInt());
+            p.Total = static_cast<int16>(q.value(9).toInt());
+            p.Place = q.value(10).toInt();
+            p.PointsLost = Optional(q.value(11));
+            p.Accuracy = Optional(q.value(12));
+            for (int line = 0; line < 13; ++line)
+                p.Sheet.Entries[line] = static_cast<int16>(q.value(13 + line).toInt());
+            games.back().Players.push_back(std::move(p));
+        }
+    } catch (const SqlFailure&) {
+    }
+    return games;
+}
+
+std::optional<HistoryGame> GameHistory::GameById(std::int64_t id) const
+{
+    // Small enough to read through the one reader of whole games.
+    if (!Usable)
+        return std::nullopt;
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    try {
+        QSqlQuery q = Run(db, QStringLiteral("SELECT ended, series, game_in_series, games_in_series FROM games "
+                                             "WHERE id = ?"),
+                          {QVariant::fromValue(id)});
+        if (!q.next())
+            return std::nullopt;
+        HistoryGame g;
+        g.Id = id;
+        g.Ended = q.value(0).toLongLong();
+        g.Series = q.value(1).toLongLong();
+        g.GameInSeries = q.value(2).toInt();
+        g.GamesInSeries = q.value(3).toInt();
+        QSqlQuery p = Run(db, QStringLiteral("SELECT name, computer, quinrol_bonus, upper_bonus, total, place, "
+                                             "points_lost, accuracy, ") +
+                                  LineColumnList() + QStringLiteral(" FROM game_players WHERE game = ? ORDER BY seat"),
+                          {QVariant::fromValue(id)});
+        while (p.next()) {
+            HistoryPlayer h;
+            h.Name = p.value(0).toString().toStdString();
+            h.Computer = p.value(1).toInt() != 0;
+            h.Sheet.QuinrolBonus = static_cast<int16>(p.value(2).toInt());
+            h.UpperBonus = static_cast<int16>(p.value(3).toInt());
+            h.Total = static_cast<int16>(p.value(4).toInt());
+            h.Place = p.value(5).toInt();
+            h.PointsLost = Optional(p.value(6));
+            h.Accuracy = Optional(p.value(7));
+            for (int line = 0; line < 13; ++line)
+                h.Sheet.Entries[line] = static_cast<int16>(p.value(8 + line).toInt());
+            g.Players.push_back(std::move(h));
+        }
+        return g;
+    } catch (const SqlFailure&) {
+        return std::nullopt;
+    }
+}
+
+PlayerHistory GameHistory::GamesOf(const std::string& name) const
+{
+    PlayerHistory h;
+    if (!Usable)
+        return h;
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    const QVariant who = QString::fromStdString(name);
+    try {
+        QSqlQuery q = Run(db, QStringLiteral("SELECT g.id, g.ended, p.total, p.place, p.computer, p.points_lost, "
+                                             "p.accuracy, (SELECT count(*) FROM game_players o WHERE o.game = g.id) "
+                                             "FROM game_players p JOIN games g ON g.id = p.game "
+                                             "WHERE p.name = ? COLLATE NOCASE ORDER BY g.ended, g.id"),
+                          {who});
+        while (q.next()) {
+            PlayerGameRow r;
+            r.Game = q.value(0).toLongLong();
+            r.Ended = q.value(1).toLongLong();
+            r.Total = q.value(2).toInt();
+            r.Place = q.value(3).toInt();
+            r.Computer = q.value(4).toInt() != 0;
+            r.PointsLost = Optional(q.value(5));
+            r.Accuracy = Optional(q.value(6));
+            r.Players = q.value(7).toInt();
+            h.Games.push_back(r);
+        }
+        QSqlQuery a = Run(db, QStringLiteral("SELECT ") + LineColumnList(QStringLiteral("avg(p.")).replace(
+                                                              QLatin1Char(','), QStringLiteral("),")) +
+                                  QStringLiteral(") FROM game_players p WHERE p.name = ? COLLATE NOCASE"),
+                          {who});
+        if (a.next())
+            for (int line = 0; line < 13; ++line)
+                h.LineAverages[line] = a.value(line).toDouble();
+    } catch (const SqlFailure&) {
+    }
+    return h;
+}
+
+std::vector<HighScore> GameHistory::BestGames(int count, const std::string& name) const
+{
+    std::vector<HighScore> best;
+    if (!Usable)
+        return best;
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    try {
+        QSqlQuery q = name.empty()
+                          ? Run(db, QStringLiteral("SELECT p.name, p.total, g.ended, p.computer, g.id "
+                                                   "FROM game_players p JOIN games g ON g.id = p.game "
+                                                   "ORDER BY p.total DESC, g.ended, g.id, p.seat LIMIT ?"),
+                                {count})
+                          : Run(db, QStringLiteral("SELECT p.name, p.total, g.ended, p.computer, g.id "
+                                                   "FROM game_players p JOIN games g ON g.id = p.game "
+                                                   "WHERE p.name = ? COLLATE NOCASE "
+                                                   "ORDER BY p.total DESC, g.ended, g.id LIMIT ?"),
+                                {QString::fromStdString(name), count});
+        while (q.next())
+            best.push_back({q.value(0).toString().toStdString(), q.value(1).toInt(), q.value(2).toLongLong(),
+                            q.value(3).toInt() != 0, q.value(4).toLongLong(), 1});
+    } catch (const SqlFailure&) {
+    }
+    return best;
+}
+
+std::vector<HighScore> GameHistory::BestSeries(int count) const
+{
+    std::vector<HighScore> best;
+    if (!Usable)
+        return best;
+    QSqlDatabase db = QSqlDatabase::database(Connection, false);
+    try {
+        // A series counts once all its games are in the history.
+        QSqlQuery q = Run(db, QStringLiteral("SELECT min(p.name), sum(p.total) AS t, max(g.ended) AS e, "
+                                             "max(p.computer), max(g.id), count(*), max(g.games_in_series) "
+                                             "FROM game_players p JOIN games g ON g.id = p.game "
+                                             "WHERE g.games_in_series >= 2 "
+                                             "GROUP BY g.series, p.name COLLATE NOCASE "
+                                             "HAVING count(*) = max(g.games_in_series) "
+                                             "ORDER BY t DESC, e, max(g.id) LIMIT ?"),
+                          {count});
+        while (q.next())
+            best.push_back({q.value(0).toString().toStdString(), q.value(1).toInt(), q.value(2).toLongLong(),
+                            q.value(3).toInt() != 0, q.value(4).toLongLong(), q.value(5).toInt()});
+    } catch (const SqlFailure&) {
+    }
+    return best;
+}
+
+QByteArray GameHistory::CsvText() const
+{
+    QByteArray csv = "Game,Ended,Series,Game Of Series,Games In Series,Seat,Name,Computer";
+    for (const char* c : {"Aces", "Twos", "Threes", "Fours", "Fives", "Sixes", "3 Of A Kind", "4 Of A Kind",
+                          "Full House", "Small Straight", "Large Straight", "Quinrol", "Chance"})
+        csv += QByteArray(",") + c;
+    csv += ",Upper Bonus,Quinrol Bonus,Grand Total,Place,Points Lost,Accuracy\r\n";
+    for (const HistoryGame& g : AllGames())
+        for (std::size_t seat = 0; seat < g.Players.size(); ++seat) {
+            const HistoryPlayer& p = g.Players[seat];
+            QByteArrayList fields{QByteArray::number(static_cast<qlonglong>(g.Id)), IsoTime(g.Ended).toUtf8(),
+                                  QByteArray::number(static_cast<qlonglong>(g.Series)),
+                                  QByteArray::number(g.GameInSeries), QByteArray::number(g.GamesInSeries),
+                                  QByteArray::number(static_cast<int>(seat + 1)),
+                                  CsvField(QString::fromStdString(p.Name)), p.Computer ? "yes" : "no"};
+            for (int16 e : p.Sheet.Entries)
+                fields << QByteArray::number(e);
+            fields << QByteArray::number(p.UpperBonus) << QByteArray::number(p.Sheet.QuinrolBonus)
+                   << QByteArray::number(p.Total) << QByteArray::number(p.Place)
+                   << (p.PointsLost ? QByteArray::number(*p.PointsLost, 'f', 2) : QByteArray())
+                   << (p.Accuracy ? QByteArray::number(*p.Accuracy * 100.0, 'f', 1) : QByteArray());
+            csv += fields.join(',') + "\r\n";
+        }
+    return csv;
+}
