@@ -99,7 +99,7 @@ if [[ -n $cpack ]]; then
       [[ $(dpkg-deb -f "$deb" Package) == quinrol && $(dpkg-deb -f "$deb" Section) == games ]] \
         || fail "the package is not quinrol in section games"
       depends=$(dpkg-deb -f "$deb" Depends)
-      for needed in qt6-qpa-plugins fonts-liberation libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6multimedia6 libsimpleini1; do
+      for needed in qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6multimedia6 libsimpleini1; do
         grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed (Depends: $depends)"
       done
     fi
