@@ -703,6 +703,8 @@ void GameState::ComputerPlay()
 bool GameState::PerfectPlay(const ScoreSheet& sheet)
 {
     const PerfectTable* table = FPerfect->PerfectPlayTable();
+    if (!table && FPerfect->PerfectPlayFailed())
+        return false;
     if (!table) {
         // No timer runs meanwhile: anything that cancels the pending call (a new game,
         // a loaded one) ends the wait too.

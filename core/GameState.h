@@ -104,6 +104,8 @@ public:
     // The table, or nullptr while it is still being read or built (the first call
     // starts that); the game hears of it through PerfectTableReady().
     virtual const PerfectTable* PerfectPlayTable() = 0;
+    // True once the table cannot be had in this run: perfect players play by the rules.
+    virtual bool PerfectPlayFailed() const { return false; }
 };
 
 // The main window and the windows that follow the game.

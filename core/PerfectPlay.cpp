@@ -6,13 +6,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <iterator>
 #include <limits>
 #include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <utility>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/Rules.h"
 
@@ -425,8 +430,9 @@ struct PerfectTable::Access {
 
 // ---------------------------------------------------------------- building
 
-PerfectTable PerfectTable::Build(int threads, JokerRule rule)
+PerfectTable PerfectTable::Build(int threads, JokerRule rule, BuildControl* control)
 {
+    const auto stopped = [control] { return control && control->Stop.load(std::memory_order_relaxed); };
     const RollScores& scores = Scores(rule);
     const StateLayout& layout = Layout();
     if (threads <= 0)
@@ -453,20 +459,25 @@ PerfectTable PerfectTable::Build(int threads, JokerRule rule)
         std::atomic<std::size_t> next{0};
         const auto work = [&](int worker) {
             double* a = scratch.data() + static_cast<std::size_t>(worker) * KeepCount * MaxWidth;
-            for (std::size_t i = next++; i < level.size(); i = next++)
+            for (std::size_t i = next++; i < level.size() && !stopped(); i = next++) {
                 SolveState(scores, values, level[i], a);
+                if (control)
+                    control->Progress.fetch_add(1, std::memory_order_relaxed);
+            }
         };
-        if (workers <= 1) {
-            work(0);
-            continue;
-        }
         std::vector<std::thread> pool;
-        pool.reserve(static_cast<std::size_t>(workers - 1));
-        for (int w = 1; w < workers; ++w)
-            pool.emplace_back(work, w);
+        pool.reserve(static_cast<std::size_t>(std::max(workers - 1, 0)));
+        // Threads that cannot be started leave their share to those that run.
+        try {
+            for (int w = 1; w < workers; ++w)
+                pool.emplace_back(work, w);
+        } catch (const std::system_error&) {
+        }
         work(0);
         for (std::thread& t : pool)
             t.join();
+        if (stopped())
+            return PerfectTable();
     }
     return table;
 }
@@ -658,58 +669,113 @@ FileHeader HeaderFor(JokerRule rule)
 
 } // namespace
 
+namespace {
+
+// The whole of n bytes, or false.
+bool WriteAll(int fd, const void* data, std::size_t n)
+{
+    const char* p = static_cast<const char*>(data);
+    while (n > 0) {
+        const ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
+            return false;
+        p += w;
+        n -= static_cast<std::size_t>(w);
+    }
+    return true;
+}
+
+// Up to n bytes; fewer only at the end of the file. -1 on an error.
+ssize_t ReadAll(int fd, void* data, std::size_t n)
+{
+    char* p = static_cast<char*>(data);
+    std::size_t got = 0;
+    while (got < n) {
+        const ssize_t r = ::read(fd, p + got, n - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return -1;
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    return static_cast<ssize_t>(got);
+}
+
+struct FileDescriptor {
+    int Fd = -1;
+    ~FileDescriptor()
+    {
+        if (Fd >= 0)
+            ::close(Fd);
+    }
+};
+
+} // namespace
+
 bool PerfectTable::Save(const std::string& path) const
 {
     if (Values.empty())
+        return false;
+    // Only a regular file of that name is replaced: a folder, a device, a pipe or a
+    // link the user put there stays.
+    struct stat old{};
+    if (::lstat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode))
         return false;
     const FileHeader header = HeaderFor(RuleUsed);
     std::uint64_t sum = Fnv(&header, sizeof header);
     sum = Fnv(Values.data(), Values.size() * sizeof(double), sum);
 
+    // The temporary file's name is the program's own: what stands there is what a
+    // killed save left. It is made anew, never opened through a link or a pipe.
     const std::string temp = TemporaryPath(path);
+    ::unlink(temp.c_str());
+    bool ok = false;
     {
-        std::ofstream f(temp, std::ios::binary | std::ios::trunc);
-        if (!f)
+        FileDescriptor f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
+        if (f.Fd < 0)
             return false;
-        f.write(reinterpret_cast<const char*>(&header), sizeof header);
-        f.write(reinterpret_cast<const char*>(Values.data()),
-                static_cast<std::streamsize>(Values.size() * sizeof(double)));
-        f.write(reinterpret_cast<const char*>(&sum), sizeof sum);
-        f.flush();
-        if (!f) {
-            f.close();
-            std::remove(temp.c_str());
-            return false;
-        }
+        ok = WriteAll(f.Fd, &header, sizeof header) &&
+             WriteAll(f.Fd, Values.data(), Values.size() * sizeof(double)) && WriteAll(f.Fd, &sum, sizeof sum) &&
+             ::fsync(f.Fd) == 0;
+        ok = ::close(std::exchange(f.Fd, -1)) == 0 && ok;
     }
-    std::error_code ec;
-    std::filesystem::rename(temp, path, ec);
-    if (ec) {
-        std::remove(temp.c_str());
-        return false;
-    }
-    return true;
+    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!ok)
+        ::unlink(temp.c_str());
+    return ok;
 }
 
 std::optional<PerfectTable> PerfectTable::Load(const std::string& path, JokerRule rule)
 {
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
+    // Opening never waits (a pipe with no writer would keep it waiting for good), and
+    // only a regular file is read.
+    FileDescriptor f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat info{};
+    if (f.Fd < 0 || ::fstat(f.Fd, &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     const FileHeader want = HeaderFor(rule);
     const std::size_t count = want.Count;
+    if (static_cast<std::uint64_t>(info.st_size) != sizeof(FileHeader) + count * sizeof(double) + sizeof(std::uint64_t))
+        return std::nullopt;
 
     FileHeader header{};
-    if (!f.read(reinterpret_cast<char*>(&header), sizeof header) || std::memcmp(&header, &want, sizeof header) != 0)
+    if (ReadAll(f.Fd, &header, sizeof header) != static_cast<ssize_t>(sizeof header) ||
+        std::memcmp(&header, &want, sizeof header) != 0)
         return std::nullopt;
     PerfectTable table;
     table.RuleUsed = rule;
     table.Values.resize(count);
     std::uint64_t stored = 0;
-    if (!f.read(reinterpret_cast<char*>(table.Values.data()), static_cast<std::streamsize>(count * sizeof(double)))
-        || !f.read(reinterpret_cast<char*>(&stored), sizeof stored))
+    const std::size_t valueBytes = count * sizeof(double);
+    if (ReadAll(f.Fd, table.Values.data(), valueBytes) != static_cast<ssize_t>(valueBytes) ||
+        ReadAll(f.Fd, &stored, sizeof stored) != static_cast<ssize_t>(sizeof stored))
         return std::nullopt;
-    if (f.peek() != std::ifstream::traits_type::eof())
+    char more = 0;
+    if (ReadAll(f.Fd, &more, 1) != 0)
         return std::nullopt;   // longer than a table
     std::uint64_t sum = Fnv(&header, sizeof header);
     sum = Fnv(table.Values.data(), count * sizeof(double), sum);

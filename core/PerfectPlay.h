@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -35,6 +36,13 @@ enum class JokerRule : std::uint8_t {
     WhenQuinrolFilled = 1,
 };
 
+// What the caller of a build running on another thread may do to it: stop it (Build
+// then returns an empty table soon after) and see that it goes on.
+struct BuildControl {
+    std::atomic<bool> Stop{false};
+    std::atomic<std::uint64_t> Progress{0};   // grows while the build works
+};
+
 // The expected remaining points of every turn state, and the points of every roll on
 // every line under one joker rule. Copying is cheap enough but rarely needed: move it.
 class PerfectTable {
@@ -42,14 +50,18 @@ public:
     PerfectTable() = default;
 
     // Solves the game. threads = 0 uses every core; the result does not depend on it.
-    static PerfectTable Build(int threads = 0, JokerRule rule = JokerRule::Game);
+    // With a control, a stop asked for ends the build early with an empty table. Throws
+    // std::bad_alloc when the memory for the table cannot be had.
+    static PerfectTable Build(int threads = 0, JokerRule rule = JokerRule::Game, BuildControl* control = nullptr);
 
     // Reads a table written by Save. Anything that is not exactly such a file of this
     // program for this rule (missing, short, long, a changed byte, another rule, another
-    // version of the rules) gives std::nullopt and is never used.
+    // version of the rules) gives std::nullopt and is never used; so does anything but a
+    // regular file (a folder, a pipe, a device), which is never waited on.
     static std::optional<PerfectTable> Load(const std::string& path, JokerRule rule = JokerRule::Game);
     // Writes the table to path through a temporary file beside it, so a file already
-    // there is replaced only once the new one is complete. False when it cannot.
+    // there is replaced only once the new one is complete. False when it cannot, and
+    // when what stands at path is not a regular file (it is left as it is).
     bool Save(const std::string& path) const;
     // The temporary file of Save: what a program killed while saving leaves behind.
     static std::string TemporaryPath(const std::string& path) { return path + ".tmp"; }

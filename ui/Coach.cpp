@@ -86,6 +86,8 @@ void TCoachForm::AskHint()
     const PerfectTable* table = Perfect.Request();
     if (table) {
         Finish(*table);
+    } else if (Perfect.Failed()) {
+        ShowFailure();
     } else {
         Pending = true;
         Advice->setText("The coach is still working out perfect play... The hint follows in a moment.");
@@ -97,9 +99,19 @@ void TCoachForm::AskHint()
 
 void TCoachForm::TableReady()
 {
+    if (Pending && Perfect.Failed())
+        ShowFailure();
     if (!Pending || !Perfect.Table())
         return;
     Finish(*Perfect.Table());
+}
+
+void TCoachForm::ShowFailure()
+{
+    Pending = false;
+    Advice->setText(Perfect.FailureText() + QStringLiteral(". No hint can be given."));
+    BestChoices->clear();
+    Note->clear();
 }
 
 void TCoachForm::MarksGone()

@@ -24,7 +24,8 @@ public:
     // "&Hint" and the H key: works out the hint for the situation on the board, or,
     // while the table is not ready yet, says so and finishes when it is.
     void AskHint();
-    // The perfect-play table is ready: a hint still waiting for it is finished.
+    // The perfect-play table is ready: a hint still waiting for it is finished (or
+    // told why there is none, when the table could not be had).
     void TableReady();
     bool Waiting() const { return Pending; }
     // The player acted and the marks on the board went: the window says so.
@@ -38,6 +39,7 @@ public:
 
 private:
     void Finish(const PerfectTable& table);
+    void ShowFailure();   // the table cannot be had: the window says why
     void ShowBeside();
 
     GameState& State;

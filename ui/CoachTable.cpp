@@ -1,7 +1,22 @@
 #include "ui/CoachTable.h"
 
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <new>
+
 #include <QFile>
 #include <QMetaObject>
+
+// What the worker and the table share: the worker may outlive the table when it is
+// left behind.
+struct TCoachTable::Link {
+    std::mutex Lock;
+    TCoachTable* Owner = nullptr;   // null once the table no longer takes the result
+    BuildControl Control;
+    std::condition_variable Ended;
+    bool Finished = false;
+};
 
 TCoachTable::TCoachTable(const QString& dataDir, QObject* parent) : QObject(parent), Folder(dataDir) {}
 
@@ -12,8 +27,33 @@ TCoachTable::~TCoachTable()
 
 void TCoachTable::WaitForWorker()
 {
-    if (Worker.joinable())
+    if (!Worker.joinable())
+        return;
+    using namespace std::chrono_literals;
+    // A worker that shows no progress for this long is taken to be stuck.
+    constexpr auto Patience = 2s;
+    Link& link = *Shared;
+    std::unique_lock lock(link.Lock);
+    std::uint64_t seen = link.Control.Progress.load();
+    auto lastProgress = std::chrono::steady_clock::now();
+    while (!link.Finished) {
+        link.Ended.wait_for(lock, 50ms);
+        const std::uint64_t now = link.Control.Progress.load();
+        if (now != seen) {
+            seen = now;
+            lastProgress = std::chrono::steady_clock::now();
+        } else if (std::chrono::steady_clock::now() - lastProgress > Patience) {
+            break;
+        }
+    }
+    const bool finished = link.Finished;
+    link.Owner = nullptr;
+    link.Control.Stop = true;
+    lock.unlock();
+    if (finished)
         Worker.join();
+    else
+        Worker.detach();
 }
 
 const PerfectTable* TCoachTable::Request()
@@ -22,25 +62,47 @@ const PerfectTable* TCoachTable::Request()
         return Done.get();
     Started = true;
     const std::string path = QFile::encodeName(CachePath()).toStdString();
-    Worker = std::thread([this, path] {
+    Shared = std::make_shared<Link>();
+    Shared->Owner = this;
+    Worker = std::thread([link = Shared, path] {
         std::shared_ptr<PerfectTable> table;
-        if (auto loaded = PerfectTable::Load(path))
-            table = std::make_shared<PerfectTable>(std::move(*loaded));
-        else {
-            table = std::make_shared<PerfectTable>(PerfectTable::Build());
-            // A folder that cannot be written only costs the next start a build.
-            table->Save(path);
+        QString failure;
+        try {
+            if (auto loaded = PerfectTable::Load(path))
+                table = std::make_shared<PerfectTable>(std::move(*loaded));
+            else {
+                table = std::make_shared<PerfectTable>(PerfectTable::Build(0, JokerRule::Game, &link->Control));
+                // A folder that cannot be written only costs the next start a build.
+                table->Save(path);
+            }
+        } catch (const std::bad_alloc&) {
+            failure = QStringLiteral("there is not enough memory to work it out");
+        } catch (const std::exception& e) {
+            failure = QString::fromLocal8Bit(e.what());
+            if (failure.isEmpty())
+                failure = QStringLiteral("it could not be worked out");
         }
-        // Queued to this object: dropped if it is gone by then.
-        QMetaObject::invokeMethod(this, [this, table] { Finish(table); }, Qt::QueuedConnection);
+        std::lock_guard lock(link->Lock);
+        if (link->Owner && !link->Control.Stop) {
+            // Queued to the table: dropped if it is gone by then.
+            TCoachTable* owner = link->Owner;
+            QMetaObject::invokeMethod(
+                owner, [owner, table, failure] { owner->Finish(table, failure); }, Qt::QueuedConnection);
+        }
+        link->Finished = true;
+        link->Ended.notify_all();
     });
     return nullptr;
 }
 
-void TCoachTable::Finish(std::shared_ptr<PerfectTable> table)
+void TCoachTable::Finish(std::shared_ptr<PerfectTable> table, const QString& failure)
 {
     if (Worker.joinable())
         Worker.join();
-    Done = std::make_unique<PerfectTable>(std::move(*table));
+    if (failure.isEmpty() && table && !table->Empty())
+        Done = std::make_unique<PerfectTable>(std::move(*table));
+    else
+        Failure = QStringLiteral("Perfect play cannot be worked out in this session: %1")
+                      .arg(failure.isEmpty() ? QStringLiteral("it could not be worked out") : failure);
     emit Ready();
 }

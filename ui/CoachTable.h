@@ -12,23 +12,31 @@
 // On first need it is read from its cache file in the data folder (beside Players.dat)
 // or, when that file is missing or is not exactly a valid table, built on a worker
 // thread (about a second) and saved there for the next start. The window goes on
-// meanwhile; Ready() is emitted on the GUI thread once Table() holds the table.
+// meanwhile; Ready() is emitted on the GUI thread once Table() holds the table, or once
+// the table could not be had (Failed(): not enough memory, say), which is final for the
+// run: perfect players then play by the ordinary rules.
 class TCoachTable : public QObject, public PerfectSource {
     Q_OBJECT
 
 public:
     // dataDir ends in '/'.
     explicit TCoachTable(const QString& dataDir, QObject* parent = nullptr);
-    ~TCoachTable() override;   // waits for a build in progress
+    ~TCoachTable() override;   // WaitForWorker
 
     // The table, or nullptr while it is not ready; a first call starts reading or
     // building it.
     const PerfectTable* Request();
     // The table, or nullptr while it is not ready; never starts anything.
     const PerfectTable* Table() const { return Done.get(); }
-    bool Busy() const { return Started && !Done; }
-    // Waits for a read or build in progress to end; its table is then dropped unless
-    // the event loop runs again to take it.
+    bool Busy() const { return Started && !Done && !Failed(); }
+    // Why the table could not be had, in words for the user; empty unless it failed.
+    bool Failed() const { return !Failure.isEmpty(); }
+    const QString& FailureText() const { return Failure; }
+    // Waits for a read or build in progress to end, as long as it goes on: a build is
+    // let finish (and save its table), but a worker that makes no progress for a
+    // moment (a read that does not return) is left behind, told to stop, and never
+    // reaches this object. Its table is then dropped unless the event loop runs again
+    // to take it.
     void WaitForWorker();
 
     QString CachePath() const { return Folder + CacheFileName(); }
@@ -36,15 +44,19 @@ public:
 
     // PerfectSource: what a perfect computer player asks for.
     const PerfectTable* PerfectPlayTable() override { return Request(); }
+    bool PerfectPlayFailed() const override { return Failed(); }
 
 signals:
     void Ready();
 
 private:
-    void Finish(std::shared_ptr<PerfectTable> table);
+    struct Link;
+    void Finish(std::shared_ptr<PerfectTable> table, const QString& failure);
 
     QString Folder;
     std::unique_ptr<PerfectTable> Done;
+    QString Failure;
     std::thread Worker;
+    std::shared_ptr<Link> Shared;
     bool Started = false;
 };

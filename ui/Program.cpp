@@ -22,6 +22,10 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
     Games.SetTable([this] { return Table.Table(); });
     Game.SetPerfectSource(&Table);
     QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] { Game.PerfectTableReady(); });
+    QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] {
+        if (Table.Failed())
+            ShowErrorBox(Table.FailureText());
+    });
     UseClock(std::make_unique<TimerClock>());
     UseSound(std::make_unique<SoundFiles>(programDir));
     Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));

@@ -6,6 +6,9 @@
 #include <iterator>
 #include <random>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "DiceFixture.h"
 #include "core/PerfectPlay.h"
 
@@ -346,6 +349,52 @@ private slots:
         QVERIFY(!refused(bytes));
         // A table that cannot be written says so.
         QVERIFY(!GameTable().Save(dir.filePath("no/such/folder/t.bin").toStdString()));
+    }
+
+    // A pipe in the file's place once kept the read waiting for good (and the end of
+    // the program with it); a folder, a pipe or a link the user put there is never
+    // read as a table nor replaced by one, and a link at the temporary name is not
+    // written through.
+    void cacheFileIsOnlyEverARegularFile()
+    {
+        QTemporaryDir dir;
+        const std::string pipe = dir.filePath("pipe.bin").toStdString();
+        QCOMPARE(::mkfifo(pipe.c_str(), 0600), 0);
+        const std::string folder = dir.filePath("folder.bin").toStdString();
+        QVERIFY(QDir().mkdir(QString::fromStdString(folder)));
+        const std::string good = dir.filePath("good.bin").toStdString();
+        QVERIFY(GameTable().Save(good));
+        const std::string link = dir.filePath("link.bin").toStdString();
+        QCOMPARE(::symlink(good.c_str(), link.c_str()), 0);
+        for (const std::string& path : {pipe, folder}) {
+            QVERIFY(!PerfectTable::Load(path));
+            QVERIFY(!GameTable().Save(path));
+            QVERIFY(!QFileInfo::exists(QString::fromStdString(PerfectTable::TemporaryPath(path))));
+        }
+        const QFileInfo pipeNow(QString::fromStdString(pipe));
+        QVERIFY(pipeNow.exists() && !pipeNow.isFile() && !pipeNow.isDir());
+        QVERIFY(QFileInfo(QString::fromStdString(folder)).isDir());
+        QVERIFY(!GameTable().Save(link));
+        QVERIFY(QFileInfo(QString::fromStdString(link)).isSymLink());
+
+        const std::string path = dir.filePath("table.bin").toStdString();
+        const QString victim = dir.filePath("victim");
+        WriteAll(victim, "the user's own");
+        QCOMPARE(::symlink(QFile::encodeName(victim).constData(), PerfectTable::TemporaryPath(path).c_str()), 0);
+        QVERIFY(GameTable().Save(path));
+        QCOMPARE(ReadAll(victim), QByteArray("the user's own"));
+        QVERIFY(PerfectTable::Load(path));
+    }
+
+    // A build asked to stop ends early with an empty table.
+    void aBuildCanBeStopped()
+    {
+        BuildControl control;
+        control.Stop = true;
+        QVERIFY(PerfectTable::Build(2, JokerRule::Game, &control).Empty());
+        BuildControl watched;
+        QVERIFY(!PerfectTable::Build(2, JokerRule::Game, &watched).Empty());
+        QVERIFY(watched.Progress > 0);
     }
 };
 

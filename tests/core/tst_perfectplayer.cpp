@@ -16,12 +16,14 @@ const PerfectTable& Table()
 // Hands out the table once it is "ready"; counts the requests.
 struct TestSource : PerfectSource {
     bool Ready = true;
+    bool Failed = false;   // the table cannot be had (its build ran out of memory)
     int Requests = 0;
     const PerfectTable* PerfectPlayTable() override
     {
         ++Requests;
-        return Ready ? &Table() : nullptr;
+        return Ready && !Failed ? &Table() : nullptr;
     }
+    bool PerfectPlayFailed() const override { return Failed; }
 };
 
 // Runs until the dice of a game roll are at rest with the computer's move next.
@@ -144,6 +146,23 @@ private slots:
         h.Start(1);
         h.RunToRest();
         QCOMPARE(h.Recorder.Calls.size(), size_t(1));
+
+        // A table that failed while the player waited for it: the game goes on by the rules.
+        FakeGame f;
+        TestSource failing;
+        failing.Ready = false;
+        f.S.SetPerfectSource(&failing);
+        f.Add("Deep (C)", true)->Perfect = true;
+        f.Start(1);
+        QVERIFY(RunToMove(f));
+        f.Timer.Armed = false;
+        f.S.TimerFired();
+        QVERIFY(f.S.WaitingForTable());
+        failing.Failed = true;
+        f.S.PerfectTableReady();
+        QVERIFY(!f.S.WaitingForTable());
+        f.RunToRest();
+        QCOMPARE(f.Recorder.Calls.size(), size_t(1));
     }
 };
 

@@ -1,0 +1,112 @@
+// The perfect-play table's file as a user or a crash may leave it. A pipe in its place
+// once kept the hint waiting for good, Quit left the process running (the end waited
+// for the worker, stuck opening the pipe) and every later start was refused as
+// "already running".
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QLabel>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "core/PerfectPlay.h"
+#include "ui/App.h"
+#include "ui/Coach.h"
+#include "ui/CoachTable.h"
+#include "ui/DialogScript.h"
+#include "ui/Main.h"
+#include "ui/MainWindowFixture.h"
+#include "ui/NewGame.h"
+#include "ui/UserInput.h"
+
+using ui_test::BoxAnswer;
+using ui_test::DoubleClickRow;
+using ui_test::WhenOpen;
+
+class TestTableFile : public QObject {
+    Q_OBJECT
+    QTemporaryDir Dir;
+    ui_test::ProgramFixture Run;
+
+    QString TablePath() const { return Dir.filePath(TCoachTable::CacheFileName()); }
+
+private slots:
+    void cleanup()
+    {
+        Run.Close();
+        QFile::remove(TablePath());
+        QDir(TablePath()).removeRecursively();
+    }
+
+    void aHintAndQuitWithAPipeOrAFolderAsTheTable_data()
+    {
+        QTest::addColumn<bool>("pipe");
+        QTest::newRow("a pipe") << true;
+        QTest::newRow("a folder") << false;
+    }
+    void aHintAndQuitWithAPipeOrAFolderAsTheTable()
+    {
+        QFETCH(bool, pipe);
+        if (pipe)
+            QCOMPARE(::mkfifo(QFile::encodeName(TablePath()).constData(), 0600), 0);
+        else
+            QVERIFY(QDir().mkdir(TablePath()));
+        QVERIFY(Run.OpenMainWindow(Dir, 2028));
+        TQuinrolForm* w = Run.Main();
+        QuinrolProgram& p = Run.Program();
+        p.Roster().AddPlayer("Ann", false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            DoubleClickRow(d->InactivePlayers, 0);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        w->NewGameItem->trigger();
+        QTest::keyClick(w, Qt::Key_R);
+        QVERIFY(QTest::qWaitFor([&] { return w->ScoreButton->isEnabled() && p.State().PendingCall() == TimedOp::None; },
+                                5000));
+        QTest::keyClick(w, Qt::Key_H);
+        // The file is no table: one is built instead, and the hint follows.
+        TCoachForm* coach = w->CoachForm();
+        QVERIFY(QTest::qWaitFor([&] { return p.Coach().Table() != nullptr; }, 120000));
+        QVERIFY(QTest::qWaitFor([&] { return !coach->Waiting(); }, 5000));
+        QVERIFY2(coach->Advice->text().startsWith("Perfect play: "), qPrintable(coach->Advice->text()));
+        QVERIFY(w->HintMarksShown());
+        // What stands there is left as it was, and nothing is left beside it.
+        const QFileInfo table(TablePath());
+        QVERIFY(pipe ? !table.isFile() && !table.isDir() && table.exists() : table.isDir());
+        QVERIFY(!QFileInfo::exists(TablePath() + ".tmp"));
+        // Quit ends the program.
+        {
+            BoxAnswer box(QMessageBox::No);   // "Do you want to save the current game?"
+            QVERIFY(w->close());
+        }
+        Run.Close();
+    }
+
+    void quitWhileTheTableIsBuiltEnds()
+    {
+        // The pipe's place is read and passed over at once; the build of the table
+        // goes on and is let finish.
+        QCOMPARE(::mkfifo(QFile::encodeName(TablePath()).constData(), 0600), 0);
+        QVERIFY(Run.OpenMainWindow(Dir, 2029));
+        TCoachTable& table = Run.Program().Coach();
+        QCOMPARE(table.Request(), nullptr);
+        QVERIFY(table.Busy());
+        QVERIFY(Run.Main()->close());
+        Run.Close();
+        QVERIFY(QFileInfo::exists(TablePath()));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    TQuinrolApplication app(argc, argv);
+    TestTableFile t;
+    return QTest::qExec(&t, argc, argv);
+}
+#include "tst_tablefile.moc"
