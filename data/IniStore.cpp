@@ -293,6 +293,13 @@ int IniStore::ReadInteger(const std::string& section, const std::string& key, in
     return def;
 }
 
+bool IniStore::IntegerReadable(const std::string& section, const std::string& key) const
+{
+    const char* v = D->Ini.GetValue(section.c_str(), key.c_str(), nullptr);
+    int out = 0;
+    return !v || !*v || ParseInteger(v, out);
+}
+
 bool IniStore::ReadBool(const std::string& section, const std::string& key, bool def) const
 {
     return ReadInteger(section, key, def ? 1 : 0) != 0;

@@ -52,6 +52,10 @@ public:
     // value with anything after the number ("12abc") or a decimal value outside the
     // 32-bit range.
     int ReadInteger(const std::string& section, const std::string& key, int def) const;
+    // False when the key holds a value that ReadInteger cannot read as a number (it
+    // then gives its default): not a number, a number with more after it, or one beyond
+    // 32 bits. True for a number, and for a missing key or an empty value.
+    bool IntegerReadable(const std::string& section, const std::string& key) const;
     // True when the integer value is not 0.
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
     bool SectionExists(const std::string& section) const;

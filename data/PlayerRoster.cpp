@@ -68,7 +68,10 @@ void PlayerRoster::Load()
 {
     const UnsavedWatch watch(*this);
     List.clear();
+    Rewrite.clear();
     std::vector<std::string> refused;
+    std::vector<std::string> repeated;
+    std::vector<std::string> unreadable;   // counters that are not numbers
     bool listSection = false;
     for (int n = 1;; ++n) {
         const std::string value = Store.ReadString(PlayersSection, "Name" + std::to_string(n), "");
@@ -89,9 +92,22 @@ void PlayerRoster::Load()
             listSection = true;
             continue;
         }
+        // A name listed twice (or in another case) names one section: two players on
+        // one set of statistics. Only the first is read.
+        if (std::any_of(List.begin(), List.end(), [&](const TPlayerData* p) { return SameName(p->Name, name); })) {
+            repeated.push_back(name);
+            continue;
+        }
         auto rec = std::make_unique<TPlayerData>();
         rec->Name = std::move(name);
         const std::string section = FileText(rec->Name);
+        for (const StatField& field : StatFields)
+            if (!Store.IntegerReadable(section, field.Key)) {
+                if (Rewrite.empty() || Rewrite.back() != rec.get())
+                    Rewrite.push_back(rec.get());
+                unreadable.push_back("the " + std::string(field.Key) + " of \"" + rec->Name + "\" (" +
+                                     Cp1252ToUtf8(Store.ReadString(section, field.Key, "")) + ")");
+            }
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
         rec->Computer = Store.ReadBool(section, "Computer", false);
         rec->Perfect = rec->Computer && Store.ReadBool(section, "Perfect", false);
@@ -113,6 +129,26 @@ void PlayerRoster::Load()
         Store.MarkDamaged((refused.size() == 1 ? "the player " : "the players ") + names +
                           " cannot be read, since a name in the file cannot hold \"]\"");
         RewriteList = true;   // the next change lists only the players read
+    }
+    if (!repeated.empty()) {
+        std::string names;
+        for (const std::string& name : repeated)
+            names += (names.empty() ? "\"" : ", \"") + name + "\"";
+        Store.MarkDamaged("the list of players names " + names + " again (the same name, or in other letter case); "
+                          "only the first of each is read");
+        RewriteList = true;   // the next change lists each player once
+    }
+    for (const std::string& counter : unreadable)
+        Store.MarkDamaged(counter + " is not a number the player file can hold; it is read as 0");
+    if (List.empty() && refused.empty() && !listSection) {
+        // A hand-written file of players' sections with no list of them.
+        std::size_t sections = 0;
+        for (const std::string& name : Store.SectionNames())
+            sections += !name.empty() && !SameName(name, PlayersSection);
+        if (sections > 0)
+            Store.MarkDamaged("it has no list of players (a section [" + PlayersSection + "] with Name1, Name2 and "
+                              "so on), so none of its " + std::to_string(sections) +
+                              (sections == 1 ? " section is" : " sections are") + " read as a player");
     }
     if (listSection) {
         Store.MarkDamaged("a player called \"" + PlayersSection +
@@ -233,6 +269,7 @@ void PlayerRoster::SavePlayer(const TPlayerData& p)
         throw;
     }
     Unsaved.clear();
+    Rewrite.clear();
     RewriteList = false;
 }
 
@@ -259,6 +296,7 @@ void PlayerRoster::SaveUnsaved()
         WriteList();
     batch.Commit();
     Unsaved.clear();
+    Rewrite.clear();
     RewriteList = false;
 }
 
@@ -279,9 +317,10 @@ void PlayerRoster::SaveCopyAs(const QString& path)
 
 void PlayerRoster::WriteUnsaved(const TPlayerData* except)
 {
-    for (const TPlayerData* u : Unsaved)
-        if (u != except && IndexOf(u) >= 0)
-            WriteSection(*u);
+    for (const std::vector<const TPlayerData*>* records : {&Unsaved, &Rewrite})
+        for (const TPlayerData* u : *records)
+            if (u != except && IndexOf(u) >= 0)
+                WriteSection(*u);
 }
 
 void PlayerRoster::WriteSection(const TPlayerData& p)
@@ -306,6 +345,7 @@ void PlayerRoster::SavePlayerList()
     WriteUnsaved(nullptr);
     batch.Commit();
     Unsaved.clear();
+    Rewrite.clear();
     RewriteList = false;
 }
 
@@ -342,6 +382,7 @@ void PlayerRoster::SetActivePlayers(const std::vector<TPlayerData*>& players)
         throw;
     }
     Unsaved.clear();
+    Rewrite.clear();
     RewriteList = false;
 }
 

@@ -81,6 +81,10 @@ private:
     // that succeeds stores them as well.
     std::vector<const TPlayerData*> Unsaved;
 
+    // Records whose sections hold what the program cannot read (a counter that is no
+    // number): the next write writes them whole (the file as it was is kept beside it).
+    std::vector<const TPlayerData*> Rewrite;
+
     std::function<void()> UnsavedListener;
     // Tells the listener, at the end of the outermost change of the roster, when
     // HasUnsaved() is not what it was at its start.

@@ -75,6 +75,13 @@ bool PlayableSheets(const SavedGame& g, int position, const SavedPlayer& p)
             return false;
         if (game > g.Game && (filled != 0 || p.Sheets[game].QuinrolBonus != 0))
             return false;
+        // Each 100 of the bonus is a five of a kind entered on another line while the
+        // Quinrol line held 50.
+        const int bonus = p.Sheets[game].QuinrolBonus;
+        if (bonus < 0 || bonus % 100 != 0)
+            return false;
+        if (bonus > 0 && (p.Sheets[game].Entries[QuinrolLine] != 50 || bonus / 100 > filled - 1))
+            return false;
         if (game == g.Game) {
             const int played = position < g.CurrentPlayer ? g.Turn : g.Turn - 1;
             if (filled != played && !(position == g.CurrentPlayer && filled == g.Turn))

@@ -42,6 +42,9 @@ QByteArray EncodeSavedGame(const SavedGame& g);
 // name (as the roster compares names: they would be one player twice), or sheets
 // that cannot be played on from the header's position: an entry other than empty
 // or 0..the line's maximum, a game before the game in play not complete, a later
-// game not empty, or in the game in play a number of entries other than the turns
-// the player has played (the player to move may hold this turn's entry already).
+// game not empty, in the game in play a number of entries other than the turns
+// the player has played (the player to move may hold this turn's entry already), or a
+// Quinrol bonus the sheet cannot have earned: one that is not a multiple of 100, or
+// without 50 on the Quinrol line, or above 100 for each other filled line. (Every
+// total of such sheets fits the sheet's 16-bit figures.)
 SavedGame DecodeSavedGame(const QByteArray& bytes);

@@ -52,7 +52,7 @@ class TestPlayerRoster : public QObject {
     Q_OBJECT
 private slots:
     void loadStopsAtFirstMissingNameAndSortsByName();
-    void playersOfEqualNamesKeepTheirFileOrder();
+    void sectionsWithoutAListAreReported();
     void loadReadsValuesAsTheFileHoldsThem_data();
     void loadReadsValuesAsTheFileHoldsThem();
     void loadWritesNothing();
@@ -89,42 +89,27 @@ void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
                                     "Carl (C)", "Nosection", QString::fromUtf8("René €")}));
 }
 
-void TestPlayerRoster::playersOfEqualNamesKeepTheirFileOrder()
+void TestPlayerRoster::sectionsWithoutAListAreReported()
 {
-    // A file edited by hand may hold names that differ only in the case of letters:
-    // here every spelling of "anna" (enough of them that a sort which does not keep
-    // the order of equal names shows it), among others, in no order of their own.
-    QStringList spellings;
-    for (int bits = 0; bits < 16; ++bits) {
-        QString name = "anna";
-        for (int i = 0; i < 4; ++i)
-            if (bits & (1 << i))
-                name[i] = name[i].toUpper();
-        spellings << name;
-    }
-    std::rotate(spellings.begin(), spellings.begin() + 7, spellings.end());
-    std::swap(spellings[2], spellings[11]);
-    QByteArray file = "[Players]\n";
-    QStringList inFile;
-    for (int i = 0; i < spellings.size(); ++i) {
-        inFile << spellings[i];
-        if (i % 4 == 1)
-            inFile << QString("Zoe%1").arg(i) << QString("Al%1").arg(i);
-    }
-    for (int i = 0; i < inFile.size(); ++i)
-        file += "Name" + QByteArray::number(i + 1) + "=" + inFile[i].toLatin1() + "\n";
-    RosterFile f;
-    WriteBytes(f.Path, file);
-    // The Al.. names, every "anna" in file order, the Zoe.. names.
-    QStringList order = inFile;
-    std::stable_sort(order.begin(), order.end(),
-                     [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    QCOMPARE(order.mid(4, 16), spellings);
+    // A hand-written file of players' sections and no [Players] list gave an empty
+    // roster without a word.
+    RosterFile f("roster_three.dat");
+    QByteArray bytes = ReadBytes(f.Path);
+    bytes.remove(0, bytes.indexOf("[Alice]"));
+    QVERIFY(WriteBytes(f.Path, bytes));
     PlayerRoster r(f.Path);
-    QCOMPARE(Names(r), order);
-    // Written back in that order, and read back the same.
-    r.SavePlayerList();
-    QCOMPARE(Names(PlayerRoster(f.Path)), order);
+    QCOMPARE(r.PlayerCount(), int16(0));
+    QCOMPARE(QString::fromStdString(r.LoadReport()),
+             "The player file " + f.Path + " could not be read whole: it has no list of players (a section [Players] "
+             "with Name1, Name2 and so on), so none of its 3 sections are read as a player. 0 players were read from "
+             "it. The file as it was is kept as " + f.Path + ".damaged.");
+    QCOMPARE(ReadBytes(f.Path + ".damaged"), bytes);
+    // An empty file and a file of the list alone are no damage.
+    for (const QByteArray& whole : {QByteArray(), QByteArray("[Players]\n")}) {
+        RosterFile g;
+        QVERIFY(WriteBytes(g.Path, whole));
+        QCOMPARE(PlayerRoster(g.Path).LoadReport(), std::string());
+    }
 }
 
 void TestPlayerRoster::loadReadsValuesAsTheFileHoldsThem_data()
@@ -504,6 +489,24 @@ void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead_data()
     b = ok;
     QTest::newRow("player called Players") << b.replace("Name3=Carl (C)", "Name3=Carl (C)\nName4=players")
                                            << all << "a player called \"Players\" cannot be read" << 3;
+    // Two listed players on one section counted two games as one, and deleting one
+    // erased the other's statistics.
+    b = ok;
+    QTest::newRow("a name listed twice") << b.replace("Name3=Carl (C)", "Name3=Carl (C)\nName4=Alice") << all
+                                         << "the list of players names \"Alice\" again" << 3;
+    b = ok;
+    QTest::newRow("names that differ only in letter case")
+        << b.replace("Name3=Carl (C)", "Name3=BOB\nName4=Carl (C)\nName5=carl (c)") << all
+        << "names \"BOB\", \"carl (c)\" again (the same name, or in other letter case)" << 3;
+    // A counter read as 0 was written back as the next game's figures: the value was gone.
+    b = ok;
+    QTest::newRow("a counter beyond 32 bits")
+        << b.replace("TotalGameScores=180", "TotalGameScores=99999999999") << QStringList{"Alice", "Carl (C)"}
+        << "the TotalGameScores of \"bob\" (99999999999) is not a number the player file can hold" << 3;
+    b = ok;
+    QTest::newRow("a counter that is not a number") << b.replace("Quinrols=1", "Quinrols=1st")
+                                                    << QStringList{"bob", "Carl (C)"}
+                                                    << "the Quinrols of \"Alice\" (1st) is not a number" << 3;
     // Cut to the longest name a player can have, the name ends in spaces, which go.
     b = ok;
     QTest::newRow("player called Players once cut")

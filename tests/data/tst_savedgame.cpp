@@ -266,6 +266,14 @@ void TestSavedGame::damaged_data()
     QTest::newRow("Full House of 30") << WithInt16(ok, entry(69, 1, FullHouse), 30);
     QTest::newRow("Quinrol of 100") << WithInt16(ok, entry(69, 1, QuinrolLine), 100);
     QTest::newRow("Chance above 30 in the game in play") << WithInt16(ok, entry(69, 2, Chance), 31);
+    // A Quinrol bonus of 32767 once loaded and showed a Grand Total of -32484.
+    const int reneBonus = entry(69, 1, 13);
+    QTest::newRow("Quinrol bonus 32767") << WithInt16(ok, reneBonus, 32767);
+    QTest::newRow("Quinrol bonus not a multiple of 100") << WithInt16(ok, reneBonus, 150);
+    QTest::newRow("negative Quinrol bonus") << WithInt16(ok, reneBonus, -100);
+    QTest::newRow("more bonus than the other filled lines could earn") << WithInt16(ok, reneBonus, 1300);
+    QTest::newRow("Quinrol bonus with 0 on the Quinrol line") << WithInt16(ok, entry(289, 1, 13), 100);
+    QTest::newRow("Quinrol bonus with the Quinrol line empty") << WithInt16(ok, entry(69, 2, 13), 100);
 }
 
 void TestSavedGame::playableSheetsAreAccepted_data()
@@ -280,6 +288,7 @@ void TestSavedGame::playableSheetsAreAccepted_data()
     for (int line = 0; line < 13; ++line)
         top = WithInt16(top, 69 + 2 * line, tops[line]);
     QTest::newRow("every line at its highest score") << top;
+    QTest::newRow("with 100 for each other line of a full sheet") << WithInt16(top, 69 + 26, 1200);
 }
 
 void TestSavedGame::playableSheetsAreAccepted()
