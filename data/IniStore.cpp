@@ -365,6 +365,11 @@ void IniStore::Flush()
         Dirty = true;
         return;
     }
+    const std::string refusal = WriteCheck ? WriteCheck() : std::string();
+    if (!refusal.empty()) {
+        Revert();
+        throw QuinrolError(refusal);
+    }
     const std::string text = Contents();
     bool ok = D->Writable;
     if (ok)

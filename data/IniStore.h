@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,6 +73,10 @@ public:
     // QuinrolError("Unable to write to %s") with path when it cannot.
     void WriteCopy(const QString& path) const;
 
+    // A check asked before every write of the file: a message (in words for the user)
+    // refuses the write, which then throws QuinrolError with it. None by default.
+    void SetWriteCheck(std::function<std::string()> check) { WriteCheck = std::move(check); }
+
     // Several changes written to the file once, at the end of the batch: all of them
     // or, when the write fails, none. Commit ends the batch; the commit of the
     // outermost batch writes and throws when the write fails. A batch that ends
@@ -100,6 +105,7 @@ private:
     FileState ReadState = FileState::Missing;
     std::vector<std::string> ReadProblems;
     QString KeptAs;
+    std::function<std::string()> WriteCheck;
     int BatchDepth = 0;
     bool Dirty = false;
     bool Abandoned = false;

@@ -59,6 +59,10 @@ public:
     // Called after a change of the roster that made HasUnsaved() change. It must not throw.
     void SetUnsavedListener(std::function<void()> listener) { UnsavedListener = std::move(listener); }
 
+    // A check asked before every write of the player file; a message refuses the write
+    // (the change then throws QuinrolError with it, as a failed write does).
+    void SetWriteCheck(std::function<std::string()> check) { Store.SetWriteCheck(std::move(check)); }
+
     const QString& Path() const { return Store.Path(); }
     // What the user is told at start-up about the player file: which file could not
     // be read whole, how many players were read and where the original is kept, or

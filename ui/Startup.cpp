@@ -6,6 +6,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 
+#include "core/Error.h"
 #include "core/PerfectPlay.h"
 #include "data/OptionsFile.h"
 #include "data/PlayerRoster.h"
@@ -47,8 +48,8 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
                                 .arg(folder));
         return nullptr;
     }
-    // A folder where no lock can be made (one that cannot be written) still lets the
-    // program run; its files are read and nothing can be saved there anyway.
+    // A folder where no lock can be made (a full disk, a folder that cannot be
+    // written) still lets the program run, with its files read.
     auto running = std::make_unique<RunningProgram>();
     running->Lock = std::move(lock);
     RemoveLeftoverTemporary(TemporaryFileFor(PlayerRoster::PlayerFilePath(folder)));
@@ -57,10 +58,27 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
         PerfectTable::TemporaryPath(QFile::encodeName(folder + TCoachTable::CacheFileName()).toStdString()).c_str()));
 
     running->Program = std::make_unique<QuinrolProgram>(programDir, dataDir);
+    // Without the lock another copy may start on the same files: the player file is
+    // written only once the lock is held (it is tried again at each write).
+    QStringList lockNotice;
+    if (!running->Lock->isLocked()) {
+        QLockFile* held = running->Lock.get();
+        const std::string refusal =
+            FormatMessage("The player file is not saved while Quinrol cannot make its lock file %s (the disk may be "
+                          "full, or the folder cannot be written), since another copy of Quinrol could then change "
+                          "the same file",
+                          LockFilePath(folder).toStdString());
+        running->Program->Roster().SetWriteCheck(
+            [held, refusal] { return held->isLocked() || held->tryLock(0) ? std::string() : refusal; });
+        lockNotice << QStringLiteral("Quinrol cannot make its lock file %1 (the disk may be full, or the folder "
+                                     "cannot be written), so it cannot make sure that no other copy of Quinrol uses "
+                                     "the same players. The player file is not saved until the lock file can be made.")
+                          .arg(LockFilePath(folder));
+    }
     running->MainWindow = std::make_unique<TQuinrolForm>(*running->Program);
     TQuinrolForm& main = *running->MainWindow;
     main.show();
-    for (const QString& text : notices + running->Program->LoadReports())
+    for (const QString& text : notices + lockNotice + running->Program->LoadReports())
         ShowNotice(&main, text);
     return running;
 }

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "app/Folders.h"
+#include "data/DataFiles.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
 #include "ui/Main.h"
@@ -139,6 +140,49 @@ private slots:
         QVERIFY(Run);
         QVERIFY(!none.Seen());
         QCOMPARE(Run->Program->Roster().PlayerCount(), int16(2));
+        Run.reset();
+    }
+
+    void withoutItsLockTheProgramSavesNoPlayers()
+    {
+        // With no room for the lock file a second copy started on the same folder, and
+        // both rewrote the player file from their own memory. Until the lock can be
+        // made the player file is not written; the user is told at start.
+        QTemporaryDir dir;
+        const QString data = dir.path() + "/";
+        QVERIFY(WriteAll(data + "Players.dat", AnnAndBob));
+        {
+            FileSizeLimit full(0);   // no room for the lock file
+            BoxAnswer box(QMessageBox::Ok);
+            Run = StartProgram(RuntimeDir, data);
+            QVERIFY(Run);
+            QVERIFY(box.Seen());
+            QCOMPARE(box.Text(), "Quinrol cannot make its lock file " + LockFilePath(data) +
+                                     " (the disk may be full, or the folder cannot be written), so it cannot make "
+                                     "sure that no other copy of Quinrol uses the same players. The player file is "
+                                     "not saved until the lock file can be made.");
+        }
+        QVERIFY(!Run->Lock->isLocked());
+        // A second copy starts meanwhile and takes the lock.
+        auto second = std::make_unique<QLockFile>(LockFilePath(data));
+        QVERIFY(second->tryLock(0));
+        PlayerRoster& roster = Run->Program->Roster();
+        try {
+            roster.SetActive(*roster.FindPlayer("Ann", false), false);
+            QFAIL("written without the lock");
+        } catch (const std::exception& e) {
+            QVERIFY2(QString::fromUtf8(e.what()).startsWith("The player file is not saved while Quinrol cannot make "
+                                                            "its lock file " + LockFilePath(data)),
+                     e.what());
+        }
+        QCOMPARE(ReadAll(data + "Players.dat"), AnnAndBob);
+        QVERIFY(roster.HasUnsaved());
+        // Once the lock can be had, the next write takes it and saves what waits.
+        second.reset();
+        roster.SaveUnsaved();
+        QVERIFY(Run->Lock->isLocked());
+        QVERIFY(ReadAll(data + "Players.dat").contains("[Ann]\nComputer=0\nActive=0"));
+        QVERIFY(QFile::exists(LockFilePath(data)));
         Run.reset();
     }
 
