@@ -1,6 +1,7 @@
 #include "data/PlayerRoster.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include <QFileInfo>
 
@@ -72,6 +73,7 @@ void PlayerRoster::Load()
     std::vector<std::string> refused;
     std::vector<std::string> repeated;
     std::vector<std::string> unreadable;   // counters that are not numbers
+    std::unordered_set<std::string> listed;   // the names read, letters folded
     bool listSection = false;
     for (int n = 1;; ++n) {
         const std::string value = Store.ReadString(PlayersSection, "Name" + std::to_string(n), "");
@@ -94,7 +96,10 @@ void PlayerRoster::Load()
         }
         // A name listed twice (or in another case) names one section: two players on
         // one set of statistics. Only the first is read.
-        if (std::any_of(List.begin(), List.end(), [&](const TPlayerData* p) { return SameName(p->Name, name); })) {
+        std::string folded = name;
+        for (char& c : folded)
+            c = FoldLetter(c);
+        if (!listed.insert(std::move(folded)).second) {
             repeated.push_back(name);
             continue;
         }
