@@ -18,7 +18,17 @@ struct TCoachTable::Link {
     bool Finished = false;
 };
 
-TCoachTable::TCoachTable(const QString& dataDir, QObject* parent) : QObject(parent), Folder(dataDir) {}
+TCoachTable::TCoachTable(const QString& dataDir, QObject* parent)
+    : QObject(parent), Folder(dataDir), Make([](const std::string& path, BuildControl& control) {
+          if (auto loaded = PerfectTable::Load(path))
+              return std::move(*loaded);
+          PerfectTable built = PerfectTable::Build(0, JokerRule::Game, &control);
+          // A folder that cannot be written only costs the next start a build.
+          built.Save(path);
+          return built;
+      })
+{
+}
 
 TCoachTable::~TCoachTable()
 {
@@ -64,17 +74,11 @@ const PerfectTable* TCoachTable::Request()
     const std::string path = QFile::encodeName(CachePath()).toStdString();
     Shared = std::make_shared<Link>();
     Shared->Owner = this;
-    Worker = std::thread([link = Shared, path] {
+    Worker = std::thread([link = Shared, path, make = Make] {
         std::shared_ptr<PerfectTable> table;
         QString failure;
         try {
-            if (auto loaded = PerfectTable::Load(path))
-                table = std::make_shared<PerfectTable>(std::move(*loaded));
-            else {
-                table = std::make_shared<PerfectTable>(PerfectTable::Build(0, JokerRule::Game, &link->Control));
-                // A folder that cannot be written only costs the next start a build.
-                table->Save(path);
-            }
+            table = std::make_shared<PerfectTable>(make(path, link->Control));
         } catch (const std::bad_alloc&) {
             failure = QStringLiteral("there is not enough memory to work it out");
         } catch (const std::exception& e) {

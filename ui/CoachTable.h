@@ -2,6 +2,7 @@
 #include <QObject>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <thread>
 
@@ -42,6 +43,13 @@ public:
     QString CachePath() const { return Folder + CacheFileName(); }
     static QString CacheFileName() { return QStringLiteral("PerfectPlay.dat"); }
 
+    // How the worker gets the table from the cache file's path: by default read from
+    // it, or built (stopped through the control when asked) and saved there. Tests put
+    // in another one (one that fails, or one that never returns) before the first
+    // Request.
+    using Maker = std::function<PerfectTable(const std::string& path, BuildControl& control)>;
+    void UseMaker(Maker make) { Make = std::move(make); }
+
     // PerfectSource: what a perfect computer player asks for.
     const PerfectTable* PerfectPlayTable() override { return Request(); }
     bool PerfectPlayFailed() const override { return Failed(); }
@@ -56,6 +64,7 @@ private:
     QString Folder;
     std::unique_ptr<PerfectTable> Done;
     QString Failure;
+    Maker Make;
     std::thread Worker;
     std::shared_ptr<Link> Shared;
     bool Started = false;

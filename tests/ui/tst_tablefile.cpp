@@ -4,6 +4,10 @@
 // "already running".
 #include <QTest>
 
+#include <chrono>
+#include <future>
+#include <new>
+
 #include <sys/stat.h>
 
 #include <QDir>
@@ -86,6 +90,61 @@ private slots:
             QVERIFY(w->close());
         }
         Run.Close();
+    }
+
+    void anErrorWhileTheTableIsWorkedOutEndsInAMessage()
+    {
+        // An exception on the worker thread (a failed allocation) once ended the
+        // program through std::terminate.
+        QVERIFY(Run.OpenMainWindow(Dir, 2030));
+        TQuinrolForm* w = Run.Main();
+        QuinrolProgram& p = Run.Program();
+        p.Coach().UseMaker([](const std::string&, BuildControl&) -> PerfectTable { throw std::bad_alloc(); });
+        p.Roster().AddPlayer("Ann", false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            DoubleClickRow(d->InactivePlayers, 0);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        w->NewGameItem->trigger();
+        QTest::keyClick(w, Qt::Key_R);
+        QVERIFY(QTest::qWaitFor([&] { return w->ScoreButton->isEnabled() && p.State().PendingCall() == TimedOp::None; },
+                                5000));
+        const QString failure = "Perfect play cannot be worked out in this session: there is not enough memory to "
+                                "work it out";
+        {
+            BoxAnswer box(QMessageBox::Ok);
+            QTest::keyClick(w, Qt::Key_H);
+            QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, 10000));
+            QCOMPARE(box.Text(), failure + ".");
+        }
+        QVERIFY(p.Coach().Failed());
+        TCoachForm* coach = w->CoachForm();
+        QVERIFY(QTest::qWaitFor([&] { return !coach->Waiting(); }, 5000));
+        QCOMPARE(coach->Advice->text(), failure + ". No hint can be given.");
+        // Asked again, the hint says so at once; the game goes on.
+        QTest::keyClick(w, Qt::Key_H);
+        QCOMPARE(coach->Advice->text(), failure + ". No hint can be given.");
+        QVERIFY(w->ScoreButton->isEnabled());
+    }
+
+    void aWorkerThatNeverReturnsDoesNotHoldUpTheEnd()
+    {
+        // The end of the program waited for good on a worker stuck in the file system.
+        auto release = std::make_shared<std::promise<void>>();
+        std::shared_future<void> released = release->get_future().share();
+        auto returned = std::make_shared<std::promise<void>>();
+        std::future<void> workerEnded = returned->get_future();
+        QVERIFY(Run.OpenMainWindow(Dir, 2031));
+        Run.Program().Coach().UseMaker([released, returned](const std::string&, BuildControl&) {
+            released.wait();
+            returned->set_value();
+            return PerfectTable();
+        });
+        QCOMPARE(Run.Program().Coach().Request(), nullptr);
+        Run.Close();   // returns, leaving the worker behind
+        release->set_value();
+        QCOMPARE(workerEnded.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+        QTest::qWait(50);   // the worker's last steps, on nothing that is gone
     }
 
     void quitWhileTheTableIsBuiltEnds()
