@@ -1,6 +1,7 @@
 #include "data/PlayerRoster.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <unordered_set>
 
 #include <QFileInfo>
@@ -106,19 +107,27 @@ void PlayerRoster::Load()
         auto rec = std::make_unique<TPlayerData>();
         rec->Name = std::move(name);
         const std::string section = FileText(rec->Name);
-        for (const StatField& field : StatFields)
-            if (!Store.IntegerReadable(section, field.Key)) {
-                if (Rewrite.empty() || Rewrite.back() != rec.get())
-                    Rewrite.push_back(rec.get());
-                unreadable.push_back("the " + std::string(field.Key) + " of \"" + rec->Name + "\" (" +
-                                     Cp1252ToUtf8(Store.ReadString(section, field.Key, "")) + ")");
-            }
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
         rec->Computer = Store.ReadBool(section, "Computer", false);
         rec->Perfect = rec->Computer && Store.ReadBool(section, "Perfect", false);
         rec->Active = Store.ReadBool(section, "Active", false);
         for (const StatField& field : StatFields)
             field.Set(*rec, integer(field.Key));
+        // A 16-bit counter keeps the low 16 bits of what it reads: a figure beyond them
+        // is not the one it claims to be either (the program never writes one).
+        const auto fits = [&](const StatField& field) {
+            const int v = Store.ReadInteger(section, field.Key, 0);
+            return !field.Short || (v >= INT16_MIN && v <= INT16_MAX);
+        };
+        for (const StatField& field : StatFields)
+            if (!Store.IntegerReadable(section, field.Key) || !fits(field)) {
+                if (Rewrite.empty() || Rewrite.back() != rec.get())
+                    Rewrite.push_back(rec.get());
+                unreadable.push_back("the " + std::string(field.Key) + " of \"" + rec->Name + "\" (" +
+                                     Cp1252ToUtf8(Store.ReadString(section, field.Key, "")) +
+                                     ") is not a number the player file can hold; it is read as " +
+                                     std::to_string(field.Get(*rec)));
+            }
         rec->ResetSheets();
         List.push_back(rec.get());
         Owned.push_back(std::move(rec));
@@ -144,7 +153,7 @@ void PlayerRoster::Load()
         RewriteList = true;   // the next change lists each player once
     }
     for (const std::string& counter : unreadable)
-        Store.MarkDamaged(counter + " is not a number the player file can hold; it is read as 0");
+        Store.MarkDamaged(counter);
     if (List.empty() && refused.empty() && !listSection) {
         // A hand-written file of players' sections with no list of them.
         std::size_t sections = 0;

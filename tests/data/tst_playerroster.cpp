@@ -504,6 +504,10 @@ void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead_data()
         << b.replace("TotalGameScores=180", "TotalGameScores=99999999999") << QStringList{"Alice", "Carl (C)"}
         << "the TotalGameScores of \"bob\" (99999999999) is not a number the player file can hold" << 3;
     b = ok;
+    QTest::newRow("a 16-bit counter beyond 16 bits") << b.replace("LowGame=180", "LowGame=65716")
+                                                     << QStringList{"Alice", "Carl (C)"}
+                                                     << "the LowGame of \"bob\" (65716) is not a number" << 3;
+    b = ok;
     QTest::newRow("a counter that is not a number") << b.replace("Quinrols=1", "Quinrols=1st")
                                                     << QStringList{"bob", "Carl (C)"}
                                                     << "the Quinrols of \"Alice\" (1st) is not a number" << 3;
