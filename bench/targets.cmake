@@ -2,10 +2,10 @@
 # A new file must be listed here.
 find_package(benchmark REQUIRED)
 quinrol_check_listed(${CMAKE_CURRENT_SOURCE_DIR} "*.cpp;*.h"
-  bench_coach.cpp bench_computer.cpp bench_perfect.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp)
+  bench_coach.cpp bench_computer.cpp bench_perfect.cpp bench_win.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp)
 
 add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_coach.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp
-  ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp
+  ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_win.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/ComputerGame.h)
 target_link_libraries(quinrol-bench PRIVATE quinrol_core benchmark::benchmark)
 set_target_properties(quinrol-bench PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
@@ -28,4 +28,14 @@ if(QUINROL_BUILD_TESTS)
   set_tests_properties(sim_names_its_frames PROPERTIES PASS_REGULAR_EXPRESSION "frames 8 per roll \\(ordinary play\\)")
   add_test(NAME sim_refuses_odd_frames COMMAND quinrol-sim --frames 3)
   set_tests_properties(sim_refuses_odd_frames PROPERTIES WILL_FAIL TRUE)
+  add_test(NAME sim_refuses_unknown_strategy COMMAND quinrol-sim --strategy rules,lucky)
+  set_tests_properties(sim_refuses_unknown_strategy PROPERTIES WILL_FAIL TRUE)
+  # The beginner's mean over 3000 games (standard error about 1.2) lies in 200..215.
+  add_test(NAME sim_beginner_mean COMMAND sh -c "\"$0\" --games 3000 --strategy beginner --seed 3 | awk '$1 == \"total\" && NF == 5 {ok = $2 >= 200 && $2 <= 215} END{exit !ok}'"
+    $<TARGET_FILE:quinrol-sim>)
+  # Two strategies head to head: a line of wins for each, the shares adding up to 100%;
+  # the player to win does not fall behind the perfect player (the long run that shows
+  # its lead is the benchmark's).
+  add_test(NAME sim_win_against_perfect COMMAND sh -c "\"$0\" --games 400 --players 2 --series 1 --seed 2 --strategy win,perfect | awk '/^win wins [0-9.]+% [(]se [0-9.]+[)]/{w = $3 + 0} /^perfect wins [0-9.]+% [(]se [0-9.]+[)]/{p = $3 + 0} END{exit !(w >= p && w + p > 99.99 && w + p < 100.01)}'"
+    $<TARGET_FILE:quinrol-sim>)
 endif()

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "core/Combination.h"
+#include "core/DiceSource.h"
 #include "core/Error.h"
 
 namespace {
@@ -401,6 +402,31 @@ void ComputerPlay(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, 
         if (m.Score(line))
             return;
     throw QuinrolError("Unable to score roll");
+}
+
+BeginnerMove BeginnerChoice(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, DiceSource& chance)
+{
+    BeginnerMove move;
+    if (chance.Random(100) >= BeginnerSimplePercent)
+        return move;
+    if (rollCount < 3) {
+        int face = 6;
+        for (int f = 6; f >= 1; --f)
+            if (t.FaceCount[f] > t.FaceCount[face])
+                face = f;
+        if (t.FaceCount[face] == 5)
+            return move;   // five alike: the rules enter them
+        move.ReRoll = AllDice;
+        for (int k = 1; k <= t.FaceCount[face]; ++k)
+            move.ReRoll = static_cast<DiceSet>(move.ReRoll & ~Bit(t.FaceDice[face][k]));
+        return move;
+    }
+    int best = -1;
+    for (int line = 0; line < LineCount; ++line)
+        if (Empty(sheet, line) && (best < 0 || DiceScore(t, sheet, line) > DiceScore(t, sheet, best)))
+            best = line;
+    move.Line = best;
+    return move;
 }
 
 std::string FormatRating(double v)

@@ -27,5 +27,18 @@ DiceSet ChooseReRoll(const DiceTally& t, const ScoreSheet& sheet, int16 turn, in
 // Throws QuinrolError("Unable to score roll") when nothing can be entered.
 void ComputerPlay(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, int16 turn, ComputerActions& act);
 
+// A beginner's move: like the rules most of the time, but now and then the simple move
+// of someone who does not look ahead: keep the face he has most of (the higher of equal
+// counts) and roll the rest, or enter the line that scores most now (the first of equal
+// ones). Line -1 and ReRoll 0: the rules decide this move.
+struct BeginnerMove {
+    int Line = -1;
+    DiceSet ReRoll = 0;
+};
+// The share of a beginner's moves that are the simple one, in percent.
+constexpr int BeginnerSimplePercent = 40;
+class DiceSource;
+BeginnerMove BeginnerChoice(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, DiceSource& chance);
+
 // A rating as the Probabilities window shows it: "0.0000".
 std::string FormatRating(double v);

@@ -4,6 +4,7 @@
 
 #include "core/Error.h"
 #include "core/PerfectPlay.h"
+#include "core/WinPlay.h"
 
 GameState::GameState() = default;
 
@@ -381,7 +382,7 @@ void GameState::RunRoll()
     }
     Changed();
     // A perfect player's table is asked for as its roll begins, to be there at the end.
-    if (FPerfect && ComputerToMove() && PlayerToMove()->Perfect)
+    if (FPerfect && ComputerToMove() && PlayerToMove()->UsesTable())
         FPerfect->PerfectPlayTable();
     BeginRoll();
 }
@@ -695,9 +696,40 @@ void GameState::ComputerPlay()
     if (!sheet)
         return;
     const TPlayerData* player = PlayerToMove();
-    if (player && player->Perfect && FPerfect && PerfectPlay(*sheet))
+    if (player && player->UsesTable() && FPerfect && PerfectPlay(*sheet))
+        return;
+    if (player && player->Level == ComputerLevel::Beginner && BeginnerPlay(*sheet))
         return;
     ::ComputerPlay(FTally, *sheet, FRollCount, FTurn, *this);
+}
+
+bool GameState::BeginnerPlay(const ScoreSheet& sheet)
+{
+    const BeginnerMove move = BeginnerChoice(FTally, sheet, FRollCount, *DiceFrom);
+    if (move.Line >= 0)
+        return ScoreLine(move.Line);
+    if (move.ReRoll != 0) {
+        SelectAndReRoll(move.ReRoll);
+        return true;
+    }
+    return false;   // the rules decide
+}
+
+WinSituation GameState::SituationToWin() const
+{
+    WinSituation w;
+    const TPlayerData* me = PlayerToMove();
+    w.Sheet = me->Sheets[FGame];
+    w.SeriesBefore = me->SeriesTotal(static_cast<int16>(FGame - 1));
+    w.GamesAfter = FNumberOfGames - FGame;
+    const PerfectTable* table = FPerfect ? FPerfect->PerfectPlayTable() : nullptr;
+    for (int i = 1; i <= FNumberOfPlayers; ++i) {
+        const TPlayerData* p = FPlayers[i].Player;
+        if (!p || p == me || !table)
+            continue;
+        w.Others.push_back(SeriesFinals(*table, p->Sheets[FGame], p->SeriesTotal(static_cast<int16>(FGame - 1))));
+    }
+    return w;
 }
 
 bool GameState::PerfectPlay(const ScoreSheet& sheet)
@@ -715,7 +747,18 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
     const std::vector<PerfectChoice> ranked = RankChoices(*table, sheet, FRollCount, faces);
     if (ranked.empty())
         return false;   // a sheet no game can reach (an edited saved game)
-    const PerfectChoice& best = ranked.front();
+    const PerfectChoice* chosen = &ranked.front();
+    int empty = 0;
+    for (int line = 0; line < LineCount; ++line)
+        empty += LineFilled(sheet, line) ? 0 : 1;
+    if (PlayerToMove()->Level == ComputerLevel::ToWin && FNumberOfPlayers > 1 && empty <= WinTurns) {
+        const std::vector<double> chances = ChoiceWinChances(*table, SituationToWin(), FRollCount, faces, ranked);
+        // Of equal chances the higher expected score; far from the end, perfect play.
+        for (std::size_t i = 0; i < chances.size(); ++i)
+            if (chances[i] > chances[chosen - ranked.data()] + 1e-12)
+                chosen = &ranked[i];
+    }
+    const PerfectChoice& best = *chosen;
     if (best.Score)
         return ScoreLine(best.Line);
     DiceSet roll = 0;

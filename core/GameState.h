@@ -96,6 +96,7 @@ struct NewGameChoice {
 };
 
 class PerfectTable;
+struct WinSituation;
 
 // Where the table of a player who plays perfectly comes from.
 class PerfectSource {
@@ -278,6 +279,9 @@ private:
     // `line`, or (line -1) rolling again the dice that BeginRoll will roll.
     void RecordDecision(int line);
     bool PerfectPlay(const ScoreSheet& sheet);   // false: the rules decide instead
+    bool BeginnerPlay(const ScoreSheet& sheet);  // false: the rules decide instead
+    // The player to move among the others, for playing to win (the table is there).
+    WinSituation SituationToWin() const;
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
     // A pause of the turn in play: while a computer player is to move it follows the

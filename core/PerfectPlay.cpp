@@ -19,7 +19,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/PerfectPlayDetail.h"
 #include "core/Rules.h"
+
+using namespace perfect_detail;
 
 // How the table is computed.
 //
@@ -43,76 +46,7 @@
 // side, on all threads; the upper sums of one sheet are solved together, element by
 // element, so the inner loops run over contiguous values.
 
-namespace {
-
-constexpr int KeepCount = 462;
-constexpr int RollCount = 252;
-constexpr int FirstRoll = KeepCount - RollCount;   // keeps are ordered by size; rolls come last
-constexpr int MaxWidth = 32;                       // upper sums solved together
-constexpr int UpperCap = 63;
-constexpr int FullMask = (1 << LineCount) - 1;
-constexpr int QuinrolBit = 1 << QuinrolLine;
-
-// ---------------------------------------------------------------- dice multisets
-
-struct KeepSpace {
-    std::array<std::array<std::uint8_t, 6>, KeepCount> Count{};   // dice of face f + 1
-    std::array<std::uint8_t, KeepCount> Size{};
-    std::array<std::array<std::int16_t, 6>, KeepCount> Add{};     // keep with one more die of face f + 1
-    std::array<std::array<std::int16_t, 6>, KeepCount> Sub{};     // keep with one fewer; -1 when none
-    std::vector<std::int16_t> ByCode;                             // base-6 code of Count -> index
-
-    static int Code(const std::array<std::uint8_t, 6>& c)
-    {
-        int code = 0;
-        for (int f = 5; f >= 0; --f)
-            code = code * 6 + c[f];
-        return code;
-    }
-    int IndexOf(const std::array<std::uint8_t, 6>& c) const { return ByCode[Code(c)]; }
-
-    KeepSpace() : ByCode(6 * 6 * 6 * 6 * 6 * 6, -1)
-    {
-        int n = 0;
-        for (int size = 0; size <= 5; ++size) {
-            std::array<std::uint8_t, 6> c{};
-            // Every count vector of this size, in a fixed order.
-            const auto visit = [&](auto&& self, int face, int left) -> void {
-                if (face == 5) {
-                    c[5] = static_cast<std::uint8_t>(left);
-                    Count[n] = c;
-                    Size[n] = static_cast<std::uint8_t>(size);
-                    ByCode[Code(c)] = static_cast<std::int16_t>(n);
-                    ++n;
-                    return;
-                }
-                for (int k = left; k >= 0; --k) {
-                    c[face] = static_cast<std::uint8_t>(k);
-                    self(self, face + 1, left - k);
-                }
-            };
-            visit(visit, 0, size);
-        }
-        if (n != KeepCount)
-            throw std::logic_error("keep count");
-        for (int k = 0; k < KeepCount; ++k) {
-            for (int f = 0; f < 6; ++f) {
-                auto c = Count[k];
-                Add[k][f] = -1;
-                Sub[k][f] = -1;
-                if (Size[k] < 5) {
-                    ++c[f];
-                    Add[k][f] = static_cast<std::int16_t>(IndexOf(c));
-                    --c[f];
-                }
-                if (c[f] > 0) {
-                    --c[f];
-                    Sub[k][f] = static_cast<std::int16_t>(IndexOf(c));
-                }
-            }
-        }
-    }
-};
+namespace perfect_detail {
 
 const KeepSpace& Keeps()
 {
@@ -121,17 +55,6 @@ const KeepSpace& Keeps()
 }
 
 // ---------------------------------------------------------------- points of the rolls
-
-// The state of the Quinrol line as it bears on a roll.
-enum QuinrolState { QuinrolEmpty = 0, QuinrolFifty = 1, QuinrolZero = 2 };
-
-struct RollScores {
-    // [Quinrol state][upper line of a five of a kind's face filled][roll][line]
-    std::array<std::array<std::array<std::array<std::int16_t, LineCount>, RollCount>, 2>, 3> Points{};
-    std::array<std::array<std::int16_t, RollCount>, 3> Bonus{};   // Quinrol bonus of entering the roll
-    std::array<std::uint8_t, RollCount> FiveFace{};               // face of a five of a kind, else 0
-    std::uint64_t Fingerprint = 0;                                // of all the above
-};
 
 std::uint64_t Fnv(const void* data, std::size_t n, std::uint64_t h = 14695981039346656037ull)
 {
@@ -206,53 +129,6 @@ const RollScores& Scores(JokerRule rule)
 
 // ---------------------------------------------------------------- turn states
 
-struct StateLayout {
-    std::array<std::vector<std::uint8_t>, 64> Sums;          // reachable capped upper sums per upper mask
-    std::array<std::array<std::int8_t, 64>, 64> SumIndex{};  // upper sum -> index in Sums; -1 unreachable
-    std::vector<std::uint32_t> Offset;                       // [mask * 2 + holds50]
-    std::size_t Total = 0;
-
-    StateLayout() : Offset(2u << LineCount)
-    {
-        for (int upper = 0; upper < 64; ++upper) {
-            std::array<bool, 64> reach{};
-            reach[0] = true;
-            for (int line = 0; line <= Sixes; ++line) {
-                if (!((upper >> line) & 1))
-                    continue;
-                std::array<bool, 64> next{};
-                for (int u = 0; u < 64; ++u)
-                    if (reach[u])
-                        for (int k = 0; k <= 5; ++k)
-                            next[std::min(UpperCap, u + k * (line + 1))] = true;
-                reach = next;
-            }
-            SumIndex[upper].fill(-1);
-            if (upper == 63) {
-                // Every upper line is filled: the sum no longer changes what is to come.
-                Sums[upper] = {0};
-                SumIndex[upper].fill(0);
-                continue;
-            }
-            for (int u = 0; u < 64; ++u)
-                if (reach[u]) {
-                    SumIndex[upper][u] = static_cast<std::int8_t>(Sums[upper].size());
-                    Sums[upper].push_back(static_cast<std::uint8_t>(u));
-                }
-        }
-        for (int mask = 0; mask <= FullMask; ++mask) {
-            const std::size_t width = Sums[mask & 63].size();
-            Offset[mask * 2] = static_cast<std::uint32_t>(Total);
-            Total += width;
-            if (mask & QuinrolBit) {
-                Offset[mask * 2 + 1] = static_cast<std::uint32_t>(Total);
-                Total += width;
-            } else {
-                Offset[mask * 2 + 1] = Offset[mask * 2];   // an empty Quinrol line holds nothing
-            }
-        }
-    }
-};
 
 const StateLayout& Layout()
 {
@@ -262,39 +138,43 @@ const StateLayout& Layout()
 
 // ---------------------------------------------------------------- one turn
 
-void ExpectationPass(double* a, int w)
+void ExpectationPass(double* a, int w, int stride)
 {
     const KeepSpace& keeps = Keeps();
     constexpr double Sixth = 1.0 / 6.0;
     for (int k = FirstRoll - 1; k >= 0; --k) {
         const auto& add = keeps.Add[k];
-        const double* p0 = a + add[0] * MaxWidth;
-        const double* p1 = a + add[1] * MaxWidth;
-        const double* p2 = a + add[2] * MaxWidth;
-        const double* p3 = a + add[3] * MaxWidth;
-        const double* p4 = a + add[4] * MaxWidth;
-        const double* p5 = a + add[5] * MaxWidth;
-        double* out = a + k * MaxWidth;
+        const double* p0 = a + add[0] * stride;
+        const double* p1 = a + add[1] * stride;
+        const double* p2 = a + add[2] * stride;
+        const double* p3 = a + add[3] * stride;
+        const double* p4 = a + add[4] * stride;
+        const double* p5 = a + add[5] * stride;
+        double* out = a + k * stride;
         for (int j = 0; j < w; ++j)
             out[j] = (p0[j] + p1[j] + p2[j] + p3[j] + p4[j] + p5[j]) * Sixth;
     }
 }
 
-void BestKeepPass(double* a, int w)
+void BestKeepPass(double* a, int w, int stride)
 {
     const KeepSpace& keeps = Keeps();
     for (int k = 1; k < KeepCount; ++k) {
-        double* out = a + k * MaxWidth;
+        double* out = a + k * stride;
         for (int f = 0; f < 6; ++f) {
             const int sub = keeps.Sub[k][f];
             if (sub < 0)
                 continue;
-            const double* in = a + sub * MaxWidth;
+            const double* in = a + sub * stride;
             for (int j = 0; j < w; ++j)
                 out[j] = std::max(out[j], in[j]);
         }
     }
 }
+
+} // namespace perfect_detail
+
+namespace {
 
 // One state of the sheet with a run of its upper sums.
 struct TurnState {
@@ -304,12 +184,6 @@ struct TurnState {
     int Width = 1;
 };
 
-int QuinrolStateOf(int mask, int holds50)
-{
-    if (!(mask & QuinrolBit))
-        return QuinrolEmpty;
-    return holds50 ? QuinrolFifty : QuinrolZero;
-}
 
 // Points of entering roll r on an empty line, the bonuses included, and the expected
 // points to come after it, for the upper sums of the state.
@@ -427,6 +301,11 @@ struct PerfectTable::Access {
     static std::vector<double>& Values(PerfectTable& t) { return t.Values; }
     static const std::vector<double>& Values(const PerfectTable& t) { return t.Values; }
 };
+
+const std::vector<double>& perfect_detail::TableValues(const PerfectTable& table)
+{
+    return PerfectTable::Access::Values(table);
+}
 
 // ---------------------------------------------------------------- building
 

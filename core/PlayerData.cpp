@@ -47,3 +47,23 @@ std::string CutName(const std::string& name)
     }
     return name;
 }
+
+const char* LevelName(ComputerLevel level)
+{
+    switch (level) {
+    case ComputerLevel::Beginner:
+        return "Beginner";
+    case ComputerLevel::Perfect:
+        return "Perfectly";
+    case ComputerLevel::ToWin:
+        return "To win";
+    case ComputerLevel::Rules:
+        break;
+    }
+    return "By the rules";
+}
+
+std::string TPlayerData::ListedName() const
+{
+    return Computer ? Name + " \u2013 " + LevelName(Level) : Name;
+}

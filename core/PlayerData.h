@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "core/Limits.h"
@@ -8,13 +9,23 @@
 constexpr int MaxNameLength = 50;
 inline const std::string ComputerSuffix = " (C)";
 
+// How a computer player plays.
+enum class ComputerLevel : std::uint8_t {
+    Beginner,   // the rules with a beginner's mistakes
+    Rules,      // the computer player's rules
+    Perfect,    // the best expected score, by the perfect-play table
+    ToWin,      // the best chance to finish ahead of the others
+};
+// "Beginner", "By the rules", "Perfectly", "To win".
+const char* LevelName(ComputerLevel level);
+
 // One player known to the program. Names are held as UTF-8; the files store them as
 // Windows-1252 bytes, so every name in use fits in that code page.
 class TPlayerData {
 public:
     std::string Name;
     bool Computer = false;
-    bool Perfect = false;   // a computer player that plays by the perfect-play table
+    ComputerLevel Level = ComputerLevel::Rules;   // of a computer player; a person's is Rules
     bool Active = false;
     int16 Games = 0;
     int16 HighGameNoBonus = 0;
@@ -30,6 +41,11 @@ public:
     int16 LgStraights = 0;
     int16 Quinrols = 0;
     std::array<ScoreSheet, MaxGames + 1> Sheets;   // games 1..MaxGames; entry 0 is never used
+
+    // A computer player who plays by the perfect-play table (perfectly or to win).
+    bool UsesTable() const { return Computer && (Level == ComputerLevel::Perfect || Level == ComputerLevel::ToWin); }
+    // The name as lists show it: a computer player's level after it, unless by the rules.
+    std::string ListedName() const;
 
     void ResetSheets();
     // g is a game number 1..6, n a count of games.

@@ -17,6 +17,20 @@ const std::string PlayersSection = "Players";
 // Section names and values in the file are Windows-1252 bytes.
 std::string FileText(const std::string& name) { return Utf8ToCp1252Lossy(name); }
 
+// The key Level of a beginner and of a player to win; Perfect=1 marks a perfect player.
+const char* LevelKey(ComputerLevel level) { return level == ComputerLevel::Beginner ? "Beginner" : "ToWin"; }
+
+ComputerLevel LevelOf(bool perfect, const std::string& level)
+{
+    if (perfect)
+        return ComputerLevel::Perfect;
+    if (level == LevelKey(ComputerLevel::Beginner))
+        return ComputerLevel::Beginner;
+    if (level == LevelKey(ComputerLevel::ToWin))
+        return ComputerLevel::ToWin;
+    return ComputerLevel::Rules;
+}
+
 } // namespace
 
 int CompareNames(const std::string& a, const std::string& b)
@@ -109,7 +123,8 @@ void PlayerRoster::Load()
         const std::string section = FileText(rec->Name);
         const auto integer = [&](const char* key) { return Store.ReadInteger(section, key, 0); };
         rec->Computer = Store.ReadBool(section, "Computer", false);
-        rec->Perfect = rec->Computer && Store.ReadBool(section, "Perfect", false);
+        if (rec->Computer)
+            rec->Level = LevelOf(Store.ReadBool(section, "Perfect", false), Store.ReadString(section, "Level", ""));
         rec->Active = Store.ReadBool(section, "Active", false);
         for (const StatField& field : StatFields)
             field.Set(*rec, integer(field.Key));
@@ -237,7 +252,7 @@ std::string PlayerRoster::NameProblem(const std::string& name)
     return {};
 }
 
-void PlayerRoster::AddPlayer(const std::string& name, bool computer, bool perfect)
+void PlayerRoster::AddPlayer(const std::string& name, bool computer, ComputerLevel level)
 {
     const UnsavedWatch watch(*this);
     const std::string cut = CutName(name);
@@ -247,7 +262,7 @@ void PlayerRoster::AddPlayer(const std::string& name, bool computer, bool perfec
     auto rec = std::make_unique<TPlayerData>();
     rec->Name = cut;
     rec->Computer = computer;
-    rec->Perfect = computer && perfect;
+    rec->Level = computer ? level : ComputerLevel::Rules;
     rec->Active = false;
     rec->ResetSheets();
     ClearStats(*rec);   // a record whose section cannot be written is not added
@@ -341,11 +356,17 @@ void PlayerRoster::WriteSection(const TPlayerData& p)
 {
     const std::string section = FileText(p.Name);
     Store.WriteBool(section, "Computer", p.Computer);
-    // Only a perfect player has the key: every other section stays as it always was.
-    if (p.Perfect)
+    // Only a perfect player has the key Perfect, and only a beginner or a player to win
+    // the key Level: every other section stays as it always was.
+    const ComputerLevel level = p.Computer ? p.Level : ComputerLevel::Rules;
+    if (level == ComputerLevel::Perfect)
         Store.WriteBool(section, "Perfect", true);
     else
         Store.EraseKey(section, "Perfect");
+    if (level == ComputerLevel::Beginner || level == ComputerLevel::ToWin)
+        Store.WriteString(section, "Level", LevelKey(level));
+    else
+        Store.EraseKey(section, "Level");
     Store.WriteBool(section, "Active", p.Active);
     for (const StatField& field : StatFields)
         Store.WriteInteger(section, field.Key, field.Get(p));

@@ -33,8 +33,8 @@ public:
     TPlayerData* FindPlayer(const std::string& name, bool admitComputer) const;
     // The name is cut to 50 characters. Throws QuinrolError(NameProblem(...)) for a
     // name the player file cannot hold. The caller makes sure the name is new.
-    // perfect counts only for a computer player.
-    void AddPlayer(const std::string& name, bool computer, bool perfect = false);
+    // The level counts only for a computer player.
+    void AddPlayer(const std::string& name, bool computer, ComputerLevel level = ComputerLevel::Rules);
     void DeletePlayer(int index);
     void SavePlayer(const TPlayerData& player);
     void SavePlayerList();

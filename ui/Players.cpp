@@ -212,7 +212,7 @@ void TPlayersForm::AddButtonClick()
         return;
     Guarded([&] {
         const std::string name = Pending.toStdString();
-        Roster().AddPlayer(name, ComputerPlayer->isChecked(), PlaysPerfectly->isChecked());
+        Roster().AddPlayer(name, ComputerPlayer->isChecked(), PlaysPerfectly->isChecked() ? ComputerLevel::Perfect : ComputerLevel::Rules);
         FillList(Roster().FindPlayer(name, false));
     });
     UpdateButtons();

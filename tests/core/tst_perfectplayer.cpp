@@ -4,6 +4,7 @@
 
 #include "common/FakeGame.h"
 #include "core/PerfectPlay.h"
+#include "core/WinPlay.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ private slots:
         TestSource source;
         g.S.SetPerfectSource(&source);
         TPlayerData* p = g.Add("Deep (C)", true);
-        p->Perfect = true;
+        p->Level = ComputerLevel::Perfect;
         g.Start(1);
         int moves = 0, rerolls = 0;
         while (RunToMove(g)) {
@@ -93,6 +94,61 @@ private slots:
             QVERIFY(e != EmptyEntry);
     }
 
+    // A player who plays to win: over its last turns each move is the one with the
+    // best chance against the other player's final as the other's sheet stands; before
+    // them, and alone, it plays perfectly.
+    void playsToWinInItsLastTurns()
+    {
+        FakeGame g;
+        TestSource source;
+        g.S.SetPerfectSource(&source);
+        TPlayerData* other = g.Add("Deep (C)", true);
+        other->Level = ComputerLevel::Perfect;
+        TPlayerData* p = g.Add("Keen (C)", true);
+        p->Level = ComputerLevel::ToWin;
+        g.Start(1);
+        int judged = 0;
+        while (RunToMove(g)) {
+            if (g.S.PlayerToMove() != p) {
+                g.Timer.Armed = false;
+                g.S.TimerFired();
+                continue;
+            }
+            const ScoreSheet before = *g.S.CurrentSheet();
+            const auto ranked = RankChoices(Table(), before, g.S.RollCount(), FacesOf(g.S));
+            int empty = 0;
+            for (int16 e : before.Entries)
+                empty += e == EmptyEntry;
+            std::size_t best = 0;
+            if (empty <= WinTurns) {
+                WinSituation w;
+                w.Sheet = before;
+                w.Others = {SeriesFinals(Table(), other->Sheets[1], 0)};
+                const auto chances = ChoiceWinChances(Table(), w, g.S.RollCount(), FacesOf(g.S), ranked);
+                QCOMPARE(chances.size(), ranked.size());
+                for (std::size_t i = 0; i < chances.size(); ++i)
+                    if (chances[i] > chances[best] + 1e-12)
+                        best = i;
+                ++judged;
+            }
+            const PerfectChoice move = ranked[best];
+            g.Timer.Armed = false;
+            g.S.TimerFired();
+            if (move.Score) {
+                QCOMPARE(before.Entries[move.Line], EmptyEntry);
+                QVERIFY(g.S.CurrentSheet()->Entries[move.Line] != EmptyEntry);
+            } else {
+                QCOMPARE(g.S.PendingCall(), TimedOp::StartRoll);
+                for (int d = 1; d <= 5; ++d)
+                    QCOMPARE(g.S.Dice()[d].Selected, move.ReRoll[d]);
+            }
+            if (g.S.Game() > 1)
+                break;
+        }
+        QVERIFY(judged >= WinTurns);
+        QCOMPARE(g.Recorder.Calls.size(), size_t(2));
+    }
+
     // A table still being built: the move waits with no timer running, and comes when
     // the table is there; anything that cancels the game's pending call ends the wait.
     void waitsForTheTable()
@@ -101,7 +157,7 @@ private slots:
         TestSource source;
         source.Ready = false;
         g.S.SetPerfectSource(&source);
-        g.Add("Deep (C)", true)->Perfect = true;
+        g.Add("Deep (C)", true)->Level = ComputerLevel::Perfect;
         g.Start(1);
         QVERIFY(RunToMove(g));
         QVERIFY(source.Requests >= 1);   // asked for as the roll began
@@ -142,7 +198,7 @@ private slots:
         QCOMPARE(g.Recorder.Calls.size(), size_t(1));
 
         FakeGame h;
-        h.Add("Deep (C)", true)->Perfect = true;
+        h.Add("Deep (C)", true)->Level = ComputerLevel::Perfect;
         h.Start(1);
         h.RunToRest();
         QCOMPARE(h.Recorder.Calls.size(), size_t(1));

@@ -623,9 +623,9 @@ void TestPlayerRoster::perfectPlayIsKeptForComputerPlayersOnly()
                                "\n[Hal (C)]\nComputer=1\nPerfect=1\n"
                                "\n[Max (C)]\nComputer=1\n"));
     PlayerRoster r(f.Path);
-    QVERIFY(!r.FindPlayer("Ann", false)->Perfect);
-    QVERIFY(r.FindPlayer("Hal (C)", false)->Perfect);
-    QVERIFY(!r.FindPlayer("Max (C)", false)->Perfect);
+    QVERIFY(r.FindPlayer("Ann", false)->Level != ComputerLevel::Perfect);
+    QVERIFY(r.FindPlayer("Hal (C)", false)->Level == ComputerLevel::Perfect);
+    QVERIFY(r.FindPlayer("Max (C)", false)->Level != ComputerLevel::Perfect);
     for (const char* name : {"Hal (C)", "Max (C)"}) {
         TPlayerData& p = *r.FindPlayer(name, false);
         p.Sheets[1].Entries.fill(0);
@@ -635,8 +635,8 @@ void TestPlayerRoster::perfectPlayIsKeptForComputerPlayersOnly()
     QVERIFY(file.contains("[Hal (C)]\nComputer=1\nPerfect=1\nActive=0\nGames=1\n"));
     QVERIFY(file.contains("[Max (C)]\nComputer=1\nActive=0\nGames=1\n"));
     QCOMPARE(file.count("Perfect=1"), 2);   // Ann's section is as it was
-    r.AddPlayer("Ivy", false, true);
-    QVERIFY(!r.FindPlayer("Ivy", false)->Perfect);
+    r.AddPlayer("Ivy", false, ComputerLevel::Perfect);
+    QVERIFY(r.FindPlayer("Ivy", false)->Level != ComputerLevel::Perfect);
     QVERIFY(!ReadBytes(f.Path).contains("[Ivy]\nComputer=0\nPerfect"));
 }
 

@@ -476,12 +476,12 @@ private slots:
     void aPerfectComputerPlayerPlaysAWholeGame()
     {
         QFile::remove(Dir.filePath(TCoachTable::CacheFileName()));
-        P->Roster().AddPlayer("Deep (C)", true, true);
+        P->Roster().AddPlayer("Deep (C)", true, ComputerLevel::Perfect);
         P->Flags().TestMode = true;
         StartThroughDialog(1);
         QCOMPARE(S->NumberOfPlayers(), int16(1));
         TPlayerData* p = S->Players()[1].Player;
-        QVERIFY(p->Perfect);
+        QVERIFY(p->Level == ComputerLevel::Perfect);
         QVERIFY(QTest::qWaitFor([&] { return P->Coach().Busy() || P->Coach().Table(); }, 5000));
         QVERIFY(QTest::qWaitFor([&] { return P->Coach().Table() != nullptr; }, 120000));
         QVERIFY(QFile::exists(Dir.filePath(TCoachTable::CacheFileName())));
@@ -508,7 +508,7 @@ private slots:
         QFETCH(bool, perfect);
         const QString cache = Dir.filePath(TCoachTable::CacheFileName());
         QFile::remove(cache);
-        P->Roster().AddPlayer(perfect ? "Deep (C)" : "Robo (C)", true, perfect);
+        P->Roster().AddPlayer(perfect ? "Deep (C)" : "Robo (C)", true, perfect ? ComputerLevel::Perfect : ComputerLevel::Rules);
         P->Flags().TestMode = true;
         StartThroughDialog(1);
         if (perfect)

@@ -153,7 +153,7 @@ private slots:
         QTest::mouseClick(f->AddButton, Qt::LeftButton);
 
         TPlayerData* p = f->Roster().FindPlayer("Ann (C)", false);
-        QVERIFY(p && p->Computer && p->Perfect);
+        QVERIFY(p && p->Computer && p->Level == ComputerLevel::Perfect);
         QByteArray ann = NewPlayerSection("Ann (C)", true);
         ann.replace("Computer=1\n", "Computer=1\nPerfect=1\n");
         QCOMPARE(ReadAll(PlayerFile()), NewPlayerSection("Bob", false) + "\n" + NewPlayerSection("Zed", true) + "\n"
@@ -164,8 +164,8 @@ private slots:
         QVERIFY(!f->ComputerPlayer->isChecked());
         QVERIFY(!f->PlaysPerfectly->isChecked() && !f->PlaysPerfectly->isEnabled());
         PlayerRoster again(PlayerFile());
-        QVERIFY(again.FindPlayer("Ann (C)", false)->Perfect);
-        QVERIFY(!again.FindPlayer("Zed", false)->Perfect);
+        QVERIFY(again.FindPlayer("Ann (C)", false)->Level == ComputerLevel::Perfect);
+        QVERIFY(again.FindPlayer("Zed", false)->Level != ComputerLevel::Perfect);
     }
 
     void addTrimsSpacesAndTabs_data()

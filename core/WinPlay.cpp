@@ -1,0 +1,754 @@
+#include "core/WinPlay.h"
+
+#include <algorithm>
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <numeric>
+#include <thread>
+#include <unordered_map>
+
+#include "core/Limits.h"
+#include "core/PerfectPlayDetail.h"
+
+using namespace perfect_detail;
+
+// How it is computed.
+//
+// A turn state is (filled lines, upper sum capped at 63, Quinrol holds 50), as in the
+// perfect-play table; entering roll r on an empty line gains its points, the upper
+// bonus when the upper sum reaches 63 with it, and the 100-point Quinrol bonus. A turn
+// is solved for any value of its outcomes with the table's own two roll-stage passes:
+// the value of every roll after the third roll is the best of its entries, and the
+// passes give the value of every keep after the second and the first roll.
+//
+// The final of a perfect player is carried forward: from the start state, every state
+// reachable holds the distribution of the points gained so far, and each turn moves
+// it on by the outcomes of the turn under the table's best moves (kept dice, then the
+// line). The chance to win of a player who plays to win is carried backward: with the
+// final total F his chance is W(F) against the others, and the value of a state with
+// total T so far is that of the turn whose outcomes are worth the value of the next
+// state at T plus the gain, so each turn maximises the chance itself.
+
+namespace {
+
+constexpr int NoKeep = -1;
+
+struct Key {
+    int Mask = 0;
+    int Upper = 0;     // capped at 63
+    int Holds50 = 0;
+    std::uint32_t Code() const { return static_cast<std::uint32_t>(Mask | (Upper << 13) | (Holds50 << 19)); }
+    bool Full() const { return Mask == FullMask; }
+    int Left() const { return LineCount - std::popcount(static_cast<unsigned>(Mask)); }
+};
+
+bool KeyOf(const ScoreSheet& sheet, Key& key)
+{
+    for (int line = 0; line < LineCount; ++line)
+        if (LineFilled(sheet, line))
+            key.Mask |= 1 << line;
+    key.Holds50 = sheet.Entries[QuinrolLine] == 50 ? 1 : 0;
+    key.Upper = std::clamp<int>(UpperSum(sheet), 0, UpperCap);
+    return Layout().SumIndex[key.Mask & 63][key.Upper] >= 0;
+}
+
+double TableRemaining(const std::vector<double>& values, const Key& k)
+{
+    const StateLayout& layout = Layout();
+    return values[layout.Offset[k.Mask * 2 + k.Holds50] + layout.SumIndex[k.Mask & 63][k.Upper]];
+}
+
+// The outcomes of entering each roll on each empty line of a state.
+struct Entries {
+    Key From;
+    int Count = 0;
+    std::array<int, LineCount> Line{};
+    // [roll][i]: points gained, and the state after, for the i-th empty line
+    std::array<std::array<std::int16_t, LineCount>, RollCount> Gain{};
+    std::array<std::array<Key, LineCount>, RollCount> Next{};
+
+    Entries(const Key& from, JokerRule rule) : From(from)
+    {
+        const RollScores& scores = Scores(rule);
+        const int q = !(from.Mask & QuinrolBit) ? QuinrolEmpty : from.Holds50 ? QuinrolFifty : QuinrolZero;
+        for (int line = 0; line < LineCount; ++line)
+            if (!((from.Mask >> line) & 1))
+                Line[Count++] = line;
+        for (int r = 0; r < RollCount; ++r) {
+            const int five = scores.FiveFace[r];
+            const int faceFilled = five && ((from.Mask >> (five - 1)) & 1);
+            const auto& points = scores.Points[q][faceFilled][r];
+            for (int i = 0; i < Count; ++i) {
+                const int line = Line[i];
+                int gain = points[line] + scores.Bonus[q][r];
+                Key next = from;
+                next.Mask |= 1 << line;
+                if (line <= Sixes) {
+                    if (from.Upper < UpperCap && from.Upper + points[line] >= UpperCap)
+                        gain += 35;
+                    next.Upper = std::min(UpperCap, from.Upper + points[line]);
+                }
+                if (line == QuinrolLine && points[line] == 50)
+                    next.Holds50 = 1;
+                if ((next.Mask & 63) == 63)
+                    next.Upper = UpperCap;   // the table no longer tells upper sums apart
+                Gain[r][i] = static_cast<std::int16_t>(gain);
+                Next[r][i] = next;
+            }
+        }
+    }
+};
+
+// Keep values of one turn.
+struct TurnStages {
+    using Stage = std::array<double, KeepCount>;
+    Stage Before3;   // keeps before the third roll; roll slots: the best entry
+    Stage Before2;   // keeps before the second roll; roll slots: the best after it
+    double Start = 0.0;
+
+    double At(const Stage& a, int k) const { return a[k]; }
+
+    // best[r]: the value of the best entry of roll r.
+    explicit TurnStages(const std::array<double, RollCount>& best)
+    {
+        std::copy(best.begin(), best.end(), Before3.begin() + FirstRoll);
+        ExpectationPass(Before3.data(), 1, 1);
+        Before2 = Before3;
+        BestKeepPass(Before2.data(), 1, 1);
+        ExpectationPass(Before2.data(), 1, 1);
+        Stage first = Before2;
+        BestKeepPass(first.data(), 1, 1);
+        ExpectationPass(first.data(), 1, 1);
+        Start = first[0];
+    }
+};
+
+// Every keep a roll allows, all five included.
+const std::array<std::vector<std::int16_t>, RollCount>& SubKeeps()
+{
+    static const auto subs = [] {
+        std::array<std::vector<std::int16_t>, RollCount> s;
+        const KeepSpace& keeps = Keeps();
+        for (int r = 0; r < RollCount; ++r) {
+            const auto& c = keeps.Count[FirstRoll + r];
+            std::array<std::uint8_t, 6> k{};
+            const auto visit = [&](auto&& self, int f) -> void {
+                if (f == 6) {
+                    s[r].push_back(static_cast<std::int16_t>(keeps.IndexOf(k)));
+                    return;
+                }
+                for (int n = c[f]; n >= 0; --n) {
+                    k[f] = static_cast<std::uint8_t>(n);
+                    self(self, f + 1);
+                }
+            };
+            visit(visit, 0);   // all five first: of equal values, the entry is kept
+        }
+        return s;
+    }();
+    return subs;
+}
+
+// Mass on keeps rolled out: every die not kept shows each face with 1/6.
+void RollOut(std::vector<double>& mass)
+{
+    const KeepSpace& keeps = Keeps();
+    for (int k = 0; k < FirstRoll; ++k) {
+        const double m = mass[k];
+        if (m == 0.0)
+            continue;
+        mass[k] = 0.0;
+        for (int f = 0; f < 6; ++f)
+            mass[keeps.Add[k][f]] += m / 6.0;
+    }
+}
+
+// Mass of every roll moved to the best keep the stage's values allow.
+void KeepBest(std::vector<double>& mass, const TurnStages& t, const TurnStages::Stage& stage)
+{
+    std::vector<double> kept(KeepCount, 0.0);
+    const auto& subs = SubKeeps();
+    for (int r = 0; r < RollCount; ++r) {
+        const double m = mass[FirstRoll + r];
+        if (m == 0.0)
+            continue;
+        int best = subs[r][0];
+        for (const std::int16_t k : subs[r])
+            if (t.At(stage, k) > t.At(stage, best))
+                best = k;
+        kept[best] += m;
+    }
+    mass = kept;
+}
+
+// One outcome of a turn: the state after it and the points it gained.
+struct Outcome {
+    Key Next;
+    int Gain = 0;
+    double P = 0.0;
+};
+
+// The outcomes of the rest of a turn: from keep `keep` before roll `roll` (2 or 3), or
+// from the start (keep none before roll 1), with the best moves by `best` (the value
+// of every entry of every roll: best[r][i]).
+std::vector<Outcome> TurnOutcomes(const Entries& e, const std::array<std::array<double, LineCount>, RollCount>& value,
+                                  int keep, int roll)
+{
+    std::array<double, RollCount> best{};
+    std::array<int, RollCount> line{};
+    for (int r = 0; r < RollCount; ++r) {
+        best[r] = -1e300;
+        for (int i = 0; i < e.Count; ++i)
+            if (value[r][i] > best[r]) {
+                best[r] = value[r][i];
+                line[r] = i;
+            }
+    }
+    const TurnStages t(best);
+    std::vector<double> mass(KeepCount, 0.0);
+    mass[keep] = 1.0;
+    for (; roll <= 3; ++roll) {
+        RollOut(mass);
+        if (roll < 3)
+            KeepBest(mass, t, roll == 1 ? t.Before2 : t.Before3);
+    }
+    std::map<std::pair<std::uint32_t, int>, Outcome> merged;
+    for (int r = 0; r < RollCount; ++r) {
+        const double m = mass[FirstRoll + r];
+        if (m == 0.0)
+            continue;
+        const Key& next = e.Next[r][line[r]];
+        Outcome& o = merged[{next.Code(), e.Gain[r][line[r]]}];
+        o.Next = next;
+        o.Gain = e.Gain[r][line[r]];
+        o.P += m;
+    }
+    std::vector<Outcome> out;
+    out.reserve(merged.size());
+    for (auto& [k, o] : merged)
+        out.push_back(o);
+    return out;
+}
+
+// The values of every entry under perfect play: points gained plus the table's
+// expected points to come after it.
+std::array<std::array<double, LineCount>, RollCount> PerfectValues(const Entries& e, const std::vector<double>& values)
+{
+    std::array<std::array<double, LineCount>, RollCount> v{};
+    for (int r = 0; r < RollCount; ++r)
+        for (int i = 0; i < e.Count; ++i)
+            v[r][i] = e.Gain[r][i] + (e.Next[r][i].Full() ? 0.0 : TableRemaining(values, e.Next[r][i]));
+    return v;
+}
+
+// ---------------------------------------------------------------- the variance of perfect play
+
+// E[R^2] of the points R still to come under perfect play, for every turn state of the
+// table, worked out backward as the table's values are (the moves are the table's).
+struct Moments {
+    const PerfectTable* Table = nullptr;
+    const double* Data = nullptr;
+    std::vector<double> Second;
+};
+
+std::mutex MomentsLock;
+Moments TheMoments;
+
+Key KeyAt(int mask, int holds50, int sumIndex)
+{
+    Key k;
+    k.Mask = mask;
+    k.Holds50 = holds50;
+    k.Upper = (mask & 63) == 63 ? UpperCap : Layout().Sums[mask & 63][sumIndex];
+    return k;
+}
+
+double SecondMoment(const std::vector<double>& second, const Key& k)
+{
+    if (k.Full())
+        return 0.0;
+    const StateLayout& layout = Layout();
+    return second[layout.Offset[k.Mask * 2 + k.Holds50] + layout.SumIndex[k.Mask & 63][k.Upper]];
+}
+
+// E[R^2] of one state, from those of the states after it.
+double SolveMoment(const PerfectTable& table, const std::vector<double>& values, const std::vector<double>& second,
+                   const Key& key)
+{
+    const KeepSpace& keeps = Keeps();
+    const Entries e(key, table.Rule());
+    const auto value = PerfectValues(e, values);
+    std::array<double, KeepCount> a{}, s{};
+    for (int r = 0; r < RollCount; ++r) {
+        int bi = 0;
+        for (int i = 1; i < e.Count; ++i)
+            if (value[r][i] > value[r][bi])
+                bi = i;
+        const Key& next = e.Next[r][bi];
+        const double g = e.Gain[r][bi];
+        const double m = next.Full() ? 0.0 : TableRemaining(values, next);
+        a[FirstRoll + r] = value[r][bi];
+        s[FirstRoll + r] = g * g + 2 * g * m + SecondMoment(second, next);
+    }
+    // Three rolls: expectation, the best keep carrying its moment, and so on.
+    for (int pass = 0; pass < 3; ++pass) {
+        ExpectationPass(a.data(), 1, 1);
+        ExpectationPass(s.data(), 1, 1);
+        if (pass == 2)
+            break;
+        for (int k = 1; k < KeepCount; ++k)
+            for (int f = 0; f < 6; ++f) {
+                const int sub = keeps.Sub[k][f];
+                if (sub >= 0 && a[sub] > a[k]) {
+                    a[k] = a[sub];
+                    s[k] = s[sub];
+                }
+            }
+    }
+    return s[0];
+}
+
+const std::vector<double>& SecondMoments(const PerfectTable& table)
+{
+    std::lock_guard<std::mutex> hold(MomentsLock);
+    const std::vector<double>& values = TableValues(table);
+    if (TheMoments.Table == &table && TheMoments.Data == values.data())
+        return TheMoments.Second;
+    const StateLayout& layout = Layout();
+    std::vector<double> second(layout.Total, 0.0);
+    // A turn fills one line: the states of one number of filled lines are solved side
+    // by side, from the fullest sheets back.
+    std::vector<std::vector<int>> levels(LineCount);
+    for (int mask = 0; mask < FullMask; ++mask)
+        levels[std::popcount(static_cast<unsigned>(mask))].push_back(mask);
+    const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    for (int filled = LineCount - 1; filled >= 0; --filled) {
+        const std::vector<int>& level = levels[filled];
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t i = next++; i < level.size(); i = next++) {
+                const int mask = level[i];
+                const int width = static_cast<int>(layout.Sums[mask & 63].size());
+                for (int holds50 = 0; holds50 <= ((mask & QuinrolBit) ? 1 : 0); ++holds50)
+                    for (int j = 0; j < width; ++j)
+                        second[layout.Offset[mask * 2 + holds50] + j] =
+                            SolveMoment(table, values, second, KeyAt(mask, holds50, j));
+            }
+        };
+        std::vector<std::thread> pool;
+        for (int w = 1; w < std::min<int>(threads, static_cast<int>(level.size())); ++w)
+            pool.emplace_back(work);
+        work();
+        for (std::thread& th : pool)
+            th.join();
+    }
+    TheMoments.Table = &table;
+    TheMoments.Data = values.data();
+    TheMoments.Second = std::move(second);
+    return TheMoments.Second;
+}
+
+ScoreDistribution Normal(double mean, double variance)
+{
+    ScoreDistribution d;
+    d.Exact = false;
+    const double sd = std::sqrt(std::max(variance, 0.0));
+    if (sd < 0.5) {
+        d.Low = static_cast<int>(std::lround(mean));
+        d.P = {1.0};
+        return d;
+    }
+    d.Low = static_cast<int>(std::floor(mean - 6 * sd));
+    const int high = static_cast<int>(std::ceil(mean + 6 * sd));
+    double sum = 0.0;
+    for (int x = d.Low; x <= high; ++x) {
+        const double z = (x - mean) / sd;
+        d.P.push_back(std::exp(-0.5 * z * z));
+        sum += d.P.back();
+    }
+    for (double& p : d.P)
+        p /= sum;
+    return d;
+}
+
+// ---------------------------------------------------------------- a perfect player's final
+
+// The points a perfect player still gains from `start`, exactly.
+std::vector<double> ExactGains(const PerfectTable& table, const Key& start)
+{
+    const std::vector<double>& values = TableValues(table);
+    std::unordered_map<std::uint32_t, std::pair<Key, std::vector<double>>> level;
+    level[start.Code()] = {start, {1.0}};
+    for (int left = start.Left(); left > 0; --left) {
+        std::unordered_map<std::uint32_t, std::pair<Key, std::vector<double>>> next;
+        for (auto& [code, item] : level) {
+            const Entries e(item.first, table.Rule());
+            const std::vector<Outcome> outcomes = TurnOutcomes(e, PerfectValues(e, values), 0, 1);
+            const std::vector<double>& dist = item.second;
+            for (const Outcome& o : outcomes) {
+                auto& [key, into] = next[o.Next.Code()];
+                key = o.Next;
+                if (into.size() < dist.size() + o.Gain)
+                    into.resize(dist.size() + o.Gain, 0.0);
+                for (std::size_t x = 0; x < dist.size(); ++x)
+                    into[x + o.Gain] += dist[x] * o.P;
+            }
+        }
+        level = std::move(next);
+    }
+    std::vector<double> total;
+    for (auto& [code, item] : level) {
+        if (total.size() < item.second.size())
+            total.resize(item.second.size(), 0.0);
+        for (std::size_t x = 0; x < item.second.size(); ++x)
+            total[x] += item.second[x];
+    }
+    return total;
+}
+
+ScoreDistribution FinalsFrom(const PerfectTable& table, const Key& key, int total)
+{
+    ScoreDistribution d;
+    if (key.Full()) {
+        d.Low = total;
+        d.P = {1.0};
+        return d;
+    }
+    if (key.Left() > ExactLines) {
+        const double mean = TableRemaining(TableValues(table), key);
+        const double second = SecondMoment(SecondMoments(table), key);
+        d = Normal(total + mean, second - mean * mean);
+        return d;
+    }
+    d.Low = total;
+    d.P = ExactGains(table, key);
+    return d;
+}
+
+// A distribution with an independent normal of mean 0 and `variance` added.
+ScoreDistribution AddNoise(const ScoreDistribution& d, double variance)
+{
+    if (variance <= 0.0)
+        return d;
+    const ScoreDistribution n = Normal(0.0, variance);
+    ScoreDistribution out;
+    out.Exact = false;
+    out.Low = d.Low + n.Low;
+    out.P.assign(d.P.size() + n.P.size() - 1, 0.0);
+    for (std::size_t i = 0; i < d.P.size(); ++i)
+        if (d.P[i] != 0.0)
+            for (std::size_t j = 0; j < n.P.size(); ++j)
+                out.P[i + j] += d.P[i] * n.P[j];
+    return out;
+}
+
+// W(F) for F from Low on: the chance to win with a final F against the others.
+struct WinTable {
+    int Low = 0;
+    std::vector<double> W;
+    double operator()(int f) const
+    {
+        if (W.empty())
+            return 1.0;
+        const int i = std::clamp(f - Low, 0, static_cast<int>(W.size()) - 1);
+        return W[i];
+    }
+};
+
+// A distribution with its running sums, for the chance of being below a figure.
+struct Cumulative {
+    const ScoreDistribution* D = nullptr;
+    std::vector<double> Below;   // Below[i]: chance of less than Low + i
+    explicit Cumulative(const ScoreDistribution& d) : D(&d), Below(d.P.size() + 1, 0.0)
+    {
+        for (std::size_t i = 0; i < d.P.size(); ++i)
+            Below[i + 1] = Below[i] + d.P[i];
+    }
+    double Less(int f) const
+    {
+        const int i = std::clamp(f - D->Low, 0, static_cast<int>(D->P.size()));
+        return Below[i];
+    }
+};
+
+// The share of a player with final f among the others: ahead of all, or tied with k
+// of them and ahead of the rest for 1 / (k + 1).
+double ShareAt(const std::vector<Cumulative>& others, int f)
+{
+    // c[k]: the chance that exactly k others tie at f and the rest are below.
+    std::array<double, MaxPlayers + 1> c{};
+    c[0] = 1.0;
+    std::size_t n = 0;
+    for (const Cumulative& o : others) {
+        const double below = o.Less(f);
+        const double equal = o.D->At(f);
+        for (std::size_t k = n + 1; k-- > 0;) {
+            c[k + 1] += c[k] * equal;
+            c[k] *= below;
+        }
+        ++n;
+    }
+    double share = 0.0;
+    for (std::size_t k = 0; k <= n; ++k)
+        share += c[k] / static_cast<double>(k + 1);
+    return share;
+}
+
+WinTable MakeWinTable(const WinSituation& w, const PerfectTable& table)
+{
+    // The games still to come after this one add the same spread to every player; the
+    // others' finals take it twice, once for them and once for this player.
+    double noise = 0.0;
+    if (w.GamesAfter > 0) {
+        const double mean = table.ExpectedScore();
+        const double second = SecondMoment(SecondMoments(table), Key{});
+        noise = 2.0 * w.GamesAfter * (second - mean * mean);
+    }
+    std::vector<ScoreDistribution> spread;
+    spread.reserve(w.Others.size());
+    for (const ScoreDistribution& o : w.Others)
+        spread.push_back(AddNoise(o, noise));
+    std::vector<Cumulative> others;
+    int low = 0, high = 0;
+    bool first = true;
+    for (const ScoreDistribution& o : spread) {
+        if (o.P.empty())
+            continue;
+        others.emplace_back(o);
+        const int lo = o.Low - w.SeriesBefore, hi = o.Low + static_cast<int>(o.P.size()) - w.SeriesBefore;
+        low = first ? lo : std::min(low, lo);
+        high = first ? hi : std::max(high, hi);
+        first = false;
+    }
+    WinTable t;
+    if (others.empty())
+        return t;
+    t.Low = low - 1;
+    for (int f = t.Low; f <= high + 1; ++f)
+        t.W.push_back(ShareAt(others, f + w.SeriesBefore));
+    return t;
+}
+
+// ---------------------------------------------------------------- playing to win
+
+// The chance to win of the states of the player's last turns, with total T so far.
+class WinSearch {
+public:
+    WinSearch(const PerfectTable& table, WinTable win) : Table(table), Win(std::move(win)) {}
+
+    double Value(const Key& k, int total)
+    {
+        if (k.Full())
+            return Win(total);
+        const std::uint64_t code = (static_cast<std::uint64_t>(k.Code()) << 16) | static_cast<std::uint16_t>(total);
+        const auto found = Memo.find(code);
+        if (found != Memo.end())
+            return found->second;
+        const Entries& e = EntriesOf(k);
+        const TurnStages t(BestEntries(e, total));
+        Memo.emplace(code, t.Start);
+        return t.Start;
+    }
+
+    const Entries& EntriesOf(const Key& k)
+    {
+        auto found = Cache.find(k.Code());
+        if (found == Cache.end())
+            found = Cache.emplace(k.Code(), std::make_unique<Entries>(k, Table.Rule())).first;
+        return *found->second;
+    }
+
+    std::array<std::array<double, LineCount>, RollCount> EntryValues(const Entries& e, int total)
+    {
+        std::array<std::array<double, LineCount>, RollCount> v{};
+        for (int r = 0; r < RollCount; ++r)
+            for (int i = 0; i < e.Count; ++i)
+                v[r][i] = Value(e.Next[r][i], total + e.Gain[r][i]);
+        return v;
+    }
+
+    std::array<double, RollCount> BestEntries(const Entries& e, int total)
+    {
+        const auto v = EntryValues(e, total);
+        std::array<double, RollCount> best{};
+        for (int r = 0; r < RollCount; ++r)
+            best[r] = *std::max_element(v[r].begin(), v[r].begin() + e.Count);
+        return best;
+    }
+
+private:
+    const PerfectTable& Table;
+    WinTable Win;
+    std::unordered_map<std::uint64_t, double> Memo;
+    std::unordered_map<std::uint32_t, std::unique_ptr<Entries>> Cache;
+};
+
+// The chance of a final distribution against W.
+double ChanceOf(const ScoreDistribution& d, const WinTable& w)
+{
+    double c = 0.0;
+    for (std::size_t i = 0; i < d.P.size(); ++i)
+        c += d.P[i] * w(d.Low + static_cast<int>(i));
+    return c;
+}
+
+// The chance of the outcomes of a turn, each followed by perfect play.
+double ChanceOfOutcomes(const PerfectTable& table, const std::vector<Outcome>& outcomes, int total, const WinTable& w)
+{
+    double c = 0.0;
+    for (const Outcome& o : outcomes)
+        c += o.P * ChanceOf(FinalsFrom(table, o.Next, total + o.Gain), w);
+    return c;
+}
+
+int RollIndex(const std::array<int16, 6>& faces)
+{
+    std::array<std::uint8_t, 6> count{};
+    for (int die = 1; die <= 5; ++die)
+        ++count[faces[die] - 1];
+    return Keeps().IndexOf(count) - FirstRoll;
+}
+
+int KeepIndex(const PerfectChoice& c, const std::array<int16, 6>& faces)
+{
+    std::array<std::uint8_t, 6> kept{};
+    for (int die = 1; die <= 5; ++die)
+        if (!c.ReRoll[die])
+            ++kept[faces[die] - 1];
+    return Keeps().IndexOf(kept);
+}
+
+} // namespace
+
+double ScoreDistribution::Mean() const
+{
+    double m = 0.0;
+    for (std::size_t i = 0; i < P.size(); ++i)
+        m += P[i] * (Low + static_cast<double>(i));
+    return m;
+}
+
+double ScoreDistribution::Deviation() const
+{
+    const double m = Mean();
+    double v = 0.0;
+    for (std::size_t i = 0; i < P.size(); ++i)
+        v += P[i] * (Low + static_cast<double>(i) - m) * (Low + static_cast<double>(i) - m);
+    return std::sqrt(v);
+}
+
+double ScoreDistribution::At(int points) const
+{
+    const int i = points - Low;
+    return i >= 0 && i < static_cast<int>(P.size()) ? P[i] : 0.0;
+}
+
+ScoreDistribution PerfectFinals(const PerfectTable& table, const ScoreSheet& sheet)
+{
+    Key key;
+    if (table.Empty() || !KeyOf(sheet, key))
+        return {};
+    return FinalsFrom(table, key, GameTotal(sheet));
+}
+
+ScoreDistribution SeriesFinals(const PerfectTable& table, const ScoreSheet& sheet, int seriesBefore)
+{
+    ScoreDistribution d = PerfectFinals(table, sheet);
+    d.Low += seriesBefore;
+    return d;
+}
+
+std::vector<double> WinChances(const std::vector<ScoreDistribution>& finals)
+{
+    std::vector<double> out(finals.size(), 0.0);
+    for (std::size_t p = 0; p < finals.size(); ++p) {
+        std::vector<Cumulative> others;
+        for (std::size_t q = 0; q < finals.size(); ++q)
+            if (q != p && !finals[q].P.empty())
+                others.emplace_back(finals[q]);
+        const ScoreDistribution& me = finals[p];
+        for (std::size_t i = 0; i < me.P.size(); ++i)
+            if (me.P[i] != 0.0)
+                out[p] += me.P[i] * ShareAt(others, me.Low + static_cast<int>(i));
+    }
+    return out;
+}
+
+double WinChanceAtTurnStart(const PerfectTable& table, const WinSituation& w)
+{
+    Key key;
+    if (table.Empty() || !KeyOf(w.Sheet, key))
+        return 0.0;
+    const WinTable win = MakeWinTable(w, table);
+    const int total = GameTotal(w.Sheet);
+    if (key.Left() <= WinTurns) {
+        WinSearch search(table, win);
+        return search.Value(key, total);
+    }
+    return ChanceOf(FinalsFrom(table, key, total), win);
+}
+
+std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituation& w, int16 rollCount,
+                                     const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices)
+{
+    std::vector<double> out;
+    Key key;
+    if (table.Empty() || rollCount < 1 || rollCount > 3 || !KeyOf(w.Sheet, key) || key.Full())
+        return out;
+    for (int die = 1; die <= 5; ++die)
+        if (faces[die] < 1 || faces[die] > 6)
+            return out;
+    const WinTable win = MakeWinTable(w, table);
+    const int total = GameTotal(w.Sheet);
+    const int roll = RollIndex(faces);
+    const std::vector<double>& values = TableValues(table);
+
+    if (key.Left() <= WinTurns) {
+        WinSearch search(table, win);
+        const Entries& e = search.EntriesOf(key);
+        const auto entryValue = search.EntryValues(e, total);
+        std::array<double, RollCount> best{};
+        for (int r = 0; r < RollCount; ++r)
+            best[r] = *std::max_element(entryValue[r].begin(), entryValue[r].begin() + e.Count);
+        const TurnStages t(best);
+        for (const PerfectChoice& c : choices) {
+            if (c.Score) {
+                const int i = static_cast<int>(std::find(e.Line.begin(), e.Line.begin() + e.Count, c.Line) - e.Line.begin());
+                out.push_back(i < e.Count ? entryValue[roll][i] : 0.0);
+            } else {
+                const int k = KeepIndex(c, faces);
+                out.push_back(t.At(rollCount == 1 ? t.Before2 : t.Before3, k));
+            }
+        }
+        return out;
+    }
+
+    // Before the last turns: perfect play after the choice.
+    const Entries e(key, table.Rule());
+    const auto perfect = PerfectValues(e, values);
+    for (const PerfectChoice& c : choices) {
+        if (c.Score) {
+            const int i = static_cast<int>(std::find(e.Line.begin(), e.Line.begin() + e.Count, c.Line) - e.Line.begin());
+            if (i >= e.Count) {
+                out.push_back(0.0);
+                continue;
+            }
+            out.push_back(ChanceOf(FinalsFrom(table, e.Next[roll][i], total + e.Gain[roll][i]), win));
+        } else {
+            const auto outcomes = TurnOutcomes(e, perfect, KeepIndex(c, faces), rollCount + 1);
+            out.push_back(ChanceOfOutcomes(table, outcomes, total, win));
+        }
+    }
+    return out;
+}
+
+std::size_t WinPlayBytes()
+{
+    std::lock_guard<std::mutex> hold(MomentsLock);
+    return TheMoments.Second.capacity() * sizeof(double);
+}

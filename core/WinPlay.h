@@ -1,0 +1,69 @@
+#pragma once
+#include <vector>
+
+#include "core/PerfectPlay.h"
+
+// Playing to win: the chance of each player to finish ahead of the others, and the
+// moves that make one's own chance as large as it can be.
+//
+// A player's final Grand Total is a random figure with a distribution. For a player
+// who plays perfectly from the start of a turn it is worked out over every sheet his
+// empty lines can still reach (exactly, while few lines are left), and the players'
+// finals are independent, so the chance of each to finish ahead follows from them.
+// A player who plays to win does better than that over his own last turns: there the
+// chance itself is maximised exactly, turn by turn, against the others' distributions.
+
+// The distribution of a whole number of points.
+struct ScoreDistribution {
+    int Low = 0;               // points of P[0]
+    std::vector<double> P;     // P[i]: probability of Low + i points
+    bool Exact = true;         // false: a normal approximation by mean and variance
+    double Mean() const;
+    double Deviation() const;
+    double At(int points) const;
+};
+
+// Empty lines up to which a perfect player's final is worked out exactly; with more,
+// it is approximated by a normal distribution with the exact mean and variance of
+// perfect play (rounded to whole points).
+constexpr int ExactLines = 5;
+
+// The final Grand Total of the game of `sheet` when its player plays perfectly from the
+// start of a turn, the points on the sheet included. A full sheet gives its Grand Total
+// for certain. Empty for a sheet no game can reach or an empty table.
+ScoreDistribution PerfectFinals(const PerfectTable& table, const ScoreSheet& sheet);
+
+// The chance of each player to win, given independent distributions of what decides
+// (series totals, or game totals): ahead of all the others, a tie shared equally
+// among those tied. The chances add up to one.
+std::vector<double> WinChances(const std::vector<ScoreDistribution>& finals);
+
+// The situation of one player among others, for the chance to win.
+struct WinSituation {
+    ScoreSheet Sheet;                        // the player's sheet in the game in play
+    int SeriesBefore = 0;                    // his series total of the games before it
+    std::vector<ScoreDistribution> Others;   // the others' final series totals
+    int GamesAfter = 0;                      // games of the series still to come after this one
+};
+
+// The others' finals as WinSituation wants them: each one's final of the game in
+// play under perfect play plus the series total of his games before it.
+ScoreDistribution SeriesFinals(const PerfectTable& table, const ScoreSheet& sheet, int seriesBefore);
+
+// The chance of the player to win at the start of his turn, playing to win for the
+// rest of the game (exactly over his last WinTurns turns, perfectly before them).
+double WinChanceAtTurnStart(const PerfectTable& table, const WinSituation& w);
+
+// Own turns, counted back from the last, over which a player who plays to win
+// maximises his chance exactly.
+constexpr int WinTurns = 3;
+
+// The chance to win of every choice in `choices` (as RankChoices lists them for
+// sheet, rollCount and faces), in the same order: exactly with the best play to win
+// after it over the player's last WinTurns turns; before them with perfect play after
+// it. Empty when the call makes no sense (as for RankChoices).
+std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituation& w, int16 rollCount,
+                                     const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices);
+
+// Memory the moment table for the approximations holds, in bytes (0 before its first use).
+std::size_t WinPlayBytes();

@@ -1,0 +1,266 @@
+// The chance to win and the player who plays to win, against figures worked out here
+// another way: by enumerating every roll of every die as it falls.
+#include <QtTest>
+
+#include <functional>
+#include <map>
+
+#include "DiceFixture.h"
+#include "core/WinPlay.h"
+
+namespace {
+
+const PerfectTable& Table()
+{
+    static const PerfectTable t = PerfectTable::Build();
+    return t;
+}
+
+// Every line filled except those given as empty (-1); the values add up as given.
+ScoreSheet Filled(std::initializer_list<std::pair<int, int>> lines)
+{
+    ScoreSheet s;
+    s.Entries = {3, 6, 9, 12, 15, 18, 20, 20, 25, 30, 40, 0, 20};   // upper sum 63 with the bonus
+    for (auto [line, value] : lines)
+        s.Entries[line] = static_cast<int16>(value);
+    return s;
+}
+
+ScoreDistribution Certain(int points)
+{
+    ScoreDistribution d;
+    d.Low = points;
+    d.P = {1.0};
+    return d;
+}
+
+// The chance to win of the best play over the rest of the game, by brute force: the
+// dice kept are every subset of the five dice in order, the dice rolled every sequence
+// of faces, and the final is scored against `win`. Rolls are remembered by their
+// sorted faces.
+class BruteForce {
+public:
+    explicit BruteForce(std::function<double(int)> win) : Win(std::move(win)) {}
+
+    double TurnStart(const ScoreSheet& sheet)
+    {
+        bool full = true;
+        for (int line = 0; line < LineCount; ++line)
+            full = full && LineFilled(sheet, line);
+        if (full)
+            return Win(GameTotal(sheet));
+        return Rolled(sheet, {}, 1);
+    }
+
+    // The expected value of rolling the dice not in `kept` (their faces) as roll `roll`.
+    double Rolled(const ScoreSheet& sheet, std::vector<int16> kept, int roll)
+    {
+        std::sort(kept.begin(), kept.end());
+        const std::string key = Code(sheet, kept, roll, 'R');
+        if (const auto found = Memo.find(key); found != Memo.end())
+            return found->second;
+        double value = 0.0;
+        if (kept.size() == 5) {
+            DiceFaces faces{};
+            for (int d = 1; d <= 5; ++d)
+                faces[d] = kept[d - 1];
+            value = After(sheet, faces, roll);
+        } else {
+            for (int16 f = 1; f <= 6; ++f) {
+                std::vector<int16> more = kept;
+                more.push_back(f);
+                value += Rolled(sheet, more, roll) / 6.0;
+            }
+        }
+        Memo[key] = value;
+        return value;
+    }
+
+    // The value of entering the faces on `line`.
+    double Enter(const ScoreSheet& sheet, const DiceFaces& faces, int line)
+    {
+        DiceTally t;
+        AnalyseRoll(t, faces, sheet, 1, 3, nullptr);
+        ScoreSheet next = sheet;
+        next.Entries[line] = DiceScore(t, next, line, true);
+        return TurnStart(next);
+    }
+
+    // The best choice after roll `roll` showing `faces`: every line, and every subset
+    // of the dice kept (all five is scoring now).
+    double After(const ScoreSheet& sheet, const DiceFaces& faces, int roll)
+    {
+        double best = -1.0;
+        for (int line = 0; line < LineCount; ++line)
+            if (!LineFilled(sheet, line))
+                best = std::max(best, Enter(sheet, faces, line));
+        if (roll < 3)
+            for (int mask = 0; mask < 31; ++mask) {
+                std::vector<int16> kept;
+                for (int d = 1; d <= 5; ++d)
+                    if ((mask >> (d - 1)) & 1)
+                        kept.push_back(faces[d]);
+                best = std::max(best, Rolled(sheet, kept, roll + 1));
+            }
+        return best;
+    }
+
+private:
+    static std::string Code(const ScoreSheet& s, const std::vector<int16>& dice, int roll, char kind)
+    {
+        std::string c(1, kind);
+        for (int16 e : s.Entries)
+            c += std::to_string(e) + ',';
+        c += std::to_string(s.QuinrolBonus) + '/';
+        for (int16 d : dice)
+            c += static_cast<char>('0' + d);
+        return c + '/' + std::to_string(roll);
+    }
+
+    std::function<double(int)> Win;
+    std::map<std::string, double> Memo;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(ScoreSheet)
+
+class TestWinPlay : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Against a known total (the other player has finished), the chance of the best play
+    // over the last one or two turns is that of trying every move.
+    void lastTurnsAgainstAKnownTotal_data()
+    {
+        QTest::addColumn<ScoreSheet>("sheet");
+        QTest::addColumn<int>("toBeat");
+        const ScoreSheet chance = Filled({{Chance, -1}});
+        const int base = GameTotal(chance);
+        QTest::newRow("Chance left, 20 to make") << chance << base + 20;
+        QTest::newRow("Chance left, 27 to make") << chance << base + 27;
+        QTest::newRow("Quinrol left, any of it wins") << Filled({{QuinrolLine, -1}}) << int(GameTotal(Filled({{QuinrolLine, -1}})));
+        QTest::newRow("Sixes left, bonus at stake") << Filled({{Sixes, -1}, {Fives, 10}}) << int(GameTotal(Filled({{Sixes, -1}, {Fives, 10}}))) + 20;
+        const ScoreSheet two = Filled({{FullHouse, -1}, {LargeStraight, -1}});
+        QTest::newRow("Full House and Large Straight, 40 to make") << two << int(GameTotal(two)) + 40;
+        QTest::newRow("Full House and Large Straight, 60 to make") << two << int(GameTotal(two)) + 60;
+    }
+    void lastTurnsAgainstAKnownTotal()
+    {
+        QFETCH(ScoreSheet, sheet);
+        QFETCH(int, toBeat);
+        WinSituation w;
+        w.Sheet = sheet;
+        w.Others = {Certain(toBeat)};
+        BruteForce brute([&](int f) { return f > toBeat ? 1.0 : f == toBeat ? 0.5 : 0.0; });
+        const double expected = brute.TurnStart(sheet);
+        QCOMPARE_GE(expected, 0.01);   // a situation with something at stake
+        QVERIFY(std::abs(WinChanceAtTurnStart(Table(), w) - expected) < 1e-9);
+
+        // After a roll, each choice's chance is that of the choice tried by hand.
+        const DiceFaces faces = Faces("6-6-5-2-1");
+        const std::vector<PerfectChoice> ranked = RankChoices(Table(), sheet, 2, faces);
+        const std::vector<double> chances = ChoiceWinChances(Table(), w, 2, faces, ranked);
+        QCOMPARE(chances.size(), ranked.size());
+        for (std::size_t i = 0; i < ranked.size(); ++i) {
+            double byHand;
+            if (ranked[i].Score) {
+                byHand = brute.Enter(sheet, faces, ranked[i].Line);
+            } else {
+                std::vector<int16> kept;
+                for (int d = 1; d <= 5; ++d)
+                    if (!ranked[i].ReRoll[d])
+                        kept.push_back(faces[d]);
+                byHand = brute.Rolled(sheet, kept, 3);
+            }
+            QVERIFY2(std::abs(chances[i] - byHand) < 1e-9, qPrintable(QString::number(i)));
+        }
+    }
+
+    // A perfect player's final, worked out forward over the sheets his empty lines
+    // reach, has the table's expected score; with too many lines left it is the normal
+    // of the same mean, and a full sheet is its total for certain.
+    void perfectFinalsKeepTheTablesMean_data()
+    {
+        QTest::addColumn<ScoreSheet>("sheet");
+        QTest::addColumn<bool>("exact");
+        QTest::newRow("one line") << Filled({{Chance, -1}}) << true;
+        QTest::newRow("upper and lower lines") << Filled({{Aces, -1}, {Sixes, -1}, {FourOfAKind, -1}, {QuinrolLine, -1}, {Chance, -1}, {Fives, 5}}) << true;
+        QTest::newRow("Quinrol holds 50") << Filled({{ThreeOfAKind, -1}, {Chance, -1}, {QuinrolLine, 50}}) << true;
+        QTest::newRow("empty sheet") << ScoreSheet() << false;
+    }
+    void perfectFinalsKeepTheTablesMean()
+    {
+        QFETCH(ScoreSheet, sheet);
+        QFETCH(bool, exact);
+        const ScoreDistribution d = PerfectFinals(Table(), sheet);
+        QCOMPARE(d.Exact, exact);
+        double sum = 0.0;
+        for (double p : d.P)
+            sum += p;
+        QVERIFY(std::abs(sum - 1.0) < 1e-9);
+        QVERIFY(std::abs(d.Mean() - Table().ExpectedFinal(sheet)) < (exact ? 1e-7 : 0.05));
+        if (!exact)   // a whole game of perfect play spreads about 60 points either way
+            QVERIFY(d.Deviation() > 50 && d.Deviation() < 70);
+
+        const ScoreDistribution full = PerfectFinals(Table(), Filled({}));
+        QCOMPARE(full.Low, static_cast<int>(GameTotal(Filled({}))));
+        QCOMPARE(full.P.size(), std::size_t(1));
+    }
+
+    // Equal players have equal chances; a player who cannot catch up has none.
+    void chancesOfPlayersAsTheyStand()
+    {
+        const std::vector<double> empty = WinChances({PerfectFinals(Table(), ScoreSheet()), PerfectFinals(Table(), ScoreSheet())});
+        QCOMPARE(empty.size(), std::size_t(2));
+        QVERIFY(std::abs(empty[0] - 0.5) < 1e-12 && std::abs(empty[1] - 0.5) < 1e-12);
+
+        const ScoreSheet late = Filled({{Chance, -1}, {FullHouse, -1}});
+        const std::vector<double> three = WinChances({PerfectFinals(Table(), late), PerfectFinals(Table(), late), PerfectFinals(Table(), late)});
+        for (double c : three)
+            QVERIFY(std::abs(c - 1.0 / 3.0) < 1e-12);
+
+        // Chance is the only line left: 30 points at most, 31 behind.
+        const ScoreSheet behind = Filled({{Chance, -1}});
+        WinSituation w;
+        w.Sheet = behind;
+        w.Others = {Certain(GameTotal(behind) + 31)};
+        QCOMPARE(WinChanceAtTurnStart(Table(), w), 0.0);
+        const std::vector<double> chances = WinChances({PerfectFinals(Table(), behind), w.Others[0]});
+        QCOMPARE(chances[0], 0.0);
+        QCOMPARE(chances[1], 1.0);
+        const DiceFaces six = Faces("6-6-6-6-6");
+        const std::vector<PerfectChoice> ranked = RankChoices(Table(), behind, 1, six);
+        for (double c : ChoiceWinChances(Table(), w, 1, six, ranked))
+            QCOMPARE(c, 0.0);
+
+        // Thirty behind with sixes everywhere: only keeping them all wins (a tie at best
+        // when the last is a 5).
+        w.Others = {Certain(GameTotal(behind) + 29)};
+        QVERIFY(WinChanceAtTurnStart(Table(), w) < 1.0);
+        const std::vector<double> won = ChoiceWinChances(Table(), w, 1, six, ranked);
+        QCOMPARE(won.front(), 1.0);   // scoring the 30 now
+    }
+
+    // In a series the totals of the games before count: a lead carried in.
+    void seriesTotalsCount()
+    {
+        const ScoreSheet sheet = Filled({{Chance, -1}});
+        WinSituation w;
+        w.Sheet = sheet;
+        w.SeriesBefore = 500;
+        w.Others = {SeriesFinals(Table(), sheet, 480)};
+        const double ahead = WinChanceAtTurnStart(Table(), w);
+        w.SeriesBefore = 460;
+        const double behind = WinChanceAtTurnStart(Table(), w);
+        QVERIFY(ahead > 0.75 && behind < 0.25);
+        // Games still to come make a lead count for less.
+        w.SeriesBefore = 500;
+        w.GamesAfter = 3;
+        const double later = WinChanceAtTurnStart(Table(), w);
+        QVERIFY(later > 0.5 && later < ahead);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWinPlay)
+#include "tst_winplay.moc"
