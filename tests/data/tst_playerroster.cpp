@@ -78,6 +78,7 @@ private slots:
     void damagedCopiesAreNumbered();
     void unreadableFileIsReportedAtLoad();
     void perfectPlayIsKeptForComputerPlayersOnly();
+    void levelsOtherThanTheRulesAreKept();
 };
 
 void TestPlayerRoster::loadStopsAtFirstMissingNameAndSortsByName()
@@ -638,6 +639,48 @@ void TestPlayerRoster::perfectPlayIsKeptForComputerPlayersOnly()
     r.AddPlayer("Ivy", false, ComputerLevel::Perfect);
     QVERIFY(r.FindPlayer("Ivy", false)->Level != ComputerLevel::Perfect);
     QVERIFY(!ReadBytes(f.Path).contains("[Ivy]\nComputer=0\nPerfect"));
+}
+
+// A beginner and a player to win have the key Level, a perfect player keeps Perfect=1,
+// and changing a level takes the other key away; a level the program does not know is
+// the rules, and a person's key means nothing.
+void TestPlayerRoster::levelsOtherThanTheRulesAreKept()
+{
+    RosterFile f;
+    QVERIFY(WriteBytes(f.Path, "[Players]\nName1=Ann\nName2=Bea (C)\nName3=Hal (C)\nName4=Odd (C)\nName5=Win (C)\n"
+                               "\n[Ann]\nLevel=ToWin\n"
+                               "\n[Bea (C)]\nComputer=1\nLevel=Beginner\n"
+                               "\n[Hal (C)]\nComputer=1\nPerfect=1\n"
+                               "\n[Odd (C)]\nComputer=1\nLevel=Lucky\n"
+                               "\n[Win (C)]\nComputer=1\nLevel=ToWin\n"));
+    PlayerRoster r(f.Path);
+    QCOMPARE(r.FindPlayer("Ann", false)->Level, ComputerLevel::Rules);
+    QCOMPARE(r.FindPlayer("Bea (C)", false)->Level, ComputerLevel::Beginner);
+    QCOMPARE(r.FindPlayer("Hal (C)", false)->Level, ComputerLevel::Perfect);
+    QCOMPARE(r.FindPlayer("Odd (C)", false)->Level, ComputerLevel::Rules);
+    QCOMPARE(r.FindPlayer("Win (C)", false)->Level, ComputerLevel::ToWin);
+
+    TPlayerData& hal = *r.FindPlayer("Hal (C)", false);
+    hal.Level = ComputerLevel::ToWin;
+    r.SavePlayer(hal);
+    TPlayerData& win = *r.FindPlayer("Win (C)", false);
+    win.Level = ComputerLevel::Perfect;
+    r.SavePlayer(win);
+    TPlayerData& bea = *r.FindPlayer("Bea (C)", false);
+    bea.Level = ComputerLevel::Rules;
+    r.SavePlayer(bea);
+    const QByteArray file = ReadBytes(f.Path);
+    QVERIFY(file.contains("[Hal (C)]\nComputer=1\nLevel=ToWin\nActive=0\n"));
+    QVERIFY(file.contains("[Win (C)]\nComputer=1\nPerfect=1\nActive=0\n"));
+    QVERIFY(file.contains("[Bea (C)]\nComputer=1\nActive=0\n"));
+    QVERIFY(file.contains("[Ann]\nLevel=ToWin\n"));   // not written: as it was
+
+    PlayerRoster again(f.Path);
+    QCOMPARE(again.FindPlayer("Hal (C)", false)->Level, ComputerLevel::ToWin);
+    QCOMPARE(again.FindPlayer("Win (C)", false)->Level, ComputerLevel::Perfect);
+    QCOMPARE(again.FindPlayer("Bea (C)", false)->Level, ComputerLevel::Rules);
+    again.AddPlayer("Kid (C)", true, ComputerLevel::Beginner);
+    QVERIFY(ReadBytes(f.Path).contains("[Kid (C)]\nComputer=1\nLevel=Beginner\nActive=0\n"));
 }
 
 QTEST_GUILESS_MAIN(TestPlayerRoster)
