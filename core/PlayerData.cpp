@@ -65,5 +65,5 @@ const char* LevelName(ComputerLevel level)
 
 std::string TPlayerData::ListedName() const
 {
-    return Computer ? Name + " \u2013 " + LevelName(Level) : Name;
+    return Computer && Level != ComputerLevel::Rules ? Name + " \u2013 " + LevelName(Level) : Name;
 }

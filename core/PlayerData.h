@@ -44,7 +44,8 @@ public:
 
     // A computer player who plays by the perfect-play table (perfectly or to win).
     bool UsesTable() const { return Computer && (Level == ComputerLevel::Perfect || Level == ComputerLevel::ToWin); }
-    // The name as lists show it: a computer player's level after it, unless by the rules.
+    // The name as lists show it: a computer player's level after it ("Hal (C) – To win"),
+    // unless he plays by the rules, as computer players always did.
     std::string ListedName() const;
 
     void ResetSheets();

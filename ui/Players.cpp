@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
@@ -84,11 +85,20 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     ComputerPlayer->setObjectName("ComputerPlayer");
     ComputerPlayer->setGeometry(16, 208, 97, 17);
 
-    // Under the Computer Player box, for computer players only.
-    PlaysPerfectly = new QCheckBox("Plays p&erfectly", this);
-    PlaysPerfectly->setObjectName("PlaysPerfectly");
-    PlaysPerfectly->setGeometry(32, 228, 97, 17);
-    PlaysPerfectly->setEnabled(false);
+    // Under the Computer Player box, for computer players only: how the new one plays,
+    // or how the computer player selected in the list plays.
+    LevelLabel = new QLabel("L&evel", this);
+    LevelLabel->setObjectName("LevelLabel");
+    LevelLabel->move(32, 232);
+    Level = new QComboBox(this);
+    Level->setObjectName("Level");
+    Level->setAccessibleName("Level");
+    for (ComputerLevel level : {ComputerLevel::Beginner, ComputerLevel::Rules, ComputerLevel::Perfect, ComputerLevel::ToWin})
+        Level->addItem(LevelName(level), static_cast<int>(level));
+    Level->setCurrentIndex(Level->findData(static_cast<int>(ComputerLevel::Rules)));
+    LevelLabel->setBuddy(Level);
+    Level->setEnabled(false);
+    LevelLabel->setEnabled(false);
 
     AddButton = new QPushButton(QIcon(":/pictures/add.svg"), "&Add", this);
     AddButton->setObjectName("AddButton");
@@ -107,14 +117,15 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),
-                       static_cast<QWidget*>(ComputerPlayer), static_cast<QWidget*>(PlaysPerfectly),
+                       static_cast<QWidget*>(ComputerPlayer), static_cast<QWidget*>(LevelLabel), static_cast<QWidget*>(Level),
                        static_cast<QWidget*>(AddButton), static_cast<QWidget*>(DeleteButton),
                        static_cast<QWidget*>(CloseButton)})
         w->setFont(plain);
     Label1->adjustSize();
     // The box keeps its place; it grows only when its caption would be cut off.
     ComputerPlayer->resize(std::max(97, ComputerPlayer->sizeHint().width()), 17);
-    PlaysPerfectly->resize(std::max(97, PlaysPerfectly->sizeHint().width()), 17);
+    LevelLabel->adjustSize();
+    Level->setGeometry(LevelLabel->geometry().right() + 8, 228, Level->sizeHint().width(), 21);
 
     // Why the typed name cannot be stored, in the free corner of the name frame.
     NameProblemLabel = new QLabel(this);
@@ -122,8 +133,8 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     QFont small = plain;
     small.setPixelSize(std::max(1, QFontInfo(plain).pixelSize() - 1));
     NameProblemLabel->setFont(small);
-    const int left = ComputerPlayer->geometry().right() + 4;
-    NameProblemLabel->setGeometry(left, 195, Bevel1->geometry().right() - 3 - left, 36);
+    const int left = std::max(ComputerPlayer->geometry().right(), Level->geometry().right()) + 4;
+    NameProblemLabel->setGeometry(left, 195, Bevel1->geometry().right() - 3 - left, 55);
     NameProblemLabel->setWordWrap(true);
     NameProblemLabel->setTextFormat(Qt::PlainText);
     NameProblemLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -133,13 +144,15 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
         b->setAutoDefault(false);
 
     connect(PlayerName, &QLineEdit::textChanged, this, [this] { PlayerNameChange(); });
-    connect(ComputerPlayer, &QCheckBox::toggled, this, [this](bool computer) {
-        PlaysPerfectly->setEnabled(computer);
-        if (!computer)
-            PlaysPerfectly->setChecked(false);
+    connect(ComputerPlayer, &QCheckBox::toggled, this, [this] {
         PlayerNameChange();
+        UpdateLevel();
     });
-    connect(PlayerList, &QListWidget::itemSelectionChanged, this, [this] { UpdateButtons(); });
+    connect(PlayerList, &QListWidget::itemSelectionChanged, this, [this] {
+        UpdateButtons();
+        UpdateLevel();
+    });
+    connect(Level, &QComboBox::activated, this, [this] { LevelChosen(); });
     connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
     connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
@@ -162,8 +175,55 @@ void TPlayersForm::FormShow()
     FillList(nullptr);
     PlayerName->clear();
     ComputerPlayer->setChecked(false);
+    ShowLevel(ComputerLevel::Rules);
     PlayerList->setFocus();
     PlayerNameChange();
+    UpdateLevel();
+}
+
+TPlayerData* TPlayersForm::SelectedComputer() const
+{
+    QListWidgetItem* item = PlayerList->currentItem();
+    if (!item || !item->isSelected())
+        return nullptr;
+    auto* player = static_cast<TPlayerData*>(item->data(Qt::UserRole).value<void*>());
+    return player && player->Computer ? player : nullptr;
+}
+
+ComputerLevel TPlayersForm::ChosenLevel() const { return static_cast<ComputerLevel>(Level->currentData().toInt()); }
+
+void TPlayersForm::ShowLevel(ComputerLevel level)
+{
+    Level->setCurrentIndex(Level->findData(static_cast<int>(level)));
+}
+
+void TPlayersForm::UpdateLevel()
+{
+    // A computer player selected shows his level; otherwise the level is that of the
+    // computer player to add, and only then can it be chosen.
+    if (const TPlayerData* p = SelectedComputer())
+        ShowLevel(p->Level);
+    const bool on = SelectedComputer() || ComputerPlayer->isChecked();
+    Level->setEnabled(on);
+    LevelLabel->setEnabled(on);
+}
+
+void TPlayersForm::LevelChosen()
+{
+    TPlayerData* p = SelectedComputer();
+    if (!p || p->Level == ChosenLevel())
+        return;
+    const ComputerLevel before = p->Level;
+    p->Level = ChosenLevel();
+    bool saved = false;
+    Guarded([&] {
+        Roster().SavePlayer(*p);
+        saved = true;
+    });
+    if (!saved)
+        p->Level = before;   // the file keeps the old level: so does the player
+    FillList(p);
+    UpdateLevel();
 }
 
 void TPlayersForm::PlayerNameChange()
@@ -195,7 +255,7 @@ void TPlayersForm::FillList(const TPlayerData* select)
     PlayerList->clear();
     for (int i = 0; i < Roster().PlayerCount(); ++i) {
         TPlayerData* p = Roster().PlayerAt(i);
-        auto* item = new QListWidgetItem(QString::fromStdString(p->Name), PlayerList);
+        auto* item = new QListWidgetItem(QString::fromStdString(p->ListedName()), PlayerList);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
         if (p == select) {
             PlayerList->setCurrentItem(item);
@@ -212,7 +272,7 @@ void TPlayersForm::AddButtonClick()
         return;
     Guarded([&] {
         const std::string name = Pending.toStdString();
-        Roster().AddPlayer(name, ComputerPlayer->isChecked(), PlaysPerfectly->isChecked() ? ComputerLevel::Perfect : ComputerLevel::Rules);
+        Roster().AddPlayer(name, ComputerPlayer->isChecked(), ChosenLevel());
         FillList(Roster().FindPlayer(name, false));
     });
     UpdateButtons();

@@ -4,9 +4,11 @@
 #include <QDialog>
 #include <QString>
 
+#include "core/PlayerData.h"
 #include "ui/Window.h"
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
@@ -14,7 +16,6 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class PlayerRoster;
-class TPlayerData;
 struct GameOptions;
 
 // The player list editor: adds players to the roster and deletes them.
@@ -34,7 +35,8 @@ public:
     QLabel* Label1;
     QLineEdit* PlayerName;
     QCheckBox* ComputerPlayer;
-    QCheckBox* PlaysPerfectly;   // enabled only while ComputerPlayer is checked
+    QLabel* LevelLabel;
+    QComboBox* Level;   // enabled while ComputerPlayer is checked or a computer player is selected
     QLabel* NameProblemLabel;   // why the pending name cannot be stored, if it cannot
     QPushButton* AddButton;
     QPushButton* DeleteButton;
@@ -50,6 +52,11 @@ private:
     void DeleteButtonClick();
     void FillList(const TPlayerData* select);
     void UpdateButtons();
+    TPlayerData* SelectedComputer() const;
+    ComputerLevel ChosenLevel() const;
+    void ShowLevel(ComputerLevel level);
+    void UpdateLevel();
+    void LevelChosen();
 
     PlayerRoster& Players;
     const GameOptions& Options;

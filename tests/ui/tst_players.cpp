@@ -125,47 +125,64 @@ private slots:
         QCOMPARE(ReadAll(PlayerFile()), ThreePlayers);   // loading writes nothing
     }
 
-    // "Plays perfectly" is for computer players only; only such a player's section
-    // holds the key, so every other section is written as before.
-    void addsAPerfectComputerPlayer()
+    // The level is for computer players only: the one to add, or the one selected,
+    // whose level can be changed later. Only a perfect player's section has Perfect=1,
+    // only a beginner's or a player's to win the key Level; the others stay as they were.
+    void choosesAComputerPlayersLevel()
     {
-        const QByteArray before = NameList({"Bob", "Zed"}) + "\n" + NewPlayerSection("Bob", false) + "\n"
-                                  + NewPlayerSection("Zed", true);
+        const QByteArray bob = NewPlayerSection("Bob", false);
+        const QByteArray before = NameList({"Bob", "Hal (C)"}) + "\n" + bob + "\n" + NewPlayerSection("Hal (C)", true);
         TPlayersForm* f = Open(before);
         QVERIFY(f);
         // Under the Computer Player box, inside the name frame, clear of the other controls.
-        QVERIFY(f->PlaysPerfectly->geometry().top() > f->ComputerPlayer->geometry().bottom());
-        QVERIFY(f->Bevel1->geometry().contains(f->PlaysPerfectly->geometry()));
-        QVERIFY(f->PlaysPerfectly->geometry().bottom() < f->height());
-        QVERIFY(!f->PlaysPerfectly->isEnabled());
+        QVERIFY(f->Level->geometry().top() > f->ComputerPlayer->geometry().bottom());
+        QVERIFY(f->Bevel1->geometry().contains(f->Level->geometry()));
+        VERIFY_LAID_OUT(f);
+        QCOMPARE(f->Level->currentText(), QString("By the rules"));
+        QVERIFY(!f->Level->isEnabled());
+        QCOMPARE(Lines(f->PlayerList), QStringList({"Bob", "Hal (C)"}));
+
         Paste(f->PlayerName, "Ann");
         ClickIndicator(f->ComputerPlayer);
-        QVERIFY(f->PlaysPerfectly->isEnabled());
+        QVERIFY(f->Level->isEnabled());
         QTest::keyClick(f->PlayerName, Qt::Key_E, Qt::AltModifier);
-        QTRY_VERIFY(f->PlaysPerfectly->isChecked());
-        // Taking the computer away takes the perfect play with it.
+        QTRY_COMPARE(QApplication::focusWidget(), f->Level);
+        QTest::keyClick(f->Level, Qt::Key_Down);
+        QCOMPARE(f->Level->currentText(), QString("Perfectly"));
+        // Taking the computer away puts the level out of reach.
         ClickIndicator(f->ComputerPlayer);
-        QVERIFY(!f->PlaysPerfectly->isEnabled());
-        QVERIFY(!f->PlaysPerfectly->isChecked());
+        QVERIFY(!f->Level->isEnabled());
         ClickIndicator(f->ComputerPlayer);
-        ClickIndicator(f->PlaysPerfectly);
-        QVERIFY(f->PlaysPerfectly->isChecked());
         QTest::mouseClick(f->AddButton, Qt::LeftButton);
+        TPlayerData* ann = f->Roster().FindPlayer("Ann (C)", false);
+        QVERIFY(ann && ann->Computer && ann->Level == ComputerLevel::Perfect);
+        QByteArray annSection = NewPlayerSection("Ann (C)", true);
+        annSection.replace("Computer=1\n", "Computer=1\nPerfect=1\n");
+        QCOMPARE(ReadAll(PlayerFile()), bob + "\n" + NewPlayerSection("Hal (C)", true) + "\n" + annSection + "\n"
+                                            + NameList({"Ann (C)", "Bob", "Hal (C)"}));
+        QCOMPARE(Lines(f->PlayerList), QStringList({"Ann (C) \u2013 Perfectly", "Bob", "Hal (C)"}));
 
-        TPlayerData* p = f->Roster().FindPlayer("Ann (C)", false);
-        QVERIFY(p && p->Computer && p->Level == ComputerLevel::Perfect);
-        QByteArray ann = NewPlayerSection("Ann (C)", true);
-        ann.replace("Computer=1\n", "Computer=1\nPerfect=1\n");
-        QCOMPARE(ReadAll(PlayerFile()), NewPlayerSection("Bob", false) + "\n" + NewPlayerSection("Zed", true) + "\n"
-                                            + ann + "\n" + NameList({"Ann (C)", "Bob", "Zed"}));
-        // The next showing starts unchecked, and the file reads back the same.
+        // Later: Hal is selected and plays to win from now on; Ann becomes a beginner.
         f->hide();
         f->show();
-        QVERIFY(!f->ComputerPlayer->isChecked());
-        QVERIFY(!f->PlaysPerfectly->isChecked() && !f->PlaysPerfectly->isEnabled());
+        QVERIFY(!f->Level->isEnabled());
+        ClickLine(2);
+        QVERIFY(f->Level->isEnabled());
+        QCOMPARE(f->Level->currentText(), QString("By the rules"));
+        QTest::keyClick(f->Level, Qt::Key_End);
+        QCOMPARE(Lines(f->PlayerList).at(2), QString("Hal (C) \u2013 To win"));
+        ClickLine(0);
+        QCOMPARE(f->Level->currentText(), QString("Perfectly"));
+        QTest::keyClick(f->Level, Qt::Key_Home);
+        ClickLine(1);   // a person: no level
+        QVERIFY(!f->Level->isEnabled());
+        // A key new to a section comes last in it.
+        const QByteArray hal = NewPlayerSection("Hal (C)", true) + "Level=ToWin\n";
+        annSection = NewPlayerSection("Ann (C)", true) + "Level=Beginner\n";
+        QCOMPARE(ReadAll(PlayerFile()), bob + "\n" + hal + "\n" + annSection + "\n" + NameList({"Ann (C)", "Bob", "Hal (C)"}));
         PlayerRoster again(PlayerFile());
-        QVERIFY(again.FindPlayer("Ann (C)", false)->Level == ComputerLevel::Perfect);
-        QVERIFY(again.FindPlayer("Zed", false)->Level != ComputerLevel::Perfect);
+        QCOMPARE(again.FindPlayer("Ann (C)", false)->Level, ComputerLevel::Beginner);
+        QCOMPARE(again.FindPlayer("Hal (C)", false)->Level, ComputerLevel::ToWin);
     }
 
     void addTrimsSpacesAndTabs_data()
