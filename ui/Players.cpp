@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFrame>
@@ -93,6 +94,7 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     Level = new QComboBox(this);
     Level->setObjectName("Level");
     Level->setAccessibleName("Level");
+    Level->view()->setAccessibleName("Levels");
     for (ComputerLevel level : {ComputerLevel::Beginner, ComputerLevel::Rules, ComputerLevel::Perfect, ComputerLevel::ToWin})
         Level->addItem(LevelName(level), static_cast<int>(level));
     Level->setCurrentIndex(Level->findData(static_cast<int>(ComputerLevel::Rules)));
