@@ -208,7 +208,7 @@ private slots:
         TestSource failing;
         failing.Ready = false;
         f.S.SetPerfectSource(&failing);
-        f.Add("Deep (C)", true)->Perfect = true;
+        f.Add("Deep (C)", true)->Level = ComputerLevel::Perfect;
         f.Start(1);
         QVERIFY(RunToMove(f));
         f.Timer.Armed = false;
