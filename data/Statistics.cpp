@@ -49,10 +49,15 @@ std::string FormatTwoDecimals(std::int64_t numerator, std::int64_t denominator, 
     const std::uint64_t hundredths = (2 * n * 100 + d) / (2 * d);
     if (hundredths == 0)
         negative = false;
-    std::string cents = std::to_string(hundredths % 100);
-    if (cents.size() < 2)
-        cents.insert(0, 1, '0');
-    return (negative ? "-" : "") + std::to_string(hundredths / 100) + decimalSeparator + cents;
+    // Appended piece by piece: g++ 12's optimiser warns (-Wrestrict) on a literal put
+    // before a string.
+    std::string text = negative ? "-" : "";
+    text += std::to_string(hundredths / 100);
+    text += decimalSeparator;
+    if (hundredths % 100 < 10)
+        text += '0';
+    text += std::to_string(hundredths % 100);
+    return text;
 }
 
 PlayerStatsView MakeStatsView(const TPlayerData& p, char sep)

@@ -2,16 +2,21 @@
 # Long unattended run of the real program under an X server: three computer players,
 # test mode with automatic restart switched on through the About box, one-game series
 # until the players have played SERIES games; prints the resident memory after the
-# first series and at the end.
+# first series and at the end. The menus and the Start New Game dialog are driven by their
+# access keys, so the run does not depend on where the menu titles stand.
 #
-#   tools/soak.sh <folder of the built program> [series] [display]
+#   tools/soak.sh <folder of the built program> [series] [display] [seconds]
 #
-# Needs Xvfb and xdotool (scripts/setup-deps.sh installs them).
+# The display is a free one unless given (":97").
+# With seconds (the test command's short run), the run ends after that time instead of
+# at the last series, and passes when at least one series was finished and the program
+# is still running. Needs Xvfb and xdotool (scripts/setup-deps.sh installs them).
 set -euo pipefail
 
-BIN=${1:?usage: tools/soak.sh <folder of the built program> [series] [display]}
+BIN=${1:?usage: tools/soak.sh <folder of the built program> [series] [display] [seconds]}
 SERIES=${2:-200}
-DISPLAY_NO=${3:-:97}
+DISPLAY_NO=${3:-auto}
+SECONDS_MAX=${4:-0}
 
 WORK=$(mktemp -d)
 cleanup() {
@@ -29,9 +34,23 @@ for p in 'Ada (C)' 'Bix (C)' 'Cog (C)'; do
     printf '[%s]\nComputer=1\nActive=1\n' "$p" >> "$WORK/Players.dat"
 done
 
-Xvfb "$DISPLAY_NO" -screen 0 1024x768x24 >/dev/null 2>&1 &
-X_PID=$!
+# "auto": a display number no other X server uses, as Xvfb finds it.
+if [[ $DISPLAY_NO == auto ]]; then
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$WORK/.display" >/dev/null 2>&1 &
+    X_PID=$!
+    for _ in $(seq 50); do
+        [[ -s $WORK/.display ]] && break
+        sleep 0.1
+    done
+    DISPLAY_NO=":$(tr -d '[:space:]' <"$WORK/.display")"
+    [[ $DISPLAY_NO != : ]] || { echo "Xvfb did not start" >&2; exit 1; }
+else
+    Xvfb "$DISPLAY_NO" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    X_PID=$!
+fi
 export DISPLAY=$DISPLAY_NO
+# On the X server, also when called from the offscreen test command.
+export QT_QPA_PLATFORM=xcb
 sleep 1
 "$WORK/quinrol" >/dev/null 2>&1 &
 APP_PID=$!
@@ -44,31 +63,29 @@ window() { # the newest window whose name matches
         sleep 0.1
     done
     echo "no window named $1" >&2
+    [[ -n ${SOAK_SHOT:-} ]] && import -window root "$SOAK_SHOT"
     exit 1
 }
-click() { # window, x, y inside it
-    xdotool mousemove --window "$1" "$2" "$3" click 1
+keys() { # window, then the keys typed into it
+    local w=$1
+    shift
+    xdotool windowfocus --sync "$w"
+    xdotool key --clearmodifiers "$@"
     sleep 0.4
 }
 
 MAIN=$(window '^Quinrol$')
 # Help > About..., then Ctrl+Shift+Z F G Y and OK.
-click "$MAIN" 105 8
-xdotool key Up Return
-sleep 0.5
+keys "$MAIN" alt+h a
 ABOUT=$(window '^About$')
 xdotool windowfocus --sync "$ABOUT"
 xdotool keydown ctrl keydown shift key z key f key g key y keyup shift keyup ctrl
 sleep 0.2
-xdotool key --clearmodifiers Escape
-sleep 0.5
-# Game > New Game..., one game per series, OK.
-click "$MAIN" 24 8
-xdotool key Down Return
-sleep 0.7
+keys "$ABOUT" Escape
+# Game > New Game..., one game per series (Number Of Games down from six), OK.
+keys "$MAIN" alt+g n
 NEWGAME=$(window '^Start New Game$')
-for _ in 1 2 3 4 5; do click "$NEWGAME" 156 246; done
-click "$NEWGAME" 91 284
+keys "$NEWGAME" alt+n Down Down Down Down Down alt+o
 
 rss() { awk '/VmRSS/ {print $2}' "/proc/$APP_PID/status"; }
 games() {
@@ -97,6 +114,7 @@ while (( $(games) < SERIES )); do
         echo "after series $(games): VmRSS $(rss) kB"
         next=$(( next + 25 ))
     fi
+    if (( SECONDS_MAX > 0 && $(date +%s) - start >= SECONDS_MAX )); then break; fi
 done
 last=$(rss)
 echo "after series $(games): VmRSS ${last} kB ($(( $(date +%s) - start )) s)"
