@@ -105,11 +105,12 @@ struct GameActions : ComputerActions {
     void SelectAndReRoll(DiceSet dice) override { ReRoll = dice; }
 };
 
-// Plays one computer game of thirteen turns on an empty sheet; false (with the
-// reason in `why`) when a turn breaks the rules of the turn cycle.
-inline bool PlayComputerGame(std::mt19937& rng, ScoreSheet& sheet, QString& why)
+// Plays one computer game of thirteen turns on an empty sheet, each die that rolls
+// showing face(); false (with the reason in `why`) when a turn breaks the rules of the
+// turn cycle.
+template <class Face>
+bool PlayComputerGameWith(Face&& face, ScoreSheet& sheet, QString& why)
 {
-    std::uniform_int_distribution<int> face(1, 6);
     sheet.Clear();
     for (int16 turn = 1; turn <= 13; ++turn) {
         DiceFaces dice{};
@@ -122,7 +123,7 @@ inline bool PlayComputerGame(std::mt19937& rng, ScoreSheet& sheet, QString& why)
             }
             for (int d = 1; d <= 5; ++d)
                 if (InSet(roll, d))
-                    dice[d] = static_cast<int16>(face(rng));
+                    dice[d] = static_cast<int16>(face());
             DiceTally t;
             AnalyseRoll(t, dice, sheet, turn, rollCount, nullptr);
             act.T = &t;
@@ -138,4 +139,10 @@ inline bool PlayComputerGame(std::mt19937& rng, ScoreSheet& sheet, QString& why)
         }
     }
     return true;
+}
+
+inline bool PlayComputerGame(std::mt19937& rng, ScoreSheet& sheet, QString& why)
+{
+    std::uniform_int_distribution<int> face(1, 6);
+    return PlayComputerGameWith([&] { return face(rng); }, sheet, why);
 }

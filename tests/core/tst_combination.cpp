@@ -123,6 +123,7 @@ private slots:
         QTest::newRow("FaceChance 2 of 3") << FaceChance(2, 3, false, 1) << 0.074074;
         QTest::newRow("FaceChance 2 of 3, two rolls") << FaceChance(2, 3, true, 1) << 0.223037;
         QTest::newRow("FaceChance 3 of 5, two rolls") << FaceChance(3, 5, true, 1) << 0.170507;
+        QTest::newRow("FaceChance 2 of 3, turn 12: not yet the last turn") << FaceChance(2, 3, false, 12) << 0.074074;
         QTest::newRow("KindChance 3 from 2") << KindChance(3, 2, false) << 0.444444;
         QTest::newRow("KindChance 3 from 2, two rolls") << KindChance(3, 2, true) << 0.691358;
         QTest::newRow("KindChance 4 from 3, two rolls") << KindChance(4, 3, true) << 0.517747;

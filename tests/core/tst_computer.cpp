@@ -452,6 +452,30 @@ private slots:
         // random filler (about 100 points).
         QVERIFY2(sum / games > 180, qPrintable(QString::number(sum / games)));
     }
+
+    // The computer's play as a whole, pinned on seeded games: its turn-13 rule once came
+    // into force on turn 12 (the mean fell by 3.4 points) and its boundary of 20 for
+    // Chance moved, and no single worked example noticed. The dice are the generator's
+    // own numbers (the same with every standard library); a change of the computer's
+    // strategy on purpose changes these figures.
+    void seededGamesKeepTheirOutcomes()
+    {
+        std::mt19937 rng(19660);
+        const auto face = [&] { return static_cast<int>(rng() % 6) + 1; };
+        QList<int> firstGames;
+        long long sum = 0;
+        const int games = 2000;
+        for (int g = 0; g < games; ++g) {
+            ScoreSheet sheet;
+            QString why;
+            QVERIFY2(PlayComputerGameWith(face, sheet, why), qPrintable(why));
+            if (g < 6)
+                firstGames << GameTotal(sheet);
+            sum += GameTotal(sheet);
+        }
+        QCOMPARE(firstGames, (QList<int>{186, 195, 233, 257, 200, 317}));
+        QCOMPARE(sum, 485072LL);   // a mean of 242.54
+    }
 };
 
 QTEST_APPLESS_MAIN(TestComputer)

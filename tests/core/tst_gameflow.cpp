@@ -495,18 +495,33 @@ private slots:
         QVERIFY(g.S.Commands().Roll);
     }
 
+    // A roll of exactly four dice was once silent: the sound table covered 1, 2 and 5.
+    void soundsFollowTheNumberOfRollingDice_data()
+    {
+        QTest::addColumn<int>("rolling");
+        QTest::addColumn<int>("sound");
+        QTest::newRow("one die") << 1 << int(SoundKind::OneDie);
+        QTest::newRow("two dice") << 2 << int(SoundKind::FewDice);
+        QTest::newRow("three dice") << 3 << int(SoundKind::FewDice);
+        QTest::newRow("four dice") << 4 << int(SoundKind::ManyDice);
+        QTest::newRow("five dice") << 5 << int(SoundKind::ManyDice);
+    }
     void soundsFollowTheNumberOfRollingDice()
     {
+        QFETCH(int, rolling);
+        QFETCH(int, sound);
         FakeGame g;
         g.Add("Solo");
         g.Start(1);
         g.S.RollButtonClick();
         QCOMPARE(g.Sound.Played, std::vector<SoundKind>{SoundKind::ManyDice});
         g.FinishRoll();
-        g.S.DiceClick(1);
-        g.S.DiceClick(2);
+        // Re-Roll: the selected dice roll again.
+        for (int die = 1; die <= rolling; ++die)
+            g.S.DiceClick(die);
+        g.Sound.Played.clear();
         g.S.RollButtonClick();
-        QCOMPARE(g.Sound.Played.back(), SoundKind::FewDice);
+        QCOMPARE(g.Sound.Played, std::vector<SoundKind>{SoundKind(sound)});
         g.FinishRoll();
         g.Options.Sound = false;
         g.Sound.Played.clear();
@@ -650,6 +665,31 @@ private slots:
         QCOMPARE(s.Entries[Chance], int16(21));
         QCOMPARE(g.S.Undo().Line, std::uint8_t(Chance));
         QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
+    }
+
+    // Undo was once offered in the pause after a computer player's entry: pressing it
+    // took the computer's entry back and the series stopped there.
+    void aComputersEntryCannotBeUndone()
+    {
+        FakeGame g;
+        g.Add("Cy (C)", true);
+        TPlayerData* ann = g.Add("Ann");
+        g.Start(1);
+        RollForOrder(g, {30, 10});   // the computer first
+        QVERIFY(g.Run([&] { return g.S.Game() == 1 && g.S.ComputerToMove() && g.S.PendingCall() == TimedOp::NextTurn; }));
+        const int16 computer = g.S.CurrentPlayer();
+        const ScoreSheet entered = *g.S.CurrentSheet();
+        QVERIFY(g.S.Undo().Valid);   // the entry is there to be highlighted
+        QVERIFY(!g.S.Commands().Undo);
+        g.S.UndoButtonClick();
+        QCOMPARE(*g.S.CurrentSheet(), entered);
+        QCOMPARE(g.S.PendingCall(), TimedOp::NextTurn);
+        // The turn passes to the person, and the person's own entry can be undone.
+        QVERIFY(g.Run([&] { return g.S.CurrentPlayer() != computer; }));
+        QCOMPARE(g.S.PlayerToMove(), ann);
+        g.Roll({1, 2, 3, 4, 6});
+        QVERIFY(g.S.ScoreLine(Chance));
+        QVERIFY(g.S.Commands().Undo);
     }
 
     void undoTakesBackTheQuinrolBonus()

@@ -66,6 +66,10 @@ void TestStatistics::recordGame_data()
     QTest::newRow("each mark is tested by itself")
         << Games{Plain(100, 300), Plain(200)} << QList<int>{2, 300, 300, 200, 400, 200, 0, 0, 0, 0, 0, 0, 0}
         << "150.00" << "300.00";
+    // 230, then 217 + 100 once gave a lowest score of 317: the bonus counts in both.
+    QTest::newRow("a lower total lifted by its bonus is not the lowest")
+        << Games{Plain(230), Plain(217, 100)} << QList<int>{2, 447, 100, 230, 317, 230, 0, 0, 0, 0, 0, 0, 0}
+        << "223.50" << "273.50";
     QTest::newRow("a total of 0 is a lowest score")
         << Games{Plain(120), Plain(0)} << QList<int>{2, 120, 0, 120, 120, 0, 0, 0, 0, 0, 0, 0, 0} << "60.00" << "60.00";
 
