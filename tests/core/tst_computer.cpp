@@ -303,6 +303,29 @@ private slots:
             QCOMPARE(act.ReRoll, reRoll);
     }
 
+    // With the upper bonus earned and nothing else to make, a total of 20 or more goes
+    // on Chance and less on the open upper line of a pair; the boundary once moved.
+    void chanceFromTwentyOnceTheBonusIsEarned_data()
+    {
+        QTest::addColumn<QString>("dice");
+        QTest::addColumn<int>("line");
+        QTest::newRow("20 on Chance") << "6-6-4-3-1" << int(Chance);
+        QTest::newRow("21 on Chance") << "6-6-4-3-2" << int(Chance);
+        QTest::newRow("19 on Sixes") << "6-6-4-2-1" << int(Sixes);
+    }
+    void chanceFromTwentyOnceTheBonusIsEarned()
+    {
+        QFETCH(QString, dice);
+        QFETCH(int, line);
+        // Upper lines worth 64 with Sixes open; both of a kind filled.
+        const ScoreSheet sheet =
+            Sheet({{Aces, 3}, {Twos, 8}, {Threes, 12}, {Fours, 16}, {Fives, 25}, {ThreeOfAKind, 20}, {FourOfAKind, 0}});
+        const DiceTally t = Analyse(qPrintable(dice), sheet, 8, 3);
+        RecordingActions act(sheet);
+        ComputerPlay(t, sheet, 3, 8, act);
+        QCOMPARE(act.Scored, line);
+    }
+
     void bonusQuinrolIsNeverRolledAgain()
     {
         const ScoreSheet sheet = Sheet({{QuinrolLine, 50}, {Sixes, 24}});

@@ -939,6 +939,13 @@ private slots:
         QVERIFY(S->Undo().Valid && S->Undo().Line == Twos);
         QTest::keyClick(upper, Qt::Key_U);
         QCOMPARE(sheet.Entries[Twos], EmptyEntry);
+        // So does the keypad's Enter (it once did nothing).
+        QTest::keyClick(upper, Qt::Key_Home);
+        QCOMPARE(at(), QString("upper 2,1"));
+        QTest::keyClick(upper, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(sheet.Entries[Twos], int16(2));
+        QTest::keyClick(upper, Qt::Key_U);
+        QCOMPARE(sheet.Entries[Twos], EmptyEntry);
         // Space in the lower grid scores there.
         QTest::keyClick(upper, Qt::Key_End);
         QTest::keyClick(upper, Qt::Key_Down);
@@ -1471,6 +1478,36 @@ private slots:
         const QLoggingCategory soundEffect("qt.multimedia.soundeffect");
         qCWarning(soundEffect) << "device busy";
         QCOMPARE(printed, QStringList({"a message of the program's own"}));
+    }
+
+    // "Do you want to save the current game?" was once asked after the series had
+    // ended, when there is no game left to save.
+    void nothingIsAskedToSaveOnceTheSeriesHasEnded()
+    {
+        P->Roster().AddPlayer("Ann", false);
+        P->Flags().TestMode = true;
+        StartThroughDialog(1);
+        // Twelve lines entered already: the series ends with this turn's entry.
+        ScoreSheet& sheet = S->Players()[1].Player->Sheets[1];
+        for (int line = 0; line < Chance; ++line)
+            sheet.Entries[line] = 0;
+        GameStateSetup::SetTurn(*S, 13, 1);
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(RollEnded());
+        WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
+        DoubleClickCell(W->LowerScores, 6, 1);   // Chance
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() > S->NumberOfGames(); }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return !QApplication::activeModalWidget(); }, 5000));
+        BoxAnswer none(QMessageBox::Cancel);
+        bool dialog = false;
+        WhenOpen<TNewGameForm>([&](TNewGameForm* d) {
+            dialog = true;
+            d->reject();
+        });
+        W->NewGameItem->trigger();
+        QVERIFY(dialog);
+        QVERIFY(W->close());
+        QVERIFY2(!none.Seen(), qPrintable(none.Text()));
     }
 
     void closingDuringAGameOffersToSave()

@@ -8,6 +8,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <unistd.h>
+
 #include "app/Folders.h"
 #include "data/DataFiles.h"
 #include "data/PlayerRoster.h"
@@ -184,6 +186,65 @@ private slots:
         QVERIFY(ReadAll(data + "Players.dat").contains("[Ann]\nComputer=0\nActive=0"));
         QVERIFY(QFile::exists(LockFilePath(data)));
         Run.reset();
+    }
+
+    // A copy that had run for longer than half a minute once lost its lock to a second
+    // copy, which took the lock over as stale although its owner still ran. The lock
+    // file as a running copy writes it (naming this process, which runs), an hour old.
+    void aLongRunningCopyKeepsItsLock()
+    {
+        QTemporaryDir dir;
+        const QString data = dir.path() + "/";
+        QByteArray lockText;
+        {
+            QLockFile probe(LockFilePath(data));
+            QVERIFY(probe.tryLock(0));
+            lockText = ReadAll(LockFilePath(data));
+        }
+        QVERIFY(lockText.startsWith(QByteArray::number(QCoreApplication::applicationPid()) + '\n'));
+        QVERIFY(WriteAll(LockFilePath(data), lockText));
+        {
+            QFile lock(LockFilePath(data));
+            QVERIFY(lock.open(QIODevice::ReadWrite));
+            QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        BoxAnswer box(QMessageBox::Ok);
+        QVERIFY(!StartProgram(RuntimeDir, data));
+        QVERIFY(box.Seen());
+        QVERIFY(box.Text().startsWith("Quinrol is already running"));
+        QCOMPARE(ReadAll(LockFilePath(data)), lockText);
+    }
+
+    // A folder where no lock file can be made (a folder that is not there, one that
+    // cannot be written) once refused to start as if another copy ran: the program
+    // starts, with what it can read there.
+    void aFolderWithoutALockStillStarts_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("a folder that is not there") << "missing";
+        if (geteuid() != 0)   // the superuser writes anywhere
+            QTest::newRow("a folder that cannot be written") << "read-only";
+    }
+    void aFolderWithoutALockStillStarts()
+    {
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QString data = dir.filePath("missing/");
+        if (folder == "read-only") {
+            data = dir.path() + "/";
+            QVERIFY(WriteAll(data + "Players.dat", AnnAndBob));
+            QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+        const auto writable = qScopeGuard([&] {
+            QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        });
+        BoxAnswer box(QMessageBox::Ok);
+        Run = StartProgram(RuntimeDir, data);
+        QVERIFY(Run);
+        QVERIFY2(!box.Seen() || !box.Text().contains("already running"), qPrintable(box.Text()));
+        QVERIFY(Run->MainWindow->isVisible());
+        QCOMPARE(Run->Program->Roster().PlayerCount(), int16(folder == "read-only" ? 2 : 0));
+        QVERIFY(!QFile::exists(LockFilePath(data)));
     }
 
     void damagedFilesAndLeftoversOfAKilledWrite()
