@@ -66,7 +66,9 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     layout->addWidget(Note);
     layout->addStretch();
     CloseButton = AddCloseButtonRow(this, layout);
-    setFixedSize(330, 250);
+    // Its advice and list take what the window grows by.
+    resize(330, 250);
+    setMinimumSize(330, 250);
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);

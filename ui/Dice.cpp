@@ -5,25 +5,41 @@
 
 #include "ui/ScoreCell.h"
 
-QPixmap DieFacePicture(int face)
+QPixmap DieFacePicture(int face, QSize size, qreal pixelRatio)
 {
     // The faces are compiled into the program (resources/pictures).
     QSvgRenderer svg(QStringLiteral(":/DICE%1").arg(face));
-    QPixmap pm(64, 64);
+    QPixmap pm(size * pixelRatio);
+    pm.setDevicePixelRatio(pixelRatio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
-    svg.render(&p, QRectF(0, 0, 64, 64));
+    svg.render(&p, QRectF(QPointF(0, 0), QSizeF(size)));
     return pm;
 }
 
-void SelectFrame::paintEvent(QPaintEvent*)
+namespace {
+
+// A frame's line: 3 pixels on the designed 70-pixel frame, and as much thicker as the
+// frame has grown.
+void DrawFrame(QWidget* frame, const QColor& colour, Qt::PenStyle style)
 {
-    QPainter p(this);
-    p.fillRect(rect(), palette().color(QPalette::Button));
-    QPen pen(Qt::yellow, 3);
+    QPainter p(frame);
+    const qreal line = 3.0 * frame->width() / 70.0;
+    QPen pen(colour, line, style);
     pen.setJoinStyle(Qt::MiterJoin);
     p.setPen(pen);
-    p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
+    p.drawRect(QRectF(line / 2, line / 2, frame->width() - line, frame->height() - line));
+}
+
+} // namespace
+
+void SelectFrame::paintEvent(QPaintEvent*)
+{
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Button));
+    }
+    DrawFrame(this, Qt::yellow, Qt::SolidLine);
 }
 
 QColor HintFrame::Colour()
@@ -33,11 +49,7 @@ QColor HintFrame::Colour()
 
 void HintFrame::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
-    QPen pen(Colour(), 3, Qt::DashLine);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.drawRect(QRectF(1.5, 1.5, width() - 3, height() - 3));
+    DrawFrame(this, Colour(), Qt::DashLine);
 }
 
 DicePicture::DicePicture(int tag, QWidget* parent) : QWidget(parent), Tag(tag)

@@ -37,5 +37,6 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 };
 
-// The picture of a die's face (1..6), drawn from the face compiled into the program.
-QPixmap DieFacePicture(int face);
+// The picture of a die's face (1..6) at a size in pixels of the screen, drawn from the
+// face compiled into the program.
+QPixmap DieFacePicture(int face, QSize size, qreal pixelRatio);

@@ -27,10 +27,12 @@
 #include "ui/Guard.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
+#include "ui/Places.h"
 #include "ui/Players.h"
 #include "ui/Preview.h"
 #include "ui/Program.h"
 #include "ui/Review.h"
+#include "ui/Scaling.h"
 #include "ui/ProbTest.h"
 #include "ui/Score.h"
 #include "ui/Stats.h"
@@ -53,26 +55,25 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     setWindowTitle(QStringLiteral("Quinrol"));
     ShowUnsavedStats(*this, Prog.UnsavedStats());
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+                   Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setProperty(HelpContextProperty, 20);
 
-    auto* client = new QWidget(this);
-    client->setFixedSize(602, 420);
+    // The board is designed at 602 x 420 and grows with the window from there.
+    Board = new ScaledArea(QSize(602, 420), this);
+    QWidget* client = Board;
     setCentralWidget(client);
 
     Label3 = new QLabel(QStringLiteral("Pl&ayer:"), client);
-    Label3->move(16, 16);
-    Label3->adjustSize();
+    Board->Place(Label3, QRect(QPoint(16, 16), Label3->sizeHint()));
     PlayerList = new QComboBox(client);
-    PlayerList->setGeometry(56, 12, 145, 21);
+    Board->Place(PlayerList, QRect(56, 12, 145, 21));
     Label3->setBuddy(PlayerList);
     PlayerMessage = new QLabel(client);
-    PlayerMessage->setGeometry(216, 16, 185, 13);
+    Board->Place(PlayerMessage, QRect(216, 16, 185, 13));
     Label2 = new QLabel(QStringLiteral("Roll:"), client);
-    Label2->move(424, 16);
-    Label2->adjustSize();
+    Board->Place(Label2, QRect(QPoint(424, 16), Label2->sizeHint()));
     Roll = new QLabel(client);
-    Roll->setGeometry(456, 16, 33, 13);
+    Board->Place(Roll, QRect(456, 16, 33, 13));
 
     // The upper grid's top row holds the game numbers.
     UpperScores = new ScoreGrid(GridRowCount(SheetGrid::Upper), MaxGames + 1, 1, client);
@@ -114,16 +115,16 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     for (int i = 1; i <= DiceCount; ++i) {
         auto* panel = new QFrame(client);
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-        panel->setGeometry(424, 40 + 72 * (i - 1), 72, 72);
+        Board->Place(panel, QRect(424, 40 + 72 * (i - 1), 72, 72));
         Panels[i] = panel;
         Selects[i] = new SelectFrame(panel);
-        Selects[i]->setGeometry(1, 1, 70, 70);
+        Board->Place(Selects[i], QRect(1, 1, 70, 70));
         Selects[i]->hide();
         HintFrames[i] = new HintFrame(panel);   // over the selection frame, under the die
-        HintFrames[i]->setGeometry(1, 1, 70, 70);
+        Board->Place(HintFrames[i], QRect(1, 1, 70, 70));
         HintFrames[i]->hide();
         DicePictures[i] = new DicePicture(i, panel);
-        DicePictures[i]->setGeometry(4, 4, 64, 64);
+        Board->Place(DicePictures[i], QRect(4, 4, 64, 64));
         DicePictures[i]->hide();
         Selects[i]->setAccessibleName(QStringLiteral("selected"));
         connect(DicePictures[i], &DicePicture::clicked, this,
@@ -150,7 +151,7 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
 
     TopBevel = new QFrame(client);
     static_cast<QFrame*>(TopBevel)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
-    TopBevel->setGeometry(0, 0, 602, 4);
+    Board->Place(TopBevel, QRect(0, 0, 602, 4));
 
     setTabOrder(PlayerList, UpperScores);
     setTabOrder(UpperScores, LowerScores);
@@ -166,11 +167,32 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     CreateWindows();
 
     Game.SetView(this);
-    for (int face = 1; face <= FaceCount; ++face)
-        DiceBitmaps[face] = DieFacePicture(face);
+    DrawDice();
+    Board->Rescaled = [this] { Rescaled(); };
 
     adjustSize();
-    setFixedSize(sizeHint());
+    setMinimumSize(sizeHint());
+}
+
+void TQuinrolForm::DrawDice()
+{
+    // Drawn anew from their pictures at the size they are shown, so they stay sharp.
+    const QSize size = DicePictures[1]->size();
+    const qreal ratio = devicePixelRatioF();
+    for (int face = 1; face <= FaceCount; ++face)
+        DiceBitmaps[face] = DieFacePicture(face, size, ratio);
+    for (int i = 1; i <= DiceCount; ++i)
+        DicePictures[i]->update();
+}
+
+void TQuinrolForm::Rescaled()
+{
+    LayoutGrids();
+    const int icon = Board->Scaled(24);
+    for (QToolButton* b : {RollButton, ScoreButton, PossibleButton, UndoButton})
+        b->setIconSize(QSize(icon, icon));
+    if (DiceBitmaps[1].size() != DicePictures[1]->size() * devicePixelRatioF())
+        DrawDice();
 }
 
 TQuinrolForm::~TQuinrolForm()
@@ -195,6 +217,13 @@ void TQuinrolForm::CreateWindows()
     HelpWindow = new THelpForm(Prog.ProgramDir(), this);
     CoachWindow = new TCoachForm(Game, Prog.Coach(), *this, help);
     ReviewWindow = new TReviewForm(Game, Prog.Coach(), help, this);
+    // The resizable windows come back where they were left.
+    KeepPlace(this, Prog.Places(), "Main");
+    KeepPlace(SummaryWindow, Prog.Places(), "Standings");
+    KeepPlace(PreviewWindow, Prog.Places(), "Preview");
+    KeepPlace(HelpWindow, Prog.Places(), "Help");
+    KeepPlace(CoachWindow, Prog.Places(), "Coach");
+    KeepPlace(ReviewWindow, Prog.Places(), "Review");
 }
 
 void TQuinrolForm::ShowHelp(int context)
@@ -213,7 +242,7 @@ QToolButton* TQuinrolForm::MakeButton(QAction* action, const QString& caption, c
     b->setIcon(QIcon(QStringLiteral(":/pictures/%1.svg").arg(picture)));
     b->setIconSize(QSize(24, 24));
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    b->setGeometry(504, top, 90, 50);
+    Board->Place(b, QRect(504, top, 90, 50));
     b->setFocusPolicy(Qt::StrongFocus);
     b->setEnabled(action->isEnabled());
     connect(b, &QToolButton::clicked, action, &QAction::trigger);
@@ -247,6 +276,7 @@ void TQuinrolForm::BuildMenu()
     ExitItem = add(game, QStringLiteral("E&xit"), &TQuinrolForm::ExitClick, 1022);
     QMenu* players = menuBar()->addMenu(QStringLiteral("Pla&yers"));
     players->setProperty(HelpContextProperty, 51);
+    EditPlayersItem = add(players, QStringLiteral("&Edit Players..."), &TQuinrolForm::EditPlayersClick);
     StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
     QMenu* coach = menuBar()->addMenu(QStringLiteral("&Coach"));
     coach->setProperty(HelpContextProperty, 53);
@@ -294,12 +324,29 @@ void TQuinrolForm::showEvent(QShowEvent* e)
     QMainWindow::showEvent(e);
     if (!Shown) {
         Shown = true;
-        if (QScreen* screen = this->screen()) {
-            const QRect avail = screen->availableGeometry();
-            move(avail.center() - rect().center());
-        }
+        if (!PlaceRestored(this))
+            ComeUpAtFirstSize();
         Guarded([&] { FormShow(); });
     }
+}
+
+void TQuinrolForm::ComeUpAtFirstSize()
+{
+    QScreen* screen = this->screen();
+    if (!screen)
+        return;
+    // About half the height of the screen, in the board's proportions; never below the
+    // designed size, nor beyond the screen's free area (the frame included).
+    const QRect avail = screen->availableGeometry();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize around = size() - Board->size();   // the menu bar
+    const QSize design = Board->DesignSize();
+    const QSize room = avail.size() - frame - around;
+    const double scale = std::max(1.0, std::min({avail.height() / 2.0 / design.height(),
+                                                 double(room.width()) / design.width(),
+                                                 double(room.height()) / design.height()}));
+    resize(QSize(static_cast<int>(design.width() * scale), static_cast<int>(design.height() * scale)) + around);
+    move(avail.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void TQuinrolForm::FormShow()
@@ -318,9 +365,9 @@ void TQuinrolForm::FormShow()
 // game's; their cells are of one height.
 void TQuinrolForm::LayoutGrids()
 {
-    UpperScores->FitTo(QRect(16, 40, 404, 164), 1.5);
-    LowerScores->FitTo(QRect(16, 216, 404, 132), 1.5);
-    TotalScores->FitTo(QRect(16, 360, 404, 52), 1.5);
+    UpperScores->FitTo(Board->Scaled(QRect(16, 40, 404, 164)), 1.5);
+    LowerScores->FitTo(Board->Scaled(QRect(16, 216, 404, 132)), 1.5);
+    TotalScores->FitTo(Board->Scaled(QRect(16, 360, 404, 52)), 1.5);
 }
 
 void TQuinrolForm::closeEvent(QCloseEvent* e)
@@ -368,7 +415,10 @@ void TQuinrolForm::ControlsChanged()
     if (!c.PrintSheets && PreviewWindow->isVisible())
         PreviewWindow->close();
     ReviewWindow->DecisionsChanged();
-    PlayerMessage->setText(QString::fromStdString(Game.PlayerMessage()));
+    // Before the first players exist, the board says where to begin.
+    const bool nobody = Game.PlayerMessage().empty() && Game.NumberOfPlayers() == 0 && Prog.Roster().PlayerCount() == 0;
+    PlayerMessage->setText(nobody ? QStringLiteral("To play: Game > New Game...")
+                                  : QString::fromStdString(Game.PlayerMessage()));
     Roll->setText(QString::fromStdString(Game.RollText()));
 
     bool same = PlayerList->count() == static_cast<int>(Game.PlayerListItems().size());
@@ -531,7 +581,7 @@ void TQuinrolForm::StartGameClick()
     Game.PrepareNewGame();
     if (const std::optional<NewGameChoice> choice = NewGameWindow->Ask())
         Game.StartSeries(*choice);
-    Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);
+    Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);   // and the board's message
 }
 
 int TQuinrolForm::QuerySaveGame()
@@ -618,6 +668,12 @@ void TQuinrolForm::OptionsItemClick()
 void TQuinrolForm::ExitClick()
 {
     close();
+}
+
+void TQuinrolForm::EditPlayersClick()
+{
+    PlayersWindow->exec();
+    Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);   // and the board's message
 }
 
 void TQuinrolForm::StatsClick()

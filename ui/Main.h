@@ -23,6 +23,7 @@ class QLabel;
 class QMenu;
 class QToolButton;
 class GameKeys;
+class ScaledArea;
 class TAboutBox;
 class TCoachForm;
 class TNewGameForm;
@@ -91,6 +92,7 @@ public:
     QAction* PrintSetupItem = nullptr;
     QAction* OptionsItem = nullptr;
     QAction* ExitItem = nullptr;
+    QAction* EditPlayersItem = nullptr;
     QAction* StatsItem = nullptr;
     // Roll Dice, Score Roll, Possibilities, Undo and Hint: one action each, shared by
     // the button, the menu item and the game key, enabled from the game's commands.
@@ -112,6 +114,7 @@ public:
     void PrintSetupItemClick();
     void OptionsItemClick();
     void ExitClick();
+    void EditPlayersClick();
     void StatsClick();
     void HelpClick();
     void AboutItemClick();
@@ -165,7 +168,13 @@ protected:
 
 private:
     void CreateWindows();
+    // The die pictures at the size the dice are shown.
+    void DrawDice();
+    // After the board has grown or shrunk: the grids, the buttons' pictures and the dice.
+    void Rescaled();
     void FormShow();
+    // Without a kept place: about half the screen's height, centred on it.
+    void ComeUpAtFirstSize();
     void BuildMenu();
     // The game's keys, and F1 in the window and its menus.
     void WatchKeys(const std::array<QMenu*, 4>& menus);
@@ -183,6 +192,7 @@ private:
 
     QuinrolProgram& Prog;
     GameState& Game;
+    ScaledArea* Board = nullptr;
     TPlayersForm* PlayersWindow = nullptr;
     TNewGameForm* NewGameWindow = nullptr;
     TScoreForm* ScoreWindow = nullptr;

@@ -107,6 +107,12 @@ TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink
     NoOfGames->setValue(MaxGames);
     Label7->setBuddy(NoOfGames);
 
+    // With nobody in the player list: a person and a computer player in one step.
+    PairButton = new QPushButton("&You Against The Computer", this);
+    PairButton->setObjectName("PairButton");
+    PairButton->setGeometry(180, 228, 165, 24);
+    PairButton->hide();
+
     OkButton = new QPushButton("&OK", this);
     OkButton->setObjectName("OkButton");
     OkButton->setGeometry(54, 272, 75, 25);
@@ -121,15 +127,18 @@ TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink
 
     for (QLabel* label : {Label1, Label2, Label7})
         label->adjustSize();
-    // The dialog has no default button: Enter in a list box presses nothing.
-    for (QPushButton* b : {OkButton, PlayersButton, CancelButton})
+    // OK is the default button: Enter starts the series. No other button takes Enter
+    // when it has the focus.
+    for (QPushButton* b : {OkButton, PairButton, PlayersButton, CancelButton})
         b->setAutoDefault(false);
+    OkButton->setDefault(true);
 
     setTabOrder(ActivePlayers, InactivePlayers);
     setTabOrder(InactivePlayers, AddButton);
     setTabOrder(AddButton, RemoveButton);
     setTabOrder(RemoveButton, NoOfGames);
-    setTabOrder(NoOfGames, OkButton);
+    setTabOrder(NoOfGames, PairButton);
+    setTabOrder(PairButton, OkButton);
     setTabOrder(OkButton, PlayersButton);
     setTabOrder(PlayersButton, CancelButton);
 
@@ -140,6 +149,7 @@ TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink
     connect(AddButton, &QToolButton::clicked, this, [this] { AddButtonClick(); });
     connect(RemoveButton, &QToolButton::clicked, this, [this] { RemoveButtonClick(); });
     connect(PlayersButton, &QPushButton::clicked, this, [this] { PlayersButtonClick(); });
+    connect(PairButton, &QPushButton::clicked, this, [this] { PairButtonClick(); });
     connect(OkButton, &QPushButton::clicked, this, [this] { OkButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);
     AddHelpKey(this, HelpContext, std::move(help));
@@ -172,6 +182,9 @@ void TNewGameForm::FormShow()
 {
     Guarded([&] { FillLists(); });
     ActivePlayers->setFocus();
+    // The first time, with nobody in the list, the way to players comes first.
+    if (Roster.PlayerCount() == 0)
+        PairButton->setFocus();
 }
 
 void TNewGameForm::FillLists()
@@ -192,7 +205,36 @@ void TNewGameForm::FillLists()
     // key press in the list does not act on an entry the user never picked.
     ActivePlayers->setCurrentRow(-1);
     InactivePlayers->setCurrentRow(-1);
+    PairButton->setVisible(Roster.PlayerCount() == 0);
     UpdateButtons();
+}
+
+QString TNewGameForm::PersonName()
+{
+    // The login name, as a name of the player list; "Player" when it cannot be one.
+    QString name = qEnvironmentVariable("USER").trimmed();
+    if (!name.isEmpty())
+        name[0] = name[0].toUpper();
+    if (name.isEmpty() || name.endsWith(QString::fromStdString(ComputerSuffix)) ||
+        !PlayerRoster::NameProblem(name.toStdString()).empty())
+        name = QStringLiteral("Player");
+    return name;
+}
+
+void TNewGameForm::PairButtonClick()
+{
+    if (Roster.PlayerCount() != 0)
+        return;
+    Guarded([&] {
+        const std::string person = PersonName().toStdString();
+        const std::string computer = "Computer" + ComputerSuffix;
+        Roster.AddPlayer(person, false);
+        Roster.AddPlayer(computer, true);
+        Roster.SetActivePlayers({Roster.FindPlayer(person, false), Roster.FindPlayer(computer, false)});
+    });
+    // Also after a failed write: the lists show the records as they now stand.
+    Guarded([&] { FillLists(); });
+    OkButton->setFocus();
 }
 
 void TNewGameForm::UpdateButtons()

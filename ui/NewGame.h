@@ -50,6 +50,9 @@ public:
     QToolButton* RemoveButton;
     QLabel* Label7;
     QSpinBox* NoOfGames;
+    // Shown while the player list is empty: adds a person (named after the login) and a
+    // computer player, both active, so that OK starts a game at once.
+    QPushButton* PairButton;
     QPushButton* OkButton;
     QPushButton* PlayersButton;
     QPushButton* CancelButton;
@@ -60,6 +63,9 @@ public:
     void RemoveButtonClick();
     void PlayersButtonClick();
     void OkButtonClick();
+    void PairButtonClick();
+    // The name the person of the pair gets.
+    static QString PersonName();
 
 protected:
     void showEvent(QShowEvent* event) override;

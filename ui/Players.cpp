@@ -141,7 +141,8 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     NameProblemLabel->setTextFormat(Qt::PlainText);
     NameProblemLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     NameProblemLabel->hide();
-    // Enter in the name field must not press a button: the editor has no default one.
+    // Enter presses Add while the name field holds a name (UpdateButtons makes it the
+    // default button then), and no button otherwise.
     for (QPushButton* b : {AddButton, DeleteButton, CloseButton})
         b->setAutoDefault(false);
 
@@ -248,6 +249,7 @@ void TPlayersForm::UpdateButtons()
 
     AddButton->setEnabled(!typed.isEmpty() && problem.isEmpty()
                           && Roster().FindPlayer(typed.toStdString(), true) == nullptr);
+    AddButton->setDefault(!typed.isEmpty());
     DeleteButton->setEnabled(!PlayerList->selectedItems().isEmpty());
 }
 

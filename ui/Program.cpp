@@ -11,6 +11,7 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
       Store(OptionsFile::OptionsFilePath(DataDir)),
       CurrentOptions(Store.Load()),
       Players(PlayerRoster::PlayerFilePath(DataDir)),
+      KeptPlaces(WindowPlaces::WindowPlacesPath(DataDir)),
       Table(DataDir),
       Games(DataDir)
 {

@@ -9,6 +9,7 @@
 #include "data/History.h"
 #include "data/OptionsFile.h"
 #include "data/PlayerRoster.h"
+#include "data/WindowPlaces.h"
 #include "print/Report.h"
 #include "ui/CoachTable.h"
 #include "ui/GameClock.h"
@@ -43,6 +44,8 @@ public:
     PlayerRoster& Roster() { return Players; }
     // The statistics a failed write of the player file left waiting; the game's recorder.
     TUnsavedStats& UnsavedStats() { return Unsaved; }
+    // Where the resizable windows were left (Windows.dat in the data folder).
+    WindowPlaces& Places() { return KeptPlaces; }
     HiddenFlags& Flags() { return Hidden; }
     GameState& State() { return Game; }
     TCoachTable& Coach() { return Table; }
@@ -66,6 +69,7 @@ private:
     GameOptions CurrentOptions;
     PlayerRoster Players;
     TUnsavedStats Unsaved{Players};
+    WindowPlaces KeptPlaces;
     HiddenFlags Hidden;
     TCoachTable Table;
     GameHistory Games;

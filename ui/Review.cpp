@@ -68,7 +68,8 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
 {
     setObjectName("ReviewForm");
     setWindowTitle("Review Game");
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
+                   Qt::WindowCloseButtonHint);
     setModal(false);
     setSizeGripEnabled(true);
 

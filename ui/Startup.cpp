@@ -54,6 +54,7 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
     running->Lock = std::move(lock);
     RemoveLeftoverTemporary(TemporaryFileFor(PlayerRoster::PlayerFilePath(folder)));
     RemoveLeftoverTemporary(TemporaryFileFor(OptionsFile::OptionsFilePath(folder)));
+    RemoveLeftoverTemporary(TemporaryFileFor(WindowPlaces::WindowPlacesPath(folder)));
     RemoveLeftoverTemporary(QFile::decodeName(
         PerfectTable::TemporaryPath(QFile::encodeName(folder + TCoachTable::CacheFileName()).toStdString()).c_str()));
 

@@ -2,12 +2,16 @@
 
 #include <algorithm>
 
+#include <QBoxLayout>
+#include <QEvent>
 #include <QFrame>
 #include <QPushButton>
 #include <QTimer>
 
 #include "core/GameState.h"
+#include "ui/Places.h"
 #include "ui/Review.h"
+#include "ui/Scaling.h"
 #include "ui/ScoreGrid.h"
 #include "ui/Window.h"
 
@@ -16,8 +20,11 @@ namespace {
 constexpr int HelpContext = 26;
 constexpr int Columns = 4;
 constexpr int Rows = MaxPlayers + 1;   // the heading and a row per player
-// Nine pixels inside the bevel all round.
-const QRect GridDesign(17, 17, 406, 114);
+// The window as designed; it grows from there, the grid and the fonts with it.
+const QSize WindowDesign(451, 197);
+// The grid nine pixels inside the bevel all round.
+const QSize BevelDesign(424, 132);
+constexpr int GridInset = 9;
 
 } // namespace
 
@@ -52,13 +59,13 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
 {
     setObjectName("SummaryForm");
     setWindowTitle("Series Summary");
-    setFixedSize(451, 197);
-    SetDialogBorder(this);
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    DesignFont = font();
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 424, 132);
+    Bevel1->setMinimumSize(BevelDesign);
 
     SeriesSummary = new ScoreGrid(Rows, Columns, 1, this);
     SeriesSummary->setAccessibleName("Series standings");
@@ -73,18 +80,37 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
         return style;
     };
     SeriesSummary->SetCells(std::move(cells));
-    SeriesSummary->FitTo(GridDesign, 1);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(188, 156, 75, 25);
+    OKButton->setMinimumSize(75, 25);
     OKButton->setDefault(true);
 
     ReviewButton = new QPushButton("&Review Game...", this);
     ReviewButton->setObjectName("ReviewButton");
-    ReviewButton->setGeometry(333, 156, 99, 25);   // right-aligned with the frame
+    ReviewButton->setMinimumSize(99, 25);
     ReviewButton->setAutoDefault(false);
     ReviewButton->hide();
+
+    // The standings frame takes what the window grows by; OK stays in the middle under
+    // it, Review Game at its right edge.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 16);
+    layout->setSpacing(16);
+    auto* frame = new QHBoxLayout;
+    frame->addWidget(Bevel1, 1);
+    frame->addSpacing(11);
+    layout->addLayout(frame, 1);
+    // Margins alike on both sides keep OK in the middle of the window.
+    auto* buttons = new QGridLayout;
+    buttons->setContentsMargins(11, 0, 11, 0);
+    buttons->setColumnStretch(0, 1);
+    buttons->setColumnStretch(2, 1);
+    buttons->addWidget(OKButton, 0, 1);
+    buttons->addWidget(ReviewButton, 0, 2, Qt::AlignRight);
+    layout->addLayout(buttons);
+    resize(WindowDesign);
+    setMinimumSize(WindowDesign);
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ReviewButton, &QPushButton::clicked, this, [this] {
@@ -133,8 +159,35 @@ void TSummaryForm::RefreshGrid()
 void TSummaryForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    CentreOnScreen(this);
+    // Centred the first time, unless it comes back where it was left; later where it was.
+    if (!Placed && !PlaceRestored(this))
+        CentreOnScreen(this);
+    Placed = true;
     FormShow();
+}
+
+void TSummaryForm::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    const double growth = GrowthOf(size(), WindowDesign);
+    setFont(GrownFont(DesignFont, growth));
+    FitGrid();
+}
+
+// The grid in its frame, as the layout has placed the frame.
+void TSummaryForm::FitGrid()
+{
+    const double growth = GrowthOf(size(), WindowDesign);
+    const int inset = static_cast<int>(GridInset * growth);
+    SeriesSummary->FitTo(Bevel1->geometry().adjusted(inset, inset, -inset, -inset), 1);
+}
+
+bool TSummaryForm::event(QEvent* event)
+{
+    const bool done = QDialog::event(event);
+    if (event->type() == QEvent::LayoutRequest)
+        FitGrid();
+    return done;
 }
 
 // The caption the turn cycle chose for the game in play, however the window is opened.

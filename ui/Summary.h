@@ -45,6 +45,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     const GameState& State;
@@ -52,4 +54,7 @@ private:
 
     void ExecModal();
     void ApplyCaption();
+    void FitGrid();
+    QFont DesignFont;
+    bool Placed = false;
 };

@@ -2,7 +2,8 @@
 // The program object and its windows as the program makes them, for the widget tests
 // that drive the main window: the program's own sounds and help, settings files of the
 // test's own (removed first, so every test starts with no players, the default
-// options and no history), the game seeded, and the main window shown and active.
+// options, no history and no kept window places), the game seeded, and the main window
+// shown and active.
 #include <cstdint>
 #include <memory>
 
@@ -35,8 +36,8 @@ public:
         if (!dir.isValid())
             return false;
         Close();
-        for (const char* name : {"Players.dat", "Options.dat", "History.sqlite", "History.sqlite-wal",
-                                 "History.sqlite-shm"})
+        for (const char* name : {"Players.dat", "Options.dat", "Windows.dat", "History.sqlite",
+                                 "History.sqlite-wal", "History.sqlite-shm"})
             QFile::remove(dir.filePath(name));
         Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), dir.path() + "/");
         Owned->State().Seed(seed);

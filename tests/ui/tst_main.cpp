@@ -38,6 +38,7 @@
 #include "ui/Main.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
+#include "ui/Players.h"
 #include "ui/Preview.h"
 #include "ui/Score.h"
 #include "ui/SoundFiles.h"
@@ -385,6 +386,140 @@ private slots:
         enteredThere(empty);
     }
 
+    // The board grows with the window in its designed proportions: at one and a half and
+    // twice the design every control is whole and apart with its text inside it, the
+    // grids hold all their cells with nothing to scroll, and the dice, their pictures,
+    // the buttons' pictures and the fonts grow alike.
+    void theBoardGrowsWithTheWindow_data()
+    {
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1.5") << 1.5;
+        QTest::newRow("2") << 2.0;
+    }
+    void theBoardGrowsWithTheWindow()
+    {
+        QFETCH(double, scale);
+        P->Roster().AddPlayer("Ann", false);
+        StartThroughDialog(6);
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(RollEnded());
+        QWidget* client = W->centralWidget();
+        const QSize design(602, 420);
+        const auto scaled = [scale](int length) { return static_cast<int>(std::lround(length * scale)); };
+        W->resize(W->size() - client->size() + design * scale);
+        QTRY_COMPARE(client->size(), design * scale);
+        VERIFY_LAID_OUT(client);
+        for (ScoreGrid* g : {W->UpperScores, W->LowerScores, W->TotalScores}) {
+            QVERIFY(!g->horizontalScrollBar()->isVisible() && !g->verticalScrollBar()->isVisible());
+            QVERIFY2(std::abs(g->width() - scaled(404)) <= 8, qPrintable(g->accessibleName()));
+            const QFontMetrics fm(g->font());
+            for (int r = 0; r < g->rowCount(); ++r)
+                for (int c = 0; c < g->columnCount(); ++c) {
+                    const QRect cell = g->visualRect(g->model()->index(r, c));
+                    QVERIFY(g->viewport()->rect().contains(cell));
+                    QVERIFY(fm.horizontalAdvance(W->CellText(g, c, r)) + 4 <= cell.width());
+                    QVERIFY(1 + fm.height() <= cell.height());
+                }
+        }
+        QCOMPARE(W->PlayerMessage->font().pixelSize(), static_cast<int>(11 * scale));
+        for (int i = 1; i <= 5; ++i) {
+            QCOMPARE(W->Panels[i]->size(), QSize(scaled(72), scaled(72)));
+            QVERIFY(W->DicePictures[i]->isVisible());
+            QCOMPARE(W->DicePictures[i]->Picture->deviceIndependentSize().toSize(), W->DicePictures[i]->size());
+        }
+        for (QToolButton* b : {W->RollButton, W->ScoreButton, W->PossibleButton, W->UndoButton}) {
+            QCOMPARE(b->iconSize(), QSize(scaled(24), scaled(24)));
+            QVERIFY2(b->sizeHint().height() <= b->height(), qPrintable(b->text()));
+        }
+
+        // Maximised, the board fills the height it is given and stays whole.
+        W->showMaximized();
+        QTRY_VERIFY(W->isMaximized());
+        VERIFY_LAID_OUT(client);
+        // Never smaller than the design.
+        W->showNormal();
+        W->resize(300, 200);
+        QTRY_COMPARE(client->size(), design);
+        VERIFY_LAID_OUT(client);
+    }
+
+    // A window moved or resized comes back at that size and place when the program
+    // starts again; the options file is never written for it.
+    void sizeAndPlaceComeBackAfterARestart()
+    {
+        const QString data = Dir.path() + "/";
+        QVERIFY(!QFile::exists(Dir.filePath("Windows.dat")));
+        const QRect left(QPoint(40, 30), QSize(903, 630) + W->size() - W->centralWidget()->size());
+        W->setGeometry(left);
+        QTRY_COMPARE(W->geometry(), left);
+        W->close();
+        Run.Close();
+        QVERIFY(QFile::exists(Dir.filePath("Windows.dat")));
+        QVERIFY(!QFile::exists(Dir.filePath("Options.dat")));
+        const auto reopen = [&] {
+            Run.Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), data);
+            W = Run.Main();
+            W->show();
+            return QTest::qWaitForWindowExposed(W);
+        };
+        QVERIFY(reopen());
+        QCOMPARE(W->geometry(), left);
+        QCOMPARE(W->centralWidget()->size(), QSize(903, 630));
+        // Maximised, it comes back maximised, and at its size before when restored.
+        W->showMaximized();
+        QTRY_VERIFY(W->isMaximized());
+        W->close();
+        Run.Close();
+        QVERIFY(reopen());
+        QTRY_VERIFY(W->isMaximized());
+        W->showNormal();
+        QTRY_COMPARE(W->geometry(), left);
+        P = &Run.Program();
+        S = &P->State();
+    }
+
+    // The first start with nobody in the player list: the board says where to begin,
+    // New Game offers a person against the computer in one step, and Enter starts the
+    // series with them.
+    void theFirstStartLeadsToAGame()
+    {
+        QCOMPARE(P->Roster().PlayerCount(), int16(0));
+        QCOMPARE(W->PlayerMessage->text(), QString("To play: Game > New Game..."));
+        bool offered = false, gone = false;
+        QStringList layoutFaults, paired;
+        WhenOpen<TNewGameForm>([&](TNewGameForm* d) {
+            offered = d->PairButton->isVisible() && d->PairButton->hasFocus() && d->OkButton->isDefault();
+            layoutFaults = ui_test::LayoutFaults(d);
+            QTest::keyClick(d->PairButton, Qt::Key_Space);
+            paired = ui_test::Entries(d->ActivePlayers);
+            gone = !d->PairButton->isVisible();
+            d->ActivePlayers->setFocus();
+            QTest::keyClick(d->ActivePlayers, Qt::Key_Return);   // OK is the default button
+            if (d->isVisible())
+                d->reject();
+        });
+        QTest::keyClick(W, Qt::Key_N, Qt::ControlModifier);
+        QVERIFY(offered);
+        QVERIFY2(layoutFaults.isEmpty(), qPrintable(layoutFaults.join("; ")));
+        paired.sort();
+        QCOMPARE(paired, (QStringList{"Computer (C)", TNewGameForm::PersonName()}));
+        QVERIFY(gone);
+        QCOMPARE(S->NumberOfPlayers(), int16(2));
+        QCOMPARE(W->PlayerList->count(), 2);
+        QVERIFY(W->PlayerMessage->text() != "To play: Game > New Game...");
+        QTRY_VERIFY(W->RollButton->isEnabled() || S->Game() == 1);
+        // The player editor is also a menu command of its own; the pair is offered
+        // only while the list is empty.
+        QCOMPARE(W->EditPlayersItem->text(), QString("&Edit Players..."));
+        bool edited = false;
+        WhenOpen<TPlayersForm>([&](TPlayersForm* d) {
+            edited = d->PlayerList->count() == 2;
+            d->reject();
+        });
+        W->EditPlayersItem->trigger();
+        QVERIFY(edited);
+    }
+
     // Before any series: only what needs no game is offered, and the board is empty.
     void commandsAtStart()
     {
@@ -399,7 +534,7 @@ private slots:
             menus << a->text();
         QCOMPARE(menus, (QStringList{"&Game", "Pla&yers", "&Coach", "&Help"}));
         QVERIFY(!W->TopBevel->isVisible());
-        QCOMPARE(W->PlayerMessage->text(), QString());
+        QCOMPARE(W->PlayerMessage->text(), QString("To play: Game > New Game..."));
         for (int i = 1; i <= 5; ++i)
             QVERIFY(!W->DicePictures[i]->isVisible());
         for (ScoreGrid* g : {W->UpperScores, W->LowerScores, W->TotalScores})

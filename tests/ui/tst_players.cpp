@@ -338,16 +338,24 @@ private slots:
         QVERIFY(f->AddButton->isEnabled());
     }
 
-    // The editor has no default button: Enter in the name field neither adds nor closes.
-    void enterInTheNameFieldDoesNothing()
+    // Enter presses Add while the name field holds a name, and never closes the editor;
+    // with the field empty, or a name already listed, it does nothing.
+    void enterInTheNameFieldAdds()
     {
         TPlayersForm* f = Open(QByteArray());
         QVERIFY(f);
-        Type(f->PlayerName, "Ann");
         QTest::keyClick(f->PlayerName, Qt::Key_Return);
         QVERIFY(f->isVisible());
-        QCOMPARE(f->PlayerList->count(), 0);
         QCOMPARE(ReadAll(PlayerFile()), QByteArray("<missing>"));
+        Type(f->PlayerName, "Ann");
+        QVERIFY(f->AddButton->isDefault());
+        QTest::keyClick(f->PlayerName, Qt::Key_Return);
+        QVERIFY(f->isVisible());
+        QCOMPARE(f->PlayerList->count(), 1);
+        QCOMPARE(f->PlayerList->item(0)->text(), QString("Ann"));
+        QTest::keyClick(f->PlayerName, Qt::Key_Return);   // Ann is listed already
+        QCOMPARE(f->PlayerList->count(), 1);
+        QVERIFY(f->isVisible());
     }
 
     // "&Computer Player" and "&Close" share their access key; Alt+C only moved the

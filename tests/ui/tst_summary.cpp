@@ -167,6 +167,31 @@ private slots:
         }
     }
 
+    // The standings grow with their window: at twice the design the grid fills its
+    // grown frame with the fonts grown alike, nothing to scroll, nothing cut or over
+    // another; OK stays in the middle. Never smaller than the design.
+    void theStandingsGrowWithTheWindow()
+    {
+        GameState state;
+        TSummaryForm form(state);
+        form.ShowFromMenu(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QSize design = form.size();
+        const int designFont = form.SeriesSummary->font().pixelSize();
+        form.resize(design * 2);
+        QTRY_COMPARE(form.size(), design * 2);
+        VERIFY_LAID_OUT(&form);
+        QTableView* grid = form.SeriesSummary;
+        QVERIFY(form.Bevel1->geometry().contains(grid->geometry()));
+        QVERIFY(grid->width() > form.Bevel1->width() * 9 / 10);
+        QVERIFY(!grid->horizontalScrollBar()->isVisible() && !grid->verticalScrollBar()->isVisible());
+        QCOMPARE(grid->font().pixelSize(), designFont * 2);
+        QVERIFY(std::abs(form.OKButton->geometry().center().x() - form.width() / 2) <= 1);
+        form.resize(100, 100);
+        QTRY_COMPARE(form.size(), design);
+        form.hide();
+    }
+
     // The cells fill the grid inside its frame, the same at every showing, and the grid
     // stands whole inside the window's frame, the OK button apart from it.
     void gridFitsItsCellsAtEveryShowing()

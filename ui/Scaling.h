@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include <QFont>
+#include <QRect>
+#include <QWidget>
+
+// How much a window of the given size has grown from its design: the smaller of the
+// two ratios, never below 1.
+double GrowthOf(QSize now, QSize design);
+// The font designed for a window, grown by the factor (pixel sizes rounded down, so a
+// text that fits its box in the design fits it grown).
+QFont GrownFont(const QFont& design, double factor);
+
+// A window's client area laid out in design pixels that grows with the window. Each
+// control placed with Place keeps its designed rectangle times the area's scale (the
+// smaller of the area's width and height over the designed ones, never below 1), the
+// design centred in the area; the fonts of the controls grow by the same factor.
+class ScaledArea : public QWidget {
+public:
+    ScaledArea(QSize design, QWidget* parent);
+
+    // Puts the control at its designed rectangle, in the coordinates of its parent
+    // (this area, or a control placed in it), and keeps it there as the area scales.
+    void Place(QWidget* control, const QRect& design);
+    QSize DesignSize() const { return Design; }
+    double Scale() const { return Factor; }
+    // A designed rectangle of the area in the area's coordinates at its scale now.
+    QRect Scaled(const QRect& design) const;
+    // A designed length at the scale now.
+    int Scaled(int length) const;
+
+    // Called after the controls have moved to a new scale.
+    std::function<void()> Rescaled;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void Apply();
+    struct Placed {
+        QWidget* Control;
+        QRect Design;
+    };
+    QRect At(const Placed& p) const;
+    std::vector<Placed> Controls;
+    QSize Design;
+    QFont DesignFont;
+    double Factor = 1.0;
+    QPoint Offset;
+};
