@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     TQuinrolApplication app(argc, argv);
+    UseDesktopTextSize(app);
     // Lets the desktop match the window with the menu entry (the Wayland app id).
     QGuiApplication::setDesktopFileName(QStringLiteral(QUINROL_APP_ID));
     const ProgramFolders folders = FindProgramFolders(QCoreApplication::applicationDirPath());

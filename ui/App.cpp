@@ -1,12 +1,15 @@
 #include "ui/App.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLatin1StringView>
 
 #include <cstdio>
 
 #include "ui/Guard.h"
+#include "ui/Scaling.h"
 
 TQuinrolApplication::TQuinrolApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -55,6 +58,16 @@ void QuietSoundDeviceMessages()
         MessagesBeforeSound = before;
 }
 
+void UseDesktopTextSize(QApplication& app)
+{
+    const int desktop = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).pixelSize();
+    if (desktop > DesignFontPixels) {
+        QFont font = app.font();
+        font.setPixelSize(desktop);
+        app.setFont(font);
+    }
+}
+
 void SetUpApplication(QApplication& app)
 {
     QuietSoundDeviceMessages();
@@ -64,7 +77,7 @@ void SetUpApplication(QApplication& app)
     // The windows are laid out in pixels for a small 11-pixel sans-serif font.
     QFont font(QStringLiteral("Liberation Sans"));
     font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(11);
+    font.setPixelSize(DesignFontPixels);
     app.setFont(font);
     app.setQuitOnLastWindowClosed(false);
 }

@@ -217,6 +217,10 @@ void TQuinrolForm::CreateWindows()
     HelpWindow = new THelpForm(Prog.ProgramDir(), this);
     CoachWindow = new TCoachForm(Game, Prog.Coach(), *this, help);
     ReviewWindow = new TReviewForm(Game, Prog.Coach(), help, this);
+    // The dialogs laid out in pixels grow with a font larger than the design's.
+    for (QWidget* w : std::initializer_list<QWidget*>{PlayersWindow, NewGameWindow, ScoreWindow, ProbTestWindow,
+                                                       StatsWindow, OptionsWindow, AboutWindow})
+        GrowWithFont(w);
     // The resizable windows come back where they were left.
     KeepPlace(this, Prog.Places(), "Main");
     KeepPlace(SummaryWindow, Prog.Places(), "Standings");

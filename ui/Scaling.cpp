@@ -3,6 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QEvent>
+#include <QFontInfo>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
 #include <QResizeEvent>
 
 double GrowthOf(QSize now, QSize design)
@@ -20,9 +26,13 @@ QFont GrownFont(const QFont& design, double factor)
     return grown;
 }
 
-ScaledArea::ScaledArea(QSize design, QWidget* parent) : QWidget(parent), Design(design), DesignFont(font())
+ScaledArea::ScaledArea(QSize design, QWidget* parent)
+    : QWidget(parent), Design(design), DesignFont(font()), FontFactor(FontGrowth(font()))
 {
-    setMinimumSize(design);
+    // A font larger than the design's makes the design that much larger.
+    DesignFont.setPixelSize(DesignFontPixels);
+    Factor = FontFactor;
+    setMinimumSize(Scaled(design.width()), Scaled(design.height()));
 }
 
 void ScaledArea::Place(QWidget* control, const QRect& design)
@@ -63,11 +73,94 @@ void ScaledArea::resizeEvent(QResizeEvent* e)
 
 void ScaledArea::Apply()
 {
-    Factor = GrowthOf(size(), Design);
+    Factor = std::max(FontFactor, GrowthOf(size(), Design));
     Offset = QPoint((width() - Scaled(Design.width())) / 2, (height() - Scaled(Design.height())) / 2);
     setFont(GrownFont(DesignFont, Factor));
     for (const Placed& p : Controls)
         p.Control->setGeometry(At(p));
     if (Rescaled)
         Rescaled();
+}
+
+double FontGrowth(const QFont& font)
+{
+    return std::max(1.0, double(QFontInfo(font).pixelSize()) / DesignFontPixels);
+}
+
+namespace {
+
+class FontGrower : public QObject {
+public:
+    explicit FontGrower(QWidget* dialog) : QObject(dialog), Dialog(dialog) { dialog->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Dialog && event->type() == QEvent::Show)
+            Apply();
+        return false;
+    }
+
+private:
+    struct Placed {
+        QPointer<QWidget> Control;
+        QRect Design;
+        bool FitsText;   // a label sized to its text
+    };
+
+    void Record(QWidget* parent)
+    {
+        for (QWidget* w : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (w->isWindow() || w->objectName().startsWith(QLatin1String("qt_")))
+                continue;
+            const auto* label = qobject_cast<QLabel*>(w);
+            Controls.push_back({w, w->geometry(), label && !label->wordWrap() && w->size() == w->sizeHint()});
+            const QMetaObject* kind = w->metaObject();
+            if (kind == &QFrame::staticMetaObject || kind == &QGroupBox::staticMetaObject ||
+                kind == &QWidget::staticMetaObject)
+                Record(w);
+        }
+    }
+
+    void Apply()
+    {
+        const double growth = FontGrowth(Dialog->font());
+        if (growth == Applied)
+            return;
+        if (!Recorded) {
+            Recorded = true;
+            DesignSize = Dialog->size();
+            Record(Dialog);
+        }
+        Applied = growth;
+        const auto scaled = [growth](int v) { return static_cast<int>(std::lround(v * growth)); };
+        for (const Placed& p : Controls) {
+            if (!p.Control)
+                continue;
+            const QRect d = p.Design;
+            QRect r(scaled(d.left()), scaled(d.top()), scaled(d.left() + d.width()) - scaled(d.left()),
+                    scaled(d.top() + d.height()) - scaled(d.top()));
+            if (p.FitsText)
+                r.setSize(p.Control->sizeHint());
+            p.Control->setGeometry(r);
+        }
+        const QSize size(scaled(DesignSize.width()), scaled(DesignSize.height()));
+        if (Dialog->minimumSize() == Dialog->maximumSize())
+            Dialog->setFixedSize(size);
+        else
+            Dialog->resize(size);
+    }
+
+    QWidget* Dialog;
+    std::vector<Placed> Controls;
+    QSize DesignSize;
+    bool Recorded = false;
+    double Applied = 1.0;
+};
+
+} // namespace
+
+void GrowWithFont(QWidget* dialog)
+{
+    new FontGrower(dialog);
 }

@@ -15,8 +15,9 @@ QFont GrownFont(const QFont& design, double factor);
 
 // A window's client area laid out in design pixels that grows with the window. Each
 // control placed with Place keeps its designed rectangle times the area's scale (the
-// smaller of the area's width and height over the designed ones, never below 1), the
-// design centred in the area; the fonts of the controls grow by the same factor.
+// smaller of the area's width and height over the designed ones, never below the
+// growth of the font over the design's), the design centred in the area; the fonts of
+// the controls grow by the same factor.
 class ScaledArea : public QWidget {
 public:
     ScaledArea(QSize design, QWidget* parent);
@@ -47,6 +48,19 @@ private:
     std::vector<Placed> Controls;
     QSize Design;
     QFont DesignFont;
+    double FontFactor;
     double Factor = 1.0;
     QPoint Offset;
 };
+
+// The pixel size of the font the windows are designed for.
+inline constexpr int DesignFontPixels = 11;
+// How much larger than the design the font is (never below 1).
+double FontGrowth(const QFont& font);
+
+// Lets a dialog laid out in design pixels grow with its font: when it is shown with a
+// font larger than the design's, the dialog and every control it placed (its own
+// children and those of its plain frames and group boxes) are scaled by the font's
+// growth, so no text is cut; a label sized to its text keeps the size of its text.
+// At the design font nothing moves.
+void GrowWithFont(QWidget* dialog);

@@ -60,7 +60,10 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     setObjectName("SummaryForm");
     setWindowTitle("Series Summary");
     setWindowFlag(Qt::WindowMaximizeButtonHint);
+    // A font larger than the design's makes the design that much larger.
     DesignFont = font();
+    DesignFont.setPixelSize(DesignFontPixels);
+    FontFactor = FontGrowth(font());
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
@@ -109,8 +112,8 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     buttons->addWidget(OKButton, 0, 1);
     buttons->addWidget(ReviewButton, 0, 2, Qt::AlignRight);
     layout->addLayout(buttons);
-    resize(WindowDesign);
-    setMinimumSize(WindowDesign);
+    resize(WindowDesign * FontFactor);
+    setMinimumSize(WindowDesign * FontFactor);
 
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ReviewButton, &QPushButton::clicked, this, [this] {
@@ -169,7 +172,7 @@ void TSummaryForm::showEvent(QShowEvent* event)
 void TSummaryForm::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
-    const double growth = GrowthOf(size(), WindowDesign);
+    const double growth = std::max(FontFactor, GrowthOf(size(), WindowDesign));
     setFont(GrownFont(DesignFont, growth));
     FitGrid();
 }
@@ -177,7 +180,7 @@ void TSummaryForm::resizeEvent(QResizeEvent* event)
 // The grid in its frame, as the layout has placed the frame.
 void TSummaryForm::FitGrid()
 {
-    const double growth = GrowthOf(size(), WindowDesign);
+    const double growth = std::max(FontFactor, GrowthOf(size(), WindowDesign));
     const int inset = static_cast<int>(GridInset * growth);
     SeriesSummary->FitTo(Bevel1->geometry().adjusted(inset, inset, -inset, -inset), 1);
 }

@@ -56,5 +56,6 @@ private:
     void ApplyCaption();
     void FitGrid();
     QFont DesignFont;
+    double FontFactor = 1.0;
     bool Placed = false;
 };

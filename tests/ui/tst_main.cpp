@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QLoggingCategory>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QPainter>
 #include <QTextBrowser>
@@ -40,6 +41,7 @@
 #include "ui/Options.h"
 #include "ui/Players.h"
 #include "ui/Preview.h"
+#include "ui/ProbTest.h"
 #include "ui/Score.h"
 #include "ui/SoundFiles.h"
 #include "ui/Stats.h"
@@ -441,6 +443,44 @@ private slots:
         W->resize(300, 200);
         QTRY_COMPARE(client->size(), design);
         VERIFY_LAID_OUT(client);
+    }
+
+    // With a text size half as large again as the design's (a desktop's larger font),
+    // every window grows with it: no text is cut, no control leaves its window or lies
+    // over another, in the board and in each dialog.
+    void aLargerFontLeavesNoTextCut()
+    {
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont larger = before;
+        larger.setPixelSize(17);
+        QApplication::setFont(larger);
+        Run.Close();
+        Run.Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
+        W = Run.Main();
+        W->show();
+        QVERIFY(QTest::qWaitForWindowExposed(W));
+        QVERIFY(W->centralWidget()->width() >= 602 * 17 / 11);
+        QStringList faults;
+        const auto check = [&](QWidget* w) {
+            for (const QString& f : ui_test::LayoutFaults(w))
+                faults << QString::fromLatin1(w->metaObject()->className()) + ": " + f;
+            for (QWidget* box : w->findChildren<QGroupBox*>())
+                for (const QString& f : ui_test::LayoutFaults(box))
+                    faults << box->objectName() + ": " + f;
+        };
+        check(W->centralWidget());
+        for (QWidget* d : std::initializer_list<QWidget*>{W->PlayersForm(), W->NewGameForm(), W->ScoreForm(),
+                                                           W->ProbTestForm(), W->StatsForm(), W->OptionsForm(),
+                                                           W->AboutBox(), W->SummaryForm()}) {
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            check(d);
+            d->hide();
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+        P = &Run.Program();
+        S = &P->State();
     }
 
     // A window moved or resized comes back at that size and place when the program
