@@ -226,7 +226,10 @@ void TReviewForm::Refresh()
         for (const Decision& d : State.Decisions())
             if (d.Player == player && d.Game == game)
                 AddRow(Decisions, d, nullptr);
-        Summary->setText("The coach is still working out perfect play... The review follows in a moment.");
+        Summary->setText(Perfect.Failed()
+                             ? Perfect.FailureText() + QStringLiteral(". The decisions cannot be weighed.")
+                             : QStringLiteral("The coach is still working out perfect play... The review follows "
+                                              "in a moment."));
         CostliestLabel->clear();
         return;
     }
