@@ -27,6 +27,7 @@
 #include "ui/Main.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/NewGame.h"
+#include "ui/Review.h"
 #include "ui/UserInput.h"
 
 using ui_test::BoxAnswer;
@@ -125,6 +126,13 @@ private slots:
         QTest::keyClick(w, Qt::Key_H);
         QCOMPARE(coach->Advice->text(), failure + ". No hint can be given.");
         QVERIFY(w->ScoreButton->isEnabled());
+        // A decision made, the review says why it cannot weigh it.
+        QTest::keyClick(w, Qt::Key_1);
+        QTest::keyClick(w, Qt::Key_R);
+        QVERIFY(QTest::qWaitFor([&] { return p.State().RollCount() == 2 && p.State().PendingCall() == TimedOp::None; },
+                                5000));
+        w->ReviewForm()->ShowReview(1);
+        QCOMPARE(w->ReviewForm()->Summary->text(), failure + ". The decisions cannot be weighed.");
     }
 
     void aWorkerThatNeverReturnsDoesNotHoldUpTheEnd()
