@@ -2,7 +2,8 @@
 # A new file must be listed here.
 find_package(benchmark REQUIRED)
 quinrol_check_listed(${CMAKE_CURRENT_SOURCE_DIR} "*.cpp;*.h"
-  bench_coach.cpp bench_computer.cpp bench_perfect.cpp bench_win.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp)
+  bench_coach.cpp bench_computer.cpp bench_perfect.cpp bench_win.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp
+  bench_history.cpp)
 
 add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_coach.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_win.cpp
@@ -39,3 +40,8 @@ if(QUINROL_BUILD_TESTS)
   add_test(NAME sim_win_against_perfect COMMAND sh -c "\"$0\" --games 400 --players 2 --series 1 --seed 2 --strategy win,perfect | awk '/^win wins [0-9.]+% [(]se [0-9.]+[)]/{w = $3 + 0} /^perfect wins [0-9.]+% [(]se [0-9.]+[)]/{p = $3 + 0} END{exit !(w >= p && w + p > 99.99 && w + p < 100.01)}'"
     $<TARGET_FILE:quinrol-sim>)
 endif()
+
+# The game history of 100,000 games: reading a player's games, the history window's
+# charts made and drawn, the high scores, and the size of the file.
+add_executable(quinrol-bench-history ${CMAKE_CURRENT_SOURCE_DIR}/bench_history.cpp)
+target_link_libraries(quinrol-bench-history PRIVATE quinrol_ui Qt6::Charts benchmark::benchmark)

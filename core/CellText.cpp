@@ -42,17 +42,24 @@ std::string SheetCellText(const GameState& s, int p, int c, int sheetRow, bool n
     if (!player)
         return {};
     const auto g = static_cast<int16>(c);
-    switch (row.Figure) {
-    case RowFigure::Entry: return EntryText(s, p, c, row.Line, noPossible);
-    case RowFigure::UpperSum: return std::to_string(player->UpperSum(g));
-    case RowFigure::UpperBonus: return std::to_string(player->UpperBonus(g));
-    case RowFigure::UpperTotal: return std::to_string(player->UpperTotal(g));
-    case RowFigure::LowerSum: return std::to_string(player->LowerSum(g));
-    case RowFigure::GameNoBonus: return std::to_string(player->GameTotalNoBonus(g));
-    case RowFigure::QuinrolBonus: return std::to_string(player->Sheets[g].QuinrolBonus);
-    case RowFigure::GameTotal: return std::to_string(player->GameTotal(g));
+    if (row.Figure == RowFigure::Entry)
+        return EntryText(s, p, c, row.Line, noPossible);
+    return std::to_string(SheetFigure(player->Sheets[g], row.Figure));
+}
+
+int16 SheetFigure(const ScoreSheet& sheet, RowFigure figure)
+{
+    switch (figure) {
+    case RowFigure::Entry: break;
+    case RowFigure::UpperSum: return UpperSum(sheet);
+    case RowFigure::UpperBonus: return UpperBonus(sheet);
+    case RowFigure::UpperTotal: return UpperTotal(sheet);
+    case RowFigure::LowerSum: return LowerSum(sheet);
+    case RowFigure::GameNoBonus: return GameTotalNoBonus(sheet);
+    case RowFigure::QuinrolBonus: return sheet.QuinrolBonus;
+    case RowFigure::GameTotal: return GameTotal(sheet);
     }
-    return {};
+    return 0;
 }
 
 std::string GridCellText(const GameState& s, int p, SheetGrid grid, int c, int r, bool noPossible)

@@ -7,6 +7,8 @@
 // Texts of the score-sheet cells, shared by the grids and the printed pages.
 // p is a slot of the turn-order table, c a column (0 = labels, 1..6 = games).
 std::string EntryText(const GameState& s, int p, int g, int line, bool noPossible);
+// The figure of a total row of a sheet (figure is not Entry).
+int16 SheetFigure(const ScoreSheet& sheet, RowFigure figure);
 // Cell of a row of SheetRows (0..19).
 std::string SheetCellText(const GameState& s, int p, int c, int sheetRow, bool noPossible);
 // Cell of a grid's row; the upper grid's row 0 holds the game numbers.

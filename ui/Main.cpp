@@ -35,6 +35,7 @@
 #include "ui/Scaling.h"
 #include "ui/ProbTest.h"
 #include "ui/Score.h"
+#include "ui/HighScores.h"
 #include "ui/Stats.h"
 #include "ui/Summary.h"
 
@@ -211,7 +212,8 @@ void TQuinrolForm::CreateWindows()
     SummaryWindow = new TSummaryForm(Game, [this](int16 game) { ReviewWindow->ShowReview(game); }, help, this);
     PreviewWindow = new TPreviewForm(Game, Prog.Report(), help, this);
     ProbTestWindow = new TProbTestForm(Game, this);
-    StatsWindow = new TStatsForm(Prog.Roster(), Prog.Options(), help, this);
+    StatsWindow = new TStatsForm(Prog.Roster(), Prog.Options(), Prog.History(), help, this);
+    HighScoresWindow = new THighScoresForm(Prog.History(), help, this);
     OptionsWindow = new TOptionsForm(Prog.Options(), Prog.OptionsStore(), help, this);
     AboutWindow = new TAboutBox(Prog.Flags(), ProbTestWindow, this);
     HelpWindow = new THelpForm(Prog.ProgramDir(), this);
@@ -282,6 +284,7 @@ void TQuinrolForm::BuildMenu()
     players->setProperty(HelpContextProperty, 51);
     EditPlayersItem = add(players, QStringLiteral("&Edit Players..."), &TQuinrolForm::EditPlayersClick);
     StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
+    HighScoresItem = add(players, QStringLiteral("High &Scores..."), &TQuinrolForm::HighScoresClick);
     QMenu* coach = menuBar()->addMenu(QStringLiteral("&Coach"));
     coach->setProperty(HelpContextProperty, 53);
     coach->addAction(HintItem);
@@ -519,6 +522,8 @@ void TQuinrolForm::GameRecorded()
 {
     if (StatsWindow->IsOpen())
         StatsWindow->Refresh();
+    if (HighScoresWindow->isVisible())
+        HighScoresWindow->Refresh();
 }
 
 void TQuinrolForm::RatingsChanged()
@@ -678,6 +683,11 @@ void TQuinrolForm::EditPlayersClick()
 {
     PlayersWindow->exec();
     Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);   // and the board's message
+}
+
+void TQuinrolForm::HighScoresClick()
+{
+    HighScoresWindow->exec();
 }
 
 void TQuinrolForm::StatsClick()

@@ -34,6 +34,7 @@ class TProbTestForm;
 class TReviewForm;
 class TScoreForm;
 class TStatsForm;
+class THighScoresForm;
 class TSummaryForm;
 
 // The main window: the board of the game in play. It shows the program's game state
@@ -94,6 +95,7 @@ public:
     QAction* ExitItem = nullptr;
     QAction* EditPlayersItem = nullptr;
     QAction* StatsItem = nullptr;
+    QAction* HighScoresItem = nullptr;
     // Roll Dice, Score Roll, Possibilities, Undo and Hint: one action each, shared by
     // the button, the menu item and the game key, enabled from the game's commands.
     QAction* RollItem = nullptr;
@@ -116,6 +118,7 @@ public:
     void ExitClick();
     void EditPlayersClick();
     void StatsClick();
+    void HighScoresClick();
     void HelpClick();
     void AboutItemClick();
     void HintClick();
@@ -200,6 +203,7 @@ private:
     TPreviewForm* PreviewWindow = nullptr;
     TProbTestForm* ProbTestWindow = nullptr;
     TStatsForm* StatsWindow = nullptr;
+    THighScoresForm* HighScoresWindow = nullptr;
     TOptionsForm* OptionsWindow = nullptr;
     TAboutBox* AboutWindow = nullptr;
     QPointer<THelpForm> HelpWindow;   // a modal dialog that had it takes it along when it goes

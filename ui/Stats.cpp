@@ -11,6 +11,7 @@
 #include "data/PlayerRoster.h"
 #include "data/Statistics.h"
 #include "ui/Guard.h"
+#include "ui/History.h"
 #include "ui/Window.h"
 
 namespace {
@@ -29,7 +30,8 @@ QString LocalFigure(const std::string& text, QChar asciiSeparator, const QString
 
 } // namespace
 
-TStatsForm::TStatsForm(PlayerRoster& roster, const GameOptions& options, HelpLink help, QWidget* parent)
+TStatsForm::TStatsForm(PlayerRoster& roster, const GameOptions& options, GameHistory& history, HelpLink help,
+                       QWidget* parent)
     : QDialog(parent), Roster(roster), Options(options)
 {
     setObjectName("StatsForm");
@@ -96,17 +98,25 @@ TStatsForm::TStatsForm(PlayerRoster& roster, const GameOptions& options, HelpLin
 
     ClearButton = new QPushButton("Clear &Stats", this);
     ClearButton->setObjectName("ClearButton");
-    ClearButton->setGeometry(74, 368, 90, 25);
+    // Three buttons centred below the frame, as the two were.
+    ClearButton->setGeometry(24, 368, 90, 25);
     ClearButton->setAutoDefault(false);
+
+    HistoryButton = new QPushButton("&History...", this);
+    HistoryButton->setObjectName("HistoryButton");
+    HistoryButton->setGeometry(123, 368, 90, 25);
+    HistoryButton->setAutoDefault(false);
 
     CloseButton = new QPushButton("&Close", this);
     CloseButton->setObjectName("CloseButton");
-    CloseButton->setGeometry(173, 368, 90, 25);
+    CloseButton->setGeometry(222, 368, 90, 25);
     CloseButton->setDefault(true);
 
     connect(PlayerList, &QComboBox::currentIndexChanged, this, [this] { Refresh(); });
     connect(ClearButton, &QPushButton::clicked, this, [this] { ClearButtonClick(); });
+    connect(HistoryButton, &QPushButton::clicked, this, [this] { HistoryButtonClick(); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    HistoryWindow = new THistoryForm(history, help, this);
     AddHelpKey(this, HelpContext, std::move(help));
 
     Refresh();
@@ -147,8 +157,10 @@ void TStatsForm::Refresh()
         for (const StatFigure& figure : StatFigures)
             findChild<QLabel*>(figure.Name, Qt::FindDirectChildrenOnly)->clear();
         ClearButton->setEnabled(false);
+        HistoryButton->setEnabled(false);
         return;
     }
+    HistoryButton->setEnabled(true);
 
     const QString separator = QLocale().decimalPoint();
     const QChar ascii = separator.size() == 1 && separator[0].unicode() < 0x80 ? separator[0] : QChar(u'.');
@@ -171,4 +183,13 @@ void TStatsForm::ClearButtonClick()
     // A failed write leaves the counters cleared in memory, so the window shows them either way.
     Guarded([&] { Roster.ClearStats(*p); });
     Refresh();
+}
+
+void TStatsForm::HistoryButtonClick()
+{
+    const TPlayerData* p = SelectedPlayer();
+    if (!p)
+        return;
+    HistoryWindow->ShowPlayer(QString::fromStdString(p->Name), p->Computer);
+    HistoryWindow->exec();
 }

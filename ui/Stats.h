@@ -9,13 +9,17 @@ class QLabel;
 class QPushButton;
 class TPlayerData;
 class PlayerRoster;
+class GameHistory;
+class THistoryForm;
 struct GameOptions;
 
-// Lifetime statistics of one player at a time, chosen from all players of the roster.
+// Lifetime statistics of one player at a time, chosen from all players of the roster;
+// History opens the player's games from the game history.
 class TStatsForm : public QDialog {
     Q_OBJECT
 public:
-    TStatsForm(PlayerRoster& roster, const GameOptions& options, HelpLink help = {}, QWidget* parent = nullptr);
+    TStatsForm(PlayerRoster& roster, const GameOptions& options, GameHistory& history, HelpLink help = {},
+               QWidget* parent = nullptr);
 
     // Shows the figures of the selected player; the turn cycle calls it when a game
     // ends while the window is open.
@@ -40,7 +44,9 @@ public:
     QLabel* PercentLgStraight;
     QLabel* PercentQuinrol;
     QPushButton* ClearButton;
+    QPushButton* HistoryButton;
     QPushButton* CloseButton;
+    THistoryForm* HistoryWindow;
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -48,6 +54,7 @@ protected:
 private:
     void FormShow();
     void ClearButtonClick();
+    void HistoryButtonClick();
 
     PlayerRoster& Roster;
     const GameOptions& Options;

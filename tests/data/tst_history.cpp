@@ -13,7 +13,9 @@
 #include <set>
 
 #include "common/FakeGame.h"
+#include "core/Coach.h"
 #include "core/Error.h"
+#include "core/PerfectPlay.h"
 #include "data/History.h"
 #include "DataFiles.h"
 
@@ -84,6 +86,7 @@ class TestHistory : public QObject {
     Q_OBJECT
 private slots:
     void seriesIsRecordedAndReadBackExactly();
+    void aPersonsGameCarriesTheCoachsFigures();
     void schemaOfVersion1IsBroughtUpToDate();
     void unusableFileIsPutAsideAndANewHistoryStarted_data();
     void unusableFileIsPutAsideAndANewHistoryStarted();
@@ -157,6 +160,36 @@ void TestHistory::seriesIsRecordedAndReadBackExactly()
             if (p.Name == "Ann")
                 chance += p.Sheet.Entries[12];
     QCOMPARE(ann.LineAverages[12], chance / 6);
+}
+
+void TestHistory::aPersonsGameCarriesTheCoachsFigures()
+{
+    Folder f;
+    FakeGame game;
+    GameHistory history(f.Path);
+    const PerfectTable table = PerfectTable::Build();
+    history.SetTable([&] { return &table; });
+    game.S.SetArchive(&history);
+    TPlayerData* ann = game.Add("Ann");
+    game.Start(1);
+    game.RunToRest();
+    // Ann enters every roll on the next line, whatever it makes.
+    for (int line = 0; line < 13; ++line) {
+        QVERIFY(game.S.PlayerToMove() == ann);
+        game.Roll({2, 3, 3, 5, 6});
+        QVERIFY(game.S.ScoreLine(line));
+        game.RunToRest();
+    }
+    const std::vector<HistoryGame> games = history.AllGames();
+    QCOMPARE(games.size(), std::size_t{1});
+    const std::vector<ReviewedDecision> reviewed = ReviewGame(table, game.S.Decisions(), ann, 1);
+    QCOMPARE(reviewed.size(), std::size_t{13});
+    const HistoryPlayer& p = games[0].Players.at(0);
+    QVERIFY(p.PointsLost && p.Accuracy);
+    QVERIFY(*p.PointsLost > 10);
+    QCOMPARE(*p.PointsLost, PointsLost(reviewed));
+    QCOMPARE(*p.Accuracy, Accuracy(reviewed));
+    QVERIFY(*p.Accuracy < 1.0);
 }
 
 void TestHistory::schemaOfVersion1IsBroughtUpToDate()

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/Rules.h"
+#include "data/History.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
 #include "core/GameOptions.h"
@@ -56,6 +57,7 @@ class TestStats : public QObject {
     std::unique_ptr<QTemporaryDir> Dir;
     GameOptions Options;
     std::unique_ptr<PlayerRoster> Roster;
+    std::unique_ptr<GameHistory> History;
     std::unique_ptr<TStatsForm> Form;
 
     QString FilePath() const { return Dir->path() + "/Players.dat"; }
@@ -65,7 +67,8 @@ class TestStats : public QObject {
         Form.reset();
         WriteAll(FilePath(), file);
         Roster = std::make_unique<PlayerRoster>(FilePath());
-        Form = std::make_unique<TStatsForm>(*Roster, Options);
+        History = std::make_unique<GameHistory>(Dir->path() + "/");
+        Form = std::make_unique<TStatsForm>(*Roster, Options, *History);
         Form->show();
         if (!QTest::qWaitForWindowExposed(Form.get()))
             return nullptr;

@@ -1,0 +1,346 @@
+#include "ui/History.h"
+
+#include <QAbstractTableModel>
+#include <QChart>
+#include <QChartView>
+#include <QDateTime>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSortFilterProxyModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/CellText.h"
+#include "core/PlayerData.h"
+#include "core/SheetRows.h"
+#include "ui/HistoryCharts.h"
+
+namespace {
+
+constexpr int HelpContext = 30;
+constexpr int BestCount = 10;
+
+QString Figure(const std::optional<double>& v, int decimals, double scale = 1.0)
+{
+    return v ? QLocale().toString(*v * scale, 'f', decimals) : QString();
+}
+
+QTableWidgetItem* Cell(QTableWidget* table, int row, int column, const QString& text,
+                       Qt::Alignment align = Qt::AlignCenter)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(align);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    table->setItem(row, column, item);
+    return item;
+}
+
+} // namespace
+
+int UseCompactRows(QTableView* table)
+{
+    const int line = table->fontMetrics().height() + 6;
+    table->verticalHeader()->setDefaultSectionSize(line);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    return line;
+}
+
+QString HistoryDate(std::int64_t endedMs)
+{
+    return QLocale().toString(QDateTime::fromMSecsSinceEpoch(endedMs), QLocale::ShortFormat);
+}
+
+// Every game of the player as a table the view sorts: the sort role holds the figures.
+class HistoryGamesModel : public QAbstractTableModel {
+public:
+    enum Column { Date, Total, Place, Players, Lost, Accuracy, ColumnCount };
+    explicit HistoryGamesModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+    void Set(const std::vector<PlayerGameRow>* games)
+    {
+        beginResetModel();
+        Games = games;
+        endResetModel();
+    }
+    std::int64_t GameAt(int row) const { return (*Games)[static_cast<std::size_t>(row)].Game; }
+
+    int rowCount(const QModelIndex& parent = {}) const override
+    {
+        return parent.isValid() || !Games ? 0 : static_cast<int>(Games->size());
+    }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override
+    {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole)
+            return {};
+        static const char* const names[] = {"Date", "Grand Total", "Place", "Players", "Points Lost", "Accuracy"};
+        return QString::fromLatin1(names[section]);
+    }
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const PlayerGameRow& g = (*Games)[static_cast<std::size_t>(index.row())];
+        if (role == Qt::TextAlignmentRole)
+            return index.column() == Date ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
+        if (role == Qt::UserRole) {
+            switch (index.column()) {
+            case Date: return QVariant::fromValue(g.Ended);
+            case Total: return g.Total;
+            case Place: return g.Place;
+            case Players: return g.Players;
+            case Lost: return g.PointsLost ? *g.PointsLost : -1.0;
+            case Accuracy: return g.Accuracy ? *g.Accuracy : -1.0;
+            }
+        }
+        if (role != Qt::DisplayRole)
+            return {};
+        switch (index.column()) {
+        case Date: return HistoryDate(g.Ended);
+        case Total: return g.Total;
+        case Place: return QStringLiteral("%1 of %2").arg(g.Place).arg(g.Players);
+        case Players: return g.Players;
+        case Lost: return Figure(g.PointsLost, 2);
+        case Accuracy: return g.Accuracy ? Figure(g.Accuracy, 1, 100.0) + QStringLiteral(" %") : QString();
+        }
+        return {};
+    }
+
+private:
+    const std::vector<PlayerGameRow>* Games = nullptr;
+};
+
+THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
+    : QDialog(parent), History(history), Help(help)
+{
+    setObjectName("HistoryForm");
+    setWindowTitle("Player History");
+    setSizeGripEnabled(true);
+    resize(900, 680);
+    setMinimumSize(640, 480);
+
+    auto* layout = new QVBoxLayout(this);
+    Heading = new QLabel(this);
+    Heading->setObjectName("Heading");
+    layout->addWidget(Heading);
+
+    Tabs = new QTabWidget(this);
+    Tabs->setObjectName("Tabs");
+    Tabs->setAccessibleName(QStringLiteral("History"));
+    layout->addWidget(Tabs, 1);
+
+    auto* charts = new QWidget(Tabs);
+    auto* grid = new QGridLayout(charts);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto chartView = [&](const char* name, const char* title, int row, int column) {
+        auto* view = new QChartView(charts);
+        view->setObjectName(name);
+        view->setRenderHint(QPainter::Antialiasing);
+        view->setMinimumSize(300, 200);
+        view->viewport()->setAccessibleName(QString::fromLatin1(title));
+        view->setAccessibleName(QString::fromLatin1(title));
+        grid->addWidget(view, row, column);
+        return view;
+    };
+    TotalsChart = chartView("TotalsChart", "Game totals over time", 0, 0);
+    HistogramChart = chartView("HistogramChart", "Totals scored", 0, 1);
+    LinesChart = chartView("LinesChart", "Average of each line", 1, 0);
+    SkillChart = chartView("SkillChart", "Points lost against perfect play over time", 1, 1);
+    Tabs->addTab(charts, QStringLiteral("&Charts"));
+
+    BestGames = new QTableWidget(0, 4, Tabs);
+    BestGames->setObjectName("BestGames");
+    BestGames->setAccessibleName(QStringLiteral("Best games"));
+    BestGames->setHorizontalHeaderLabels({"Date", "Grand Total", "Place", "Players"});
+    BestGames->verticalHeader()->setVisible(true);
+    BestGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    BestGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    BestGames->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    UseCompactRows(BestGames);
+    Tabs->addTab(BestGames, QStringLiteral("&Best Games"));
+
+    Model = new HistoryGamesModel(this);
+    Sorted = new QSortFilterProxyModel(this);
+    Sorted->setSourceModel(Model);
+    Sorted->setSortRole(Qt::UserRole);
+    AllGames = new QTableView(Tabs);
+    AllGames->setObjectName("AllGames");
+    AllGames->setAccessibleName(QStringLiteral("All games"));
+    AllGames->setModel(Sorted);
+    AllGames->setSortingEnabled(true);
+    AllGames->sortByColumn(HistoryGamesModel::Date, Qt::DescendingOrder);
+    AllGames->setSelectionBehavior(QAbstractItemView::SelectRows);
+    AllGames->setSelectionMode(QAbstractItemView::SingleSelection);
+    AllGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    AllGames->verticalHeader()->hide();
+    UseCompactRows(AllGames);
+    AllGames->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    AllGames->setToolTip(QStringLiteral("Double-click a game, or press Enter, to see its sheet"));
+    Tabs->addTab(AllGames, QStringLiteral("&All Games"));
+
+    const auto openRow = [this](const QModelIndex& index) {
+        if (index.isValid())
+            OpenGame(Model->GameAt(Sorted->mapToSource(index).row()));
+    };
+    connect(AllGames, &QTableView::activated, this, openRow);
+    connect(BestGames, &QTableWidget::cellActivated, this, [this](int row, int) {
+        if (QTableWidgetItem* item = BestGames->item(row, 0))
+            OpenGame(item->data(Qt::UserRole).toLongLong());
+    });
+
+    auto* buttons = new QHBoxLayout;
+    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    ExportButton->setObjectName("ExportButton");
+    ExportButton->setAutoDefault(false);
+    ExportButton->setToolTip(QStringLiteral("Writes every game of every player to a CSV file for a spreadsheet"));
+    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    CloseButton->setObjectName("CloseButton");
+    CloseButton->setAutoDefault(false);
+    buttons->addWidget(ExportButton);
+    buttons->addStretch(1);
+    buttons->addWidget(CloseButton);
+    layout->addLayout(buttons);
+    connect(ExportButton, &QPushButton::clicked, this, [this] { ExportClick(); });
+    connect(CloseButton, &QPushButton::clicked, this, &QDialog::reject);
+    AddHelpKey(this, HelpContext, std::move(help));
+}
+
+THistoryForm::~THistoryForm() = default;
+
+bool THistoryForm::Dark() const
+{
+    return palette().color(QPalette::Window).lightness() < 128;
+}
+
+void THistoryForm::ShowPlayer(const QString& name, bool computer)
+{
+    Name = name;
+    Computer = computer;
+    setWindowTitle(QStringLiteral("History of %1").arg(name));
+    Fill();
+}
+
+void THistoryForm::Fill()
+{
+    Model->Set(nullptr);
+    Games = History.GamesOf(Name.toStdString());
+    Model->Set(&Games.Games);
+    const std::size_t n = Games.Games.size();
+    Heading->setText(n == 0   ? QStringLiteral("No game of %1 is in the history yet.").arg(Name)
+                     : n == 1 ? QStringLiteral("1 game of %1 is in the history.").arg(Name)
+                              : QStringLiteral("%1 games of %2 are in the history.").arg(n).arg(Name));
+
+    const bool dark = Dark();
+    // The views own their charts: a new one replaces the old, which goes.
+    const auto put = [](QChartView* view, QChart* chart) {
+        QChart* old = view->chart();
+        view->setChart(chart);
+        delete old;
+    };
+    put(TotalsChart, MakeTotalsChart(Games, dark));
+    put(HistogramChart, MakeHistogramChart(Games, dark));
+    put(LinesChart, MakeLinesChart(Games, dark));
+    if (!Computer)
+        put(SkillChart, MakeSkillChart(Games, dark));
+    SkillChart->setVisible(!Computer);
+
+    // What the charts show, in words for a screen reader.
+    if (n > 0) {
+        double sum = 0;
+        int high = 0;
+        for (const PlayerGameRow& g : Games.Games) {
+            sum += g.Total;
+            high = std::max(high, g.Total);
+        }
+        TotalsChart->setAccessibleDescription(QStringLiteral("%1 games, average %2, highest %3")
+                                                  .arg(n)
+                                                  .arg(QLocale().toString(sum / static_cast<double>(n), 'f', 1))
+                                                  .arg(high));
+    } else {
+        TotalsChart->setAccessibleDescription(QStringLiteral("No games"));
+    }
+
+    const std::vector<HighScore> best = History.BestGames(BestCount, Name.toStdString());
+    BestGames->setRowCount(static_cast<int>(best.size()));
+    for (int i = 0; i < static_cast<int>(best.size()); ++i) {
+        const HighScore& h = best[static_cast<std::size_t>(i)];
+        const auto row = std::find_if(Games.Games.begin(), Games.Games.end(),
+                                      [&](const PlayerGameRow& g) { return g.Game == h.Game; });
+        Cell(BestGames, i, 0, HistoryDate(h.Ended), Qt::AlignLeft | Qt::AlignVCenter)
+            ->setData(Qt::UserRole, QVariant::fromValue(h.Game));
+        Cell(BestGames, i, 1, QString::number(h.Total));
+        Cell(BestGames, i, 2, row == Games.Games.end() ? QString() : QString::number(row->Place));
+        Cell(BestGames, i, 3, row == Games.Games.end() ? QString() : QString::number(row->Players));
+    }
+}
+
+void THistoryForm::OpenGame(std::int64_t gameId)
+{
+    const std::optional<HistoryGame> game = History.GameById(gameId);
+    if (!game)
+        return;
+    TGameSheetForm sheet(*game, this);
+    sheet.exec();
+}
+
+void THistoryForm::ExportClick()
+{
+    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export History"),
+                                                      QStringLiteral("Quinrol history.csv"),
+                                                      QStringLiteral("CSV Files (*.csv);;All Files (*)"));
+    if (path.isEmpty())
+        return;
+    const QByteArray csv = History.CsvText();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() || !file.commit()) {
+        QMessageBox::warning(this, QStringLiteral("Quinrol"),
+                             QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+    }
+}
+
+TGameSheetForm::TGameSheetForm(const HistoryGame& game, QWidget* parent) : QDialog(parent)
+{
+    setObjectName("GameSheetForm");
+    setWindowTitle(QStringLiteral("Game %1 of %2, %3")
+                       .arg(game.GameInSeries)
+                       .arg(game.GamesInSeries)
+                       .arg(HistoryDate(game.Ended)));
+    setSizeGripEnabled(true);
+    auto* layout = new QVBoxLayout(this);
+    const int columns = static_cast<int>(game.Players.size());
+    Sheet = new QTableWidget(SheetRowCount + 1, columns, this);
+    Sheet->setObjectName("Sheet");
+    Sheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    QStringList rows;
+    for (const SheetRow& row : SheetRows)
+        rows << QString::fromLatin1(row.Label);
+    rows << QStringLiteral("Place");
+    Sheet->setVerticalHeaderLabels(rows);
+    QStringList names;
+    for (int c = 0; c < columns; ++c) {
+        const HistoryPlayer& p = game.Players[static_cast<std::size_t>(c)];
+        names << QString::fromStdString(p.Name);
+        for (int r = 0; r < SheetRowCount; ++r) {
+            const SheetRow& row = SheetRows[static_cast<std::size_t>(r)];
+            const int16 v = row.Figure == RowFigure::Entry ? p.Sheet.Entries[static_cast<std::size_t>(row.Line)]
+                                                           : SheetFigure(p.Sheet, row.Figure);
+            Cell(Sheet, r, c, QString::number(v));
+        }
+        Cell(Sheet, SheetRowCount, c, QString::number(p.Place));
+    }
+    Sheet->setHorizontalHeaderLabels(names);
+    Sheet->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    const int line = UseCompactRows(Sheet);
+    // Every row shows whole, without scrolling.
+    Sheet->setMinimumHeight(Sheet->horizontalHeader()->sizeHint().height() + (SheetRowCount + 1) * line +
+                            2 * Sheet->frameWidth() + 2);
+    layout->addWidget(Sheet);
+    AddCloseButtonRow(this, layout);
+    resize(std::max(360, 140 + 110 * columns), 0);
+}

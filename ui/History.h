@@ -1,0 +1,69 @@
+#pragma once
+#include <QDialog>
+
+#include "data/History.h"
+#include "ui/Window.h"
+
+class QChartView;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+class QTableWidget;
+class QSortFilterProxyModel;
+class HistoryGamesModel;
+
+// The history of one player: charts of the totals over time, the totals scored, the
+// average of each line and (for a person) the points lost against perfect play; the
+// ten best games; and every game, in a list that sorts by any column and opens a
+// game's sheet. Export writes the whole history as CSV.
+class THistoryForm : public QDialog {
+    Q_OBJECT
+public:
+    THistoryForm(GameHistory& history, HelpLink help = {}, QWidget* parent = nullptr);
+    ~THistoryForm() override;
+
+    // Reads the player's games and shows them (computer: no chart of points lost).
+    void ShowPlayer(const QString& name, bool computer);
+    // The sheet of a game of the list, in a window of its own.
+    void OpenGame(std::int64_t gameId);
+    // Asks for a file and writes the history there as CSV.
+    void ExportClick();
+
+    QLabel* Heading;
+    QTabWidget* Tabs;
+    QChartView* TotalsChart;
+    QChartView* HistogramChart;
+    QChartView* LinesChart;
+    QChartView* SkillChart;
+    QTableWidget* BestGames;
+    QTableView* AllGames;
+    QPushButton* ExportButton;
+    QPushButton* CloseButton;
+
+private:
+    void Fill();
+    bool Dark() const;
+
+    GameHistory& History;
+    HelpLink Help;
+    QString Name;
+    bool Computer = false;
+    PlayerHistory Games;
+    HistoryGamesModel* Model;
+    QSortFilterProxyModel* Sorted;
+};
+
+// The sheet of one game of the history: every row of the score sheet for each player.
+class TGameSheetForm : public QDialog {
+    Q_OBJECT
+public:
+    TGameSheetForm(const HistoryGame& game, QWidget* parent = nullptr);
+    QTableWidget* Sheet;
+};
+
+// Rows of a table a line of text high, as in the program's lists; returns that height.
+int UseCompactRows(QTableView* table);
+
+// A game's end as the history lists it, in the user's time zone.
+QString HistoryDate(std::int64_t endedMs);
