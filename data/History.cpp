@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <tuple>
 #include <utility>
 
 #include <QDateTime>
@@ -95,6 +96,56 @@ void MigrateTo2(QSqlDatabase& db)
     Run(db, QStringLiteral("ALTER TABLE game_players ADD COLUMN points_lost REAL"));
     Run(db, QStringLiteral("ALTER TABLE game_players ADD COLUMN accuracy REAL"));
     Run(db, QStringLiteral("CREATE INDEX game_players_total ON game_players(total DESC, game)"));
+}
+
+// Version 3: what the history window and the high scores read, kept where they read
+// it: each player's row carries its game's end and number of players, indexes cover
+// a player's games and the best totals, and each player's series total is kept as
+// its games are stored.
+void MigrateTo3(QSqlDatabase& db)
+{
+    Run(db, QStringLiteral("ALTER TABLE game_players ADD COLUMN ended INTEGER NOT NULL DEFAULT 0"));
+    Run(db, QStringLiteral("ALTER TABLE game_players ADD COLUMN players INTEGER NOT NULL DEFAULT 1"));
+    Run(db, QStringLiteral("UPDATE game_players SET ended = (SELECT g.ended FROM games g WHERE g.id = game), "
+                           "players = (SELECT count(*) FROM game_players o WHERE o.game = game_players.game)"));
+    Run(db, QStringLiteral("DROP INDEX game_players_name"));
+    Run(db, QStringLiteral("DROP INDEX game_players_total"));
+    Run(db, QStringLiteral("CREATE INDEX game_players_name ON game_players(name COLLATE NOCASE, ended, game, total, "
+                           "place, computer, points_lost, accuracy, players)"));
+    Run(db, QStringLiteral("CREATE INDEX game_players_best ON game_players(total DESC, ended, game, seat, name, "
+                           "computer)"));
+    Run(db, QStringLiteral("CREATE TABLE series_players(series INTEGER NOT NULL, name TEXT NOT NULL COLLATE NOCASE, "
+                           "computer INTEGER NOT NULL, total INTEGER NOT NULL, games INTEGER NOT NULL, "
+                           "games_in_series INTEGER NOT NULL, ended INTEGER NOT NULL, last_game INTEGER NOT NULL, "
+                           "PRIMARY KEY(series, name)) WITHOUT ROWID"));
+    Run(db, QStringLiteral("INSERT INTO series_players SELECT g.series, p.name, max(p.computer), sum(p.total), "
+                           "count(*), max(g.games_in_series), max(g.ended), max(g.id) FROM game_players p "
+                           "JOIN games g ON g.id = p.game GROUP BY g.series, p.name COLLATE NOCASE"));
+    Run(db, QStringLiteral("CREATE INDEX series_players_best ON series_players(total DESC, ended, last_game) "
+                           "WHERE games = games_in_series AND games_in_series >= 2"));
+    QString sums;
+    for (const char* c : LineColumns)
+        sums += QStringLiteral(", ") + QLatin1String(c) + QStringLiteral(" INTEGER NOT NULL");
+    Run(db, QStringLiteral("CREATE TABLE player_lines(name TEXT NOT NULL COLLATE NOCASE PRIMARY KEY, "
+                           "games INTEGER NOT NULL") +
+                sums + QStringLiteral(") WITHOUT ROWID"));
+    Run(db, QStringLiteral("INSERT INTO player_lines SELECT name, count(*), ") +
+                LineColumnList(QStringLiteral("sum(")).replace(QLatin1Char(','), QStringLiteral("),")) +
+                QStringLiteral(") FROM game_players GROUP BY name COLLATE NOCASE"));
+}
+
+// Adds a player's entries to the sums of each line: a statement of the program's
+// own columns, the values bound.
+QString AddToLineSums()
+{
+    QString marks, updates;
+    for (const char* c : LineColumns) {
+        marks += QStringLiteral(", ?");
+        updates += QStringLiteral(", %1 = %1 + excluded.%1").arg(QLatin1String(c));
+    }
+    return QStringLiteral("INSERT INTO player_lines(name, games, ") + LineColumnList() +
+           QStringLiteral(") VALUES(?, 1") + marks +
+           QStringLiteral(") ON CONFLICT(name) DO UPDATE SET games = games + 1") + updates;
 }
 
 std::atomic<int> ConnectionCount{0};
@@ -277,6 +328,8 @@ bool GameHistory::Open(bool create)
                     }
                     if (version == 1)
                         MigrateTo2(db);
+                    if (version <= 2)
+                        MigrateTo3(db);
                     Run(db, QStringLiteral("PRAGMA user_version=%1").arg(SchemaVersion));
                     if (!db.commit())
                         throw SqlFailure{db.lastError()};
@@ -385,27 +438,44 @@ void GameHistory::WriteOne(HistoryGame& game)
                           {QVariant::fromValue(game.Ended), QVariant::fromValue(series), game.GameInSeries,
                            game.GamesInSeries});
         const std::int64_t id = g.lastInsertId().toLongLong();
-        QString marks = QStringLiteral("?,?,?,?,?,?,?,?,?,?");
+        QString marks = QStringLiteral("?,?,?,?,?,?,?,?,?,?,?,?");
         for (std::size_t i = 0; i < LineColumns.size(); ++i)
             marks += QStringLiteral(",?");
         const QString insert = QStringLiteral("INSERT INTO game_players(game, seat, name, computer, quinrol_bonus, "
-                                              "upper_bonus, total, place, points_lost, accuracy, ") +
+                                              "upper_bonus, total, place, points_lost, accuracy, ended, players, ") +
                                LineColumnList() + QStringLiteral(") VALUES(") + marks + QStringLiteral(")");
+        const QString seriesTotal = QStringLiteral(
+            "INSERT INTO series_players(series, name, computer, total, games, games_in_series, ended, last_game) "
+            "VALUES(?, ?, ?, ?, 1, ?, ?, ?) ON CONFLICT(series, name) DO UPDATE SET total = total + excluded.total, "
+            "games = games + 1, computer = max(computer, excluded.computer), ended = excluded.ended, "
+            "last_game = excluded.last_game");
+        const QString lineSums = AddToLineSums();
+        const int players = static_cast<int>(game.Players.size());
         for (std::size_t seat = 0; seat < game.Players.size(); ++seat) {
             const HistoryPlayer& p = game.Players[seat];
+            const QString name = QString::fromStdString(p.Name);
             QVariantList values{QVariant::fromValue(id),
                                 static_cast<int>(seat + 1),
-                                QString::fromStdString(p.Name),
+                                name,
                                 p.Computer ? 1 : 0,
                                 p.Sheet.QuinrolBonus,
                                 p.UpperBonus,
                                 p.Total,
                                 p.Place,
                                 Optional(p.PointsLost),
-                                Optional(p.Accuracy)};
+                                Optional(p.Accuracy),
+                                QVariant::fromValue(game.Ended),
+                                players};
             for (int16 e : p.Sheet.Entries)
                 values << e;
             Run(db, insert, values);
+            QVariantList sums{name};
+            for (int16 e : p.Sheet.Entries)
+                sums << e;
+            Run(db, lineSums, sums);
+            Run(db, seriesTotal,
+                {QVariant::fromValue(series), name, p.Computer ? 1 : 0, p.Total, game.GamesInSeries,
+                 QVariant::fromValue(game.Ended), QVariant::fromValue(id)});
         }
         if (!db.commit())
             throw SqlFailure{db.lastError()};
@@ -525,10 +595,9 @@ PlayerHistory GameHistory::GamesOf(const std::string& name) const
     QSqlDatabase db = QSqlDatabase::database(Connection, false);
     const QVariant who = QString::fromStdString(name);
     try {
-        QSqlQuery q = Run(db, QStringLiteral("SELECT g.id, g.ended, p.total, p.place, p.computer, p.points_lost, "
-                                             "p.accuracy, (SELECT count(*) FROM game_players o WHERE o.game = g.id) "
-                                             "FROM game_players p JOIN games g ON g.id = p.game "
-                                             "WHERE p.name = ? COLLATE NOCASE ORDER BY g.ended, g.id"),
+        QSqlQuery q = Run(db, QStringLiteral("SELECT game, ended, total, place, computer, points_lost, accuracy, "
+                                             "players FROM game_players WHERE name = ? COLLATE NOCASE "
+                                             "ORDER BY ended, game"),
                           {who});
         while (q.next()) {
             PlayerGameRow r;
@@ -542,35 +611,39 @@ PlayerHistory GameHistory::GamesOf(const std::string& name) const
             r.Players = q.value(7).toInt();
             h.Games.push_back(r);
         }
-        QSqlQuery a = Run(db, QStringLiteral("SELECT ") + LineColumnList(QStringLiteral("avg(p.")).replace(
-                                                              QLatin1Char(','), QStringLiteral("),")) +
-                                  QStringLiteral(") FROM game_players p WHERE p.name = ? COLLATE NOCASE"),
+        QSqlQuery a = Run(db, QStringLiteral("SELECT games, ") + LineColumnList() +
+                                  QStringLiteral(" FROM player_lines WHERE name = ?"),
                           {who});
-        if (a.next())
+        if (a.next() && a.value(0).toDouble() > 0)
             for (int line = 0; line < 13; ++line)
-                h.LineAverages[line] = a.value(line).toDouble();
+                h.LineAverages[line] = a.value(line + 1).toDouble() / a.value(0).toDouble();
     } catch (const SqlFailure&) {
     }
     return h;
 }
 
-std::vector<HighScore> GameHistory::BestGames(int count, const std::string& name) const
+std::vector<PlayerGameRow> BestGamesOf(const PlayerHistory& history, std::size_t count)
+{
+    std::vector<PlayerGameRow> best = history.Games;
+    const auto better = [](const PlayerGameRow& a, const PlayerGameRow& b) {
+        return std::tie(b.Total, a.Ended, a.Game) < std::tie(a.Total, b.Ended, b.Game);
+    };
+    const auto end = best.begin() + static_cast<std::ptrdiff_t>(std::min(count, best.size()));
+    std::partial_sort(best.begin(), end, best.end(), better);
+    best.erase(end, best.end());
+    return best;
+}
+
+std::vector<HighScore> GameHistory::BestGames(int count) const
 {
     std::vector<HighScore> best;
     if (!Usable)
         return best;
     QSqlDatabase db = QSqlDatabase::database(Connection, false);
     try {
-        QSqlQuery q = name.empty()
-                          ? Run(db, QStringLiteral("SELECT p.name, p.total, g.ended, p.computer, g.id "
-                                                   "FROM game_players p JOIN games g ON g.id = p.game "
-                                                   "ORDER BY p.total DESC, g.ended, g.id, p.seat LIMIT ?"),
-                                {count})
-                          : Run(db, QStringLiteral("SELECT p.name, p.total, g.ended, p.computer, g.id "
-                                                   "FROM game_players p JOIN games g ON g.id = p.game "
-                                                   "WHERE p.name = ? COLLATE NOCASE "
-                                                   "ORDER BY p.total DESC, g.ended, g.id LIMIT ?"),
-                                {QString::fromStdString(name), count});
+        QSqlQuery q = Run(db, QStringLiteral("SELECT name, total, ended, computer, game FROM game_players "
+                                             "ORDER BY total DESC, ended, game, seat LIMIT ?"),
+                          {count});
         while (q.next())
             best.push_back({q.value(0).toString().toStdString(), q.value(1).toInt(), q.value(2).toLongLong(),
                             q.value(3).toInt() != 0, q.value(4).toLongLong(), 1});
@@ -587,13 +660,9 @@ std::vector<HighScore> GameHistory::BestSeries(int count) const
     QSqlDatabase db = QSqlDatabase::database(Connection, false);
     try {
         // A series counts once all its games are in the history.
-        QSqlQuery q = Run(db, QStringLiteral("SELECT min(p.name), sum(p.total) AS t, max(g.ended) AS e, "
-                                             "max(p.computer), max(g.id), count(*), max(g.games_in_series) "
-                                             "FROM game_players p JOIN games g ON g.id = p.game "
-                                             "WHERE g.games_in_series >= 2 "
-                                             "GROUP BY g.series, p.name COLLATE NOCASE "
-                                             "HAVING count(*) = max(g.games_in_series) "
-                                             "ORDER BY t DESC, e, max(g.id) LIMIT ?"),
+        QSqlQuery q = Run(db, QStringLiteral("SELECT name, total, ended, computer, last_game, games "
+                                             "FROM series_players WHERE games = games_in_series AND "
+                                             "games_in_series >= 2 ORDER BY total DESC, ended, last_game LIMIT ?"),
                           {count});
         while (q.next())
             best.push_back({q.value(0).toString().toStdString(), q.value(1).toInt(), q.value(2).toLongLong(),

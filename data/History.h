@@ -66,6 +66,9 @@ struct PlayerHistory {
     std::array<double, 13> LineAverages{};
 };
 
+// The best `count` games of the player's history, ordered as the high scores.
+std::vector<PlayerGameRow> BestGamesOf(const PlayerHistory& history, std::size_t count);
+
 // One place in a list of high scores.
 struct HighScore {
     std::string Name;
@@ -86,7 +89,7 @@ struct HighScore {
 // first failure is reported once; the game goes on.
 class GameHistory : public GameArchive {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
     static constexpr std::int32_t ApplicationId = 0x51524c48;   // "QRLH"
 
     // dataDir ends in '/'. Opens the history (nothing is created before the first game).
@@ -121,9 +124,9 @@ public:
     std::optional<HistoryGame> GameById(std::int64_t id) const;
     std::vector<HistoryGame> AllGames() const;   // oldest first
     PlayerHistory GamesOf(const std::string& name) const;
-    // The best `count` games, of the player `name` or (empty) of everyone: highest
-    // total first, equal totals by date, the earlier first.
-    std::vector<HighScore> BestGames(int count, const std::string& name = std::string()) const;
+    // The best `count` games of everyone: highest total first, equal totals by date,
+    // the earlier first.
+    std::vector<HighScore> BestGames(int count) const;
     // The best `count` series totals of a player over a whole series of two games or
     // more, ordered as BestGames.
     std::vector<HighScore> BestSeries(int count) const;

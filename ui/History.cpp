@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QSortFilterProxyModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -26,7 +25,7 @@
 namespace {
 
 constexpr int HelpContext = 30;
-constexpr int BestCount = 10;
+constexpr std::size_t BestCount = 10;
 
 QString Figure(const std::optional<double>& v, int decimals, double scale = 1.0)
 {
@@ -68,9 +67,23 @@ public:
     {
         beginResetModel();
         Games = games;
+        Order.resize(games ? games->size() : 0);
+        for (std::size_t i = 0; i < Order.size(); ++i)
+            Order[i] = i;
+        Arrange();
         endResetModel();
     }
-    std::int64_t GameAt(int row) const { return (*Games)[static_cast<std::size_t>(row)].Game; }
+    std::int64_t GameAt(int row) const { return Row(row).Game; }
+
+    // Sorting by a column keeps equal figures in the order of the games.
+    void sort(int column, Qt::SortOrder order) override
+    {
+        SortColumn = column;
+        SortOrder = order;
+        emit layoutAboutToBeChanged();
+        Arrange();
+        emit layoutChanged();
+    }
 
     int rowCount(const QModelIndex& parent = {}) const override
     {
@@ -86,19 +99,9 @@ public:
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
-        const PlayerGameRow& g = (*Games)[static_cast<std::size_t>(index.row())];
+        const PlayerGameRow& g = Row(index.row());
         if (role == Qt::TextAlignmentRole)
             return index.column() == Date ? int(Qt::AlignLeft | Qt::AlignVCenter) : int(Qt::AlignCenter);
-        if (role == Qt::UserRole) {
-            switch (index.column()) {
-            case Date: return QVariant::fromValue(g.Ended);
-            case Total: return g.Total;
-            case Place: return g.Place;
-            case Players: return g.Players;
-            case Lost: return g.PointsLost ? *g.PointsLost : -1.0;
-            case Accuracy: return g.Accuracy ? *g.Accuracy : -1.0;
-            }
-        }
         if (role != Qt::DisplayRole)
             return {};
         switch (index.column()) {
@@ -114,6 +117,33 @@ public:
 
 private:
     const std::vector<PlayerGameRow>* Games = nullptr;
+    std::vector<std::size_t> Order;   // row -> game of Games
+    int SortColumn = Date;
+    Qt::SortOrder SortOrder = Qt::DescendingOrder;
+
+    const PlayerGameRow& Row(int row) const { return (*Games)[Order[static_cast<std::size_t>(row)]]; }
+    static double Key(const PlayerGameRow& g, int column)
+    {
+        switch (column) {
+        case Total: return g.Total;
+        case Place: return g.Place;
+        case Players: return g.Players;
+        case Lost: return g.PointsLost ? *g.PointsLost : -1.0;
+        case Accuracy: return g.Accuracy ? *g.Accuracy : -1.0;
+        default: return static_cast<double>(g.Ended);
+        }
+    }
+    void Arrange()
+    {
+        if (!Games)
+            return;
+        const int column = SortColumn;
+        const bool down = SortOrder == Qt::DescendingOrder;
+        std::stable_sort(Order.begin(), Order.end(), [&](std::size_t a, std::size_t b) {
+            const double ka = Key((*Games)[a], column), kb = Key((*Games)[b], column);
+            return down ? kb < ka : ka < kb;
+        });
+    }
 };
 
 THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
@@ -166,13 +196,10 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
     Tabs->addTab(BestGames, QStringLiteral("&Best Games"));
 
     Model = new HistoryGamesModel(this);
-    Sorted = new QSortFilterProxyModel(this);
-    Sorted->setSourceModel(Model);
-    Sorted->setSortRole(Qt::UserRole);
     AllGames = new QTableView(Tabs);
     AllGames->setObjectName("AllGames");
     AllGames->setAccessibleName(QStringLiteral("All games"));
-    AllGames->setModel(Sorted);
+    AllGames->setModel(Model);
     AllGames->setSortingEnabled(true);
     AllGames->sortByColumn(HistoryGamesModel::Date, Qt::DescendingOrder);
     AllGames->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -186,7 +213,7 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
 
     const auto openRow = [this](const QModelIndex& index) {
         if (index.isValid())
-            OpenGame(Model->GameAt(Sorted->mapToSource(index).row()));
+            OpenGame(Model->GameAt(index.row()));
     };
     connect(AllGames, &QTableView::activated, this, openRow);
     connect(BestGames, &QTableWidget::cellActivated, this, [this](int row, int) {
@@ -266,17 +293,15 @@ void THistoryForm::Fill()
         TotalsChart->setAccessibleDescription(QStringLiteral("No games"));
     }
 
-    const std::vector<HighScore> best = History.BestGames(BestCount, Name.toStdString());
+    const std::vector<PlayerGameRow> best = BestGamesOf(Games, BestCount);
     BestGames->setRowCount(static_cast<int>(best.size()));
     for (int i = 0; i < static_cast<int>(best.size()); ++i) {
-        const HighScore& h = best[static_cast<std::size_t>(i)];
-        const auto row = std::find_if(Games.Games.begin(), Games.Games.end(),
-                                      [&](const PlayerGameRow& g) { return g.Game == h.Game; });
-        Cell(BestGames, i, 0, HistoryDate(h.Ended), Qt::AlignLeft | Qt::AlignVCenter)
-            ->setData(Qt::UserRole, QVariant::fromValue(h.Game));
-        Cell(BestGames, i, 1, QString::number(h.Total));
-        Cell(BestGames, i, 2, row == Games.Games.end() ? QString() : QString::number(row->Place));
-        Cell(BestGames, i, 3, row == Games.Games.end() ? QString() : QString::number(row->Players));
+        const PlayerGameRow& g = best[static_cast<std::size_t>(i)];
+        Cell(BestGames, i, 0, HistoryDate(g.Ended), Qt::AlignLeft | Qt::AlignVCenter)
+            ->setData(Qt::UserRole, QVariant::fromValue(g.Game));
+        Cell(BestGames, i, 1, QString::number(g.Total));
+        Cell(BestGames, i, 2, QString::number(g.Place));
+        Cell(BestGames, i, 3, QString::number(g.Players));
     }
 }
 

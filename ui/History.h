@@ -10,7 +10,6 @@ class QPushButton;
 class QTabWidget;
 class QTableView;
 class QTableWidget;
-class QSortFilterProxyModel;
 class HistoryGamesModel;
 
 // The history of one player: charts of the totals over time, the totals scored, the
@@ -51,7 +50,6 @@ private:
     bool Computer = false;
     PlayerHistory Games;
     HistoryGamesModel* Model;
-    QSortFilterProxyModel* Sorted;
 };
 
 // The sheet of one game of the history: every row of the score sheet for each player.

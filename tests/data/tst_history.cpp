@@ -224,8 +224,14 @@ void TestHistory::schemaOfVersion1IsBroughtUpToDate()
         QCOMPARE(old.Sheet.QuinrolBonus, int16(100));
         QVERIFY(!old.PointsLost);
         QCOMPARE(history.BestGames(1)[0].Total, 385);
+        // What later versions keep beside each game is worked out for the old one too.
+        const PlayerHistory dee = history.GamesOf("Dee");
+        QCOMPARE(dee.Games.size(), std::size_t{2});
+        QCOMPARE(dee.Games[0].Ended, std::int64_t{1700000000000});
+        QCOMPARE(dee.Games[0].Players, 1);
+        QCOMPARE(dee.LineAverages[11], 25.0);
     }
-    QCOMPARE(Query(f.File, QStringLiteral("PRAGMA user_version")), QStringList{"2"});
+    QCOMPARE(Query(f.File, QStringLiteral("PRAGMA user_version")), QStringList{"3"});
 }
 
 void TestHistory::unusableFileIsPutAsideAndANewHistoryStarted_data()
