@@ -18,30 +18,75 @@
 namespace {
 
 constexpr int HelpContext = 26;
-constexpr int Columns = 4;
+// The name, the three series totals, a column per game and the games won.
+constexpr int TotalColumns = 4;
+constexpr int FirstGameColumn = TotalColumns;
+constexpr int WonColumn = FirstGameColumn + MaxGames;
+constexpr int Columns = WonColumn + 1;
 constexpr int Rows = MaxPlayers + 1;   // the heading and a row per player
+// The window is as much wider as the columns of the games and the games won take.
+constexpr int ExtraWidth = 406;
 // The window as designed; it grows from there, the grid and the fonts with it.
-const QSize WindowDesign(451, 197);
+const QSize WindowDesign(451 + ExtraWidth, 197);
 // The grid nine pixels inside the bevel all round.
-const QSize BevelDesign(424, 132);
+const QSize BevelDesign(424 + ExtraWidth, 132);
 constexpr int GridInset = 9;
+
+// The roll for order is shown from its end until the first game ends.
+bool ShowsRoll(const GameState& state)
+{
+    return state.Game() == 1 && state.NumberOfPlayers() >= 2;
+}
+
+// The players of the snapshot who scored the highest total of game g (all of them
+// on a tie).
+bool WonGame(const GameState& state, const TPlayerData& player, int16 g)
+{
+    int16 best = 0;
+    for (int r = 1; r <= state.NumberOfPlayers(); ++r)
+        if (const TPlayerData* p = state.SummarySnapshot()[r].Player)
+            best = std::max(best, p->GameTotal(g));
+    return player.GameTotal(g) == best;
+}
 
 } // namespace
 
 QString SummaryCellText(const GameState& state, int col, int row)
 {
-    static const char* const Heading[Columns] = {"", "Game Total", "Bonus Total", "Grand Total"};
+    static const char* const Heading[TotalColumns] = {"", "Game Total", "Bonus Total", "Grand Total"};
     if (col < 0 || col >= Columns || row < 0 || row >= Rows)
         return {};
-    if (row == 0)
-        return QString::fromLatin1(Heading[col]);
+    const int16 finished = static_cast<int16>(state.Game() - 1);
+    const auto game = static_cast<int16>(col - FirstGameColumn + 1);
+    if (row == 0) {
+        if (col < TotalColumns)
+            return QString::fromLatin1(Heading[col]);
+        if (col == WonColumn)
+            return QStringLiteral("Games Won");
+        if (game == 1 && ShowsRoll(state))
+            return QStringLiteral("Roll");
+        return game <= state.NumberOfGames() ? QStringLiteral("Game %1").arg(game) : QString();
+    }
     if (row > state.NumberOfPlayers())
         return {};
-    const TPlayerData* player = state.SummarySnapshot()[row].Player;
+    const PlayerEntry& entry = state.SummarySnapshot()[row];
+    const TPlayerData* player = entry.Player;
     if (!player)
         return {};
+    if (col == WonColumn) {
+        if (finished < 1)
+            return {};
+        int won = 0;
+        for (int16 g = 1; g <= finished; ++g)
+            won += WonGame(state, *player, g);
+        return QString::number(won);
+    }
+    if (col >= FirstGameColumn) {
+        if (game <= finished)
+            return QString::number(player->GameTotal(game));
+        return game == 1 && ShowsRoll(state) ? QString::number(entry.Total) : QString();
+    }
     // Totals of the games finished so far; SeriesTotal and the others give 0 for none.
-    const int16 finished = static_cast<int16>(state.Game() - 1);
     switch (col) {
     case 0:
         return QString::fromStdString(player->Name);

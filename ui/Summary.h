@@ -14,7 +14,9 @@ class QPushButton;
 
 // Text of cell (col, row) of the series summary grid: the heading in row 0, then one
 // row per slot of the summary's snapshot with the player's name and the totals of
-// the games finished before the game in play. Empty where the row has no player.
+// the games finished before the game in play, then each game's Grand Total (during
+// the first game: the roll for order) and how many games the player won. Empty where
+// the row has no player.
 QString SummaryCellText(const GameState& state, int col, int row);
 
 // The series summary: the standings of the series, from the game state's

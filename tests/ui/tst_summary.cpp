@@ -39,6 +39,21 @@ QStringList DataRows(const TSummaryForm& form)
     return rows;
 }
 
+// Rows 0..6 of the columns after the series totals: "game 1|..|game 6|games won", ""
+// for a blank row.
+QStringList GameColumns(const TSummaryForm& form)
+{
+    const QAbstractItemModel* model = form.SeriesSummary->model();
+    QStringList rows;
+    for (int r = 0; r < 7; ++r) {
+        QStringList cells;
+        for (int c = 4; c < model->columnCount(); ++c)
+            cells << model->index(r, c).data().toString();
+        rows << (cells.join("").isEmpty() ? QString() : cells.join('|'));
+    }
+    return rows;
+}
+
 QStringList Heading(const TSummaryForm& form)
 {
     QStringList cells;
@@ -73,12 +88,18 @@ private slots:
         QTest::addColumn<int>("endingGame");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<QStringList>("games");   // the heading, then the rows
 
-        // Roll totals 20, 20, 25 in slot order A, B, C: the exchange sort gives C, B, A.
+        // Roll totals 20, 20, 25 in slot order A, B, C: the exchange sort gives C, B, A,
+        // each shown with its roll.
         QTest::newRow("after the roll for order") << 0 << "Initial Order"
-            << QStringList({"C|0|0|0", "B|0|0|0", "A|0|0|0", "", "", ""});
+            << QStringList({"C|0|0|0", "B|0|0|0", "A|0|0|0", "", "", ""})
+            << QStringList({"Roll|Game 2|Game 3||||Games Won", "25||||||", "20||||||", "20||||||", "", "", ""});
+        // Game 1 won by C (110), game 2 by B (180).
         QTest::newRow("start of game 3") << 2 << "Series Summary"
-            << QStringList({"B|85|100|185", "C|111|0|111", "A|30|0|30", "", "", ""});
+            << QStringList({"B|85|100|185", "C|111|0|111", "A|30|0|30", "", "", ""})
+            << QStringList({"Game 1|Game 2|Game 3||||Games Won", "5|180|||||1", "110|1|||||1", "20|10|||||0", "",
+                            "", ""});
     }
 
     void shownWhenAGameEnds()
@@ -86,6 +107,7 @@ private slots:
         QFETCH(int, endingGame);
         QFETCH(QString, caption);
         QFETCH(QStringList, rows);
+        QFETCH(QStringList, games);
 
         TPlayerData a, b, c;
         a.Name = "A";
@@ -119,11 +141,12 @@ private slots:
         GameStateSetup::SetTurn(state, 13, 3);
 
         QString shownCaption;
-        QStringList shownRows;
+        QStringList shownRows, shownGames;
         DialogSafety safety(&form);
         QTimer::singleShot(0, &form, [&] {
             shownCaption = form.windowTitle();
             shownRows = DataRows(form);
+            shownGames = GameColumns(form);
             QTest::mouseClick(form.OKButton, Qt::LeftButton);
         });
         state.NextTurn();   // the last player's turn of the game: the summary opens
@@ -131,6 +154,7 @@ private slots:
         QCOMPARE(state.Game(), int16(endingGame + 1));
         QCOMPARE(shownCaption, caption);
         QCOMPARE(shownRows, rows);
+        QCOMPARE(shownGames, games);
 
         // The next game's entries do not count until it is finished, whenever the
         // window is opened during it.
@@ -209,7 +233,7 @@ private slots:
                 first = grid->geometry();
             QCOMPARE(grid->geometry(), first);
             int width = 0, height = 0;
-            for (int col = 0; col < 4; ++col)
+            for (int col = 0; col < grid->model()->columnCount(); ++col)
                 width += grid->columnWidth(col);
             for (int row = 0; row < 7; ++row)
                 height += grid->rowHeight(row);
