@@ -384,8 +384,8 @@ void GameHistory::GameFinished(const GameState& state, int16 game)
 void GameHistory::Record(HistoryGame game)
 {
     Unwritten.push_back(std::move(game));
-    QString why;
-    for (int attempt = 0; attempt < 2 && !Unwritten.empty(); ++attempt) {
+    QString why = WriteCheck ? QString::fromStdString(WriteCheck()) : QString();
+    for (int attempt = 0; why.isEmpty() && attempt < 2 && !Unwritten.empty(); ++attempt) {
         try {
             if (!Open(true))
                 break;

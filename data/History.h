@@ -109,6 +109,10 @@ public:
     // (nullptr: none). Asked at the end of each game; never starts building it.
     void SetTable(std::function<const PerfectTable*()> table) { TableOf = std::move(table); }
     void SetClock(std::function<std::int64_t()> nowMs) { Now = std::move(nowMs); }
+    // Asked before games are written: why the history may not be written now (this copy
+    // of the program holds no lock on its folder), or empty when it may. Refused games
+    // wait as on a full disk.
+    void SetWriteCheck(std::function<std::string()> check) { WriteCheck = std::move(check); }
 
     // GameArchive: records the game just finished.
     void GameFinished(const GameState& state, int16 game) override;
@@ -150,6 +154,7 @@ private:
     std::vector<HistoryGame> Unwritten;
     std::function<const PerfectTable*()> TableOf;
     std::function<std::int64_t()> Now;
+    std::function<std::string()> WriteCheck;
 
     bool Open(bool create);
     void Close();

@@ -71,6 +71,11 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
                           LockFilePath(folder).toStdString());
         running->Program->Roster().SetWriteCheck(
             [held, refusal] { return held->isLocked() || held->tryLock(0) ? std::string() : refusal; });
+        const std::string historyRefusal = FormatMessage(
+            "Quinrol cannot make its lock file %s, so another copy of Quinrol could write to the history too",
+            LockFilePath(folder).toStdString());
+        running->Program->History().SetWriteCheck(
+            [held, historyRefusal] { return held->isLocked() || held->tryLock(0) ? std::string() : historyRefusal; });
         lockNotice << QStringLiteral("Quinrol cannot make its lock file %1 (the disk may be full, or the folder "
                                      "cannot be written), so it cannot make sure that no other copy of Quinrol uses "
                                      "the same players. The player file is not saved until the lock file can be made.")

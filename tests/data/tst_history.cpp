@@ -293,6 +293,7 @@ void TestHistory::gamesWaitWhileTheHistoryCannotBeWritten_data()
     QTest::addColumn<QString>("fault");
     QTest::newRow("folder in its place") << "folder";
     QTest::newRow("folder cannot be written") << "read-only";
+    QTest::newRow("no lock held") << "no lock";
     QTest::newRow("disk full") << "full";
 }
 
@@ -333,6 +334,12 @@ void TestHistory::gamesWaitWhileTheHistoryCannotBeWritten()
         record(2);
         record(3);
         SetWriteRefusal(old);
+    } else if (fault == "no lock") {
+        history.SetWriteCheck([] { return std::string("Quinrol cannot make its lock file"); });
+        record(2);
+        record(3);
+        QCOMPARE(GameHistory(f.Path).GameCount(), std::int64_t{1});   // nothing written meanwhile
+        history.SetWriteCheck({});
     } else {
         // Larger games than the file has room for, with every write beyond its size refused.
         const qint64 room = QFileInfo(f.File + "-wal").size();

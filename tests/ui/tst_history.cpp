@@ -5,6 +5,9 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QLabel>
 #include <QSpinBox>
 #include <QLineSeries>
@@ -186,6 +189,35 @@ private slots:
             const int ground = (brush.gradient() ? brush.gradient()->stops().first().second : brush.color()).lightness();
             QVERIFY2(dark ? ground < 100 : ground > 150, qPrintable(QString::number(ground)));
         }
+    }
+
+    // Export... asks for a file and writes the whole history there as CSV.
+    void exportWritesTheHistoryWhereTheUserChooses()
+    {
+        GameHistory& history = P->History();
+        history.Record(GameOf(1'800'000'000'000, {{"Ann", 250}, {"=Bob", 180}}));
+        THistoryForm form(history, {}, W);
+        form.ShowPlayer("Ann", false);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        const QString path = Dir.filePath("games.csv");
+        bool asked = false;
+        WhenOpen<QFileDialog>([&](QFileDialog* d) {
+            asked = true;
+            auto* name = d->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(name);
+            name->clear();
+            QTest::keyClicks(name, path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        QTest::mouseClick(form.ExportButton, Qt::LeftButton);
+        QVERIFY(asked);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray csv = file.readAll();
+        QCOMPARE(csv, history.CsvText());
+        QCOMPARE(csv.count('\n'), 3);
+        QVERIFY(csv.contains(",\"'=Bob\","));
     }
 
     // Players > High Scores: the best games of everyone, equal totals the earlier first,
