@@ -1,6 +1,8 @@
 #include "core/Coach.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 
 HintSituation SituationOf(const GameState& s)
 {
@@ -36,8 +38,19 @@ std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFace
     if (line >= 0 && line < LineCount) {
         DiceTally tally;
         AnalyseRoll(tally, faces, sheet, 1, 1, nullptr);
-        return std::string(done ? "Scored " : "Score ") + RowLabels[RowOfLine(line)] + " (" +
-               std::to_string(DiceScore(tally, sheet, line)) + ")";
+        const bool fiveAlike = tally.LineOk[QuinrolLine];
+        const bool joker = (line == FullHouse || line == SmallStraight || line == LargeStraight) && fiveAlike &&
+                           tally.Joker && !tally.LineOk[line];
+        const bool bonus = fiveAlike && sheet.Entries[QuinrolLine] == 50;
+        std::string text = done ? "Scored " : "Score ";
+        text += RowLabels[RowOfLine(line)];
+        text += " (";
+        text += std::to_string(DiceScore(tally, sheet, line));
+        if (joker)
+            text += ", joker";
+        if (bonus)
+            text += " + 100 bonus";
+        return text + ")";
     }
     std::vector<int16> kept;
     for (int i = 1; i <= DiceCount; ++i)
@@ -55,6 +68,41 @@ std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFace
 std::string ChoiceText(const PerfectChoice& choice, const DiceFaces& faces, const ScoreSheet& sheet)
 {
     return MoveText(choice.Score ? choice.Line : -1, choice.ReRoll, faces, sheet, false);
+}
+
+namespace {
+
+std::string Fixed(double value, int decimals)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+} // namespace
+
+std::string LossText(const std::vector<PerfectChoice>& ranked, std::size_t i)
+{
+    if (i >= ranked.size())
+        return {};
+    const double lost = ranked.front().Expected - ranked[i].Expected;
+    if (i == 0)
+        return ranked.size() > 1 && ranked[0].Expected - ranked[1].Expected < NoLoss ? "tie" : "best";
+    if (lost < NoLoss)
+        return "tie";
+    std::string text = "-";
+    text += Fixed(lost, 2);
+    return text;
+}
+
+int ExpectedDecimals(const std::vector<PerfectChoice>& ranked)
+{
+    for (std::size_t i = 0; i < ranked.size(); ++i)
+        for (std::size_t j = i + 1; j < ranked.size(); ++j)
+            if (std::abs(ranked[i].Expected - ranked[j].Expected) >= NoLoss &&
+                Fixed(ranked[i].Expected, 2) == Fixed(ranked[j].Expected, 2))
+                return 3;
+    return 2;
 }
 
 HintMarks MarksOf(const PerfectChoice& best, bool reRollMode)

@@ -32,10 +32,23 @@ std::string DiceText(const DiceFaces& faces);
 // A move in words: entering `line` (0..12), or (line -1) rolling again the dice marked
 // in reRoll. Said as advice ("Keep 6 6 and roll again", "Roll all five again",
 // "Score Full House (25)") or, with done, as what was done ("Kept 6 6 and rolled
-// again", "Scored Full House (25)"). The points are those the dice make on the line.
+// again", "Scored Full House (25)"). The points are those the dice make on the line,
+// with what else the entry brings: a five of a kind entered while the Quinrol line holds
+// 50 earns the 100-point bonus ("Score Twos (10 + 100 bonus)"), and one entered as a
+// joker on Full House or a straight says so ("Score Large Straight (40, joker + 100
+// bonus)").
 std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFaces& faces, const ScoreSheet& sheet,
                      bool done);
 std::string ChoiceText(const PerfectChoice& choice, const DiceFaces& faces, const ScoreSheet& sheet);
+
+// What choice i of `ranked` (best first) loses against the best, as the Coach window
+// shows it beside the expected final score: "best"; "tie" for a choice less than
+// NoLoss below the best (and for the best itself when another is that close); else the
+// points lost with two decimals, "-0.18".
+std::string LossText(const std::vector<PerfectChoice>& ranked, std::size_t i);
+// The decimals the expected final scores of `ranked` are shown with: 2, or 3 where two
+// choices that are no tie would read the same with 2.
+int ExpectedDecimals(const std::vector<PerfectChoice>& ranked);
 
 // Where the hint's marks go: the frames on dice 1..5 as the selection frames show
 // them (with Re-Roll a framed die is rolled again, with Keep it is kept), or the line

@@ -17,10 +17,8 @@ namespace {
 
 constexpr int HelpContext = 28;
 
-QString Points(double value)
-{
-    return QString::number(value, 'f', 2);
-}
+const QStringList ChoiceColumns = {"Choices, best first", "Expected final score", "Against the best"};
+enum { ChoiceColumn, ExpectedColumn, LossColumn };
 
 } // namespace
 
@@ -47,28 +45,38 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     Advice->setWordWrap(true);
     BestChoices = new QTreeWidget(this);
     BestChoices->setObjectName("BestChoices");
-    BestChoices->setAccessibleName("Best choices");
-    BestChoices->setColumnCount(2);
-    BestChoices->setHeaderLabels({"Best choices", "Expected final score"});
+    BestChoices->setAccessibleName("Every choice, best first");
+    BestChoices->setColumnCount(ChoiceColumns.size());
+    BestChoices->setHeaderLabels(ChoiceColumns);
     BestChoices->setRootIsDecorated(false);
+    BestChoices->setUniformRowHeights(true);
     BestChoices->setSelectionMode(QAbstractItemView::NoSelection);
     BestChoices->setFocusPolicy(Qt::NoFocus);
+    BestChoices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     BestChoices->header()->setStretchLastSection(false);
-    BestChoices->header()->setSectionResizeMode(0, QHeaderView::Stretch);
-    BestChoices->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ShowRows(BestChoices, 3);
+    BestChoices->header()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
+    BestChoices->header()->setSectionResizeMode(ExpectedColumn, QHeaderView::ResizeToContents);
+    BestChoices->header()->setSectionResizeMode(LossColumn, QHeaderView::ResizeToContents);
+    ShowRows(BestChoices, 6);   // at least six choices in view
+    BestChoices->setMaximumHeight(QWIDGETSIZE_MAX);
     Note = new QLabel(this);
     Note->setObjectName("Note");
     Note->setWordWrap(true);
+    Note->setMinimumHeight(5 * Note->fontMetrics().lineSpacing());   // the longest note
+    Meaning = new QLabel("Perfect play here means the highest average final score, not the best chance to beat the "
+                         "other players.",
+                         this);
+    Meaning->setObjectName("Meaning");
+    Meaning->setWordWrap(true);
     layout->addWidget(Heading);
     layout->addWidget(Advice);
-    layout->addWidget(BestChoices);
+    layout->addWidget(BestChoices, 1);
     layout->addWidget(Note);
-    layout->addStretch();
+    layout->addWidget(Meaning);
     CloseButton = AddCloseButtonRow(this, layout);
-    // Its advice and list take what the window grows by.
-    resize(330, 250);
-    setMinimumSize(330, 250);
+    // The list of choices takes what the window grows by.
+    resize(400, 400);
+    setMinimumSize(400, 400);
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);
@@ -139,11 +147,15 @@ void TCoachForm::Finish(const PerfectTable& table)
     }
     const PerfectChoice& best = ranked.front();
     Advice->setText(QStringLiteral("Perfect play: %1.").arg(QString::fromStdString(ChoiceText(best, Asked.Faces, *sheet))));
-    for (std::size_t i = 0; i < ranked.size() && i < 3; ++i) {
+    // Every choice, best first; the list scrolls.
+    const int decimals = ExpectedDecimals(ranked);
+    for (std::size_t i = 0; i < ranked.size(); ++i) {
         auto* row = new QTreeWidgetItem(BestChoices);
-        row->setText(0, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(ChoiceText(ranked[i], Asked.Faces, *sheet))));
-        row->setText(1, Points(ranked[i].Expected));
-        row->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        row->setText(ChoiceColumn, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(ChoiceText(ranked[i], Asked.Faces, *sheet))));
+        row->setText(ExpectedColumn, QString::number(ranked[i].Expected, 'f', decimals));
+        row->setText(LossColumn, QString::fromStdString(LossText(ranked, i)));
+        for (int c : {ExpectedColumn, LossColumn})
+            row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     QString marks;
     if (best.Score)
@@ -152,7 +164,8 @@ void TCoachForm::Finish(const PerfectTable& table)
         marks = "The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.";
     else
         marks = "The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.";
-    Note->setText(marks + " Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end.");
+    Note->setText(marks + " Expected final score: the Grand Total the game reaches on average after that choice, "
+                          "with perfect play to the end; beside it, the points a choice loses against the best.");
     Board.ShowHintMarks(MarksOf(best, Asked.ReRollMode));
 }
 

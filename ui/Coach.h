@@ -11,8 +11,8 @@ class TCoachTable;
 class TQuinrolForm;
 
 // The Coach window: a small modeless window beside the main window with what perfect
-// play does with the dice on the table and the expected final score of its best
-// three choices. The main window marks the best move on the board at the same time.
+// play does with the dice on the table, and every choice there with its expected final
+// score and what it loses against the best, in a list that scrolls. The main window marks the best move on the board at the same time.
 // Asking never moves for the player.
 class TCoachForm : public QDialog {
     Q_OBJECT
@@ -35,6 +35,7 @@ public:
     QLabel* Advice = nullptr;
     QTreeWidget* BestChoices = nullptr;
     QLabel* Note = nullptr;
+    QLabel* Meaning = nullptr;   // what "perfect play" means, in one line
     QPushButton* CloseButton = nullptr;
 
 private:

@@ -137,6 +137,78 @@ private slots:
         QCOMPARE(QString::fromStdString(MoveText(line, reRoll, Faces({6, 3, 6, 5, 3}), ScoreSheet(), done)), text);
     }
 
+    // A five of a kind entered while the Quinrol line holds 50 earns 100 bonus points,
+    // and on Full House or a straight it may count as a joker: the words say both.
+    void entriesOfAFiveOfAKindNameTheBonusAndTheJoker_data()
+    {
+        QTest::addColumn<int>("quinrol");   // the Quinrol line: 50, 0 or empty (-1)
+        QTest::addColumn<bool>("upperFilled");   // the upper line of the face filled
+        QTest::addColumn<int>("face");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("done");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("the bonus on an upper line") << 50 << false << 2 << int(Twos) << false << "Score Twos (10 + 100 bonus)";
+        QTest::newRow("joker and bonus") << 50 << true << 6 << int(LargeStraight) << false
+                                         << "Score Large Straight (40, joker + 100 bonus)";
+        QTest::newRow("joker on Full House, done") << 50 << true << 6 << int(FullHouse) << true
+                                                   << "Scored Full House (25, joker + 100 bonus)";
+        QTest::newRow("no joker while the upper line is open") << 50 << false << 6 << int(SmallStraight) << false
+                                                               << "Score Small Straight (0 + 100 bonus)";
+        QTest::newRow("the bonus on Chance") << 50 << false << 6 << int(Chance) << false << "Score Chance (30 + 100 bonus)";
+        QTest::newRow("Quinrol scratched: neither") << 0 << true << 6 << int(LargeStraight) << false
+                                                    << "Score Large Straight (0)";
+        QTest::newRow("the first five of a kind") << -1 << false << 4 << int(QuinrolLine) << false << "Score Quinrol (50)";
+    }
+    void entriesOfAFiveOfAKindNameTheBonusAndTheJoker()
+    {
+        QFETCH(int, quinrol);
+        QFETCH(bool, upperFilled);
+        QFETCH(int, face);
+        QFETCH(int, line);
+        QFETCH(bool, done);
+        QFETCH(QString, text);
+        ScoreSheet sheet;
+        sheet.Entries[QuinrolLine] = static_cast<int16>(quinrol);
+        if (upperFilled)
+            sheet.Entries[face - 1] = static_cast<int16>(3 * face);
+        const auto f = static_cast<int16>(face);
+        QCOMPARE(QString::fromStdString(MoveText(line, {}, Faces({f, f, f, f, f}), sheet, done)), text);
+    }
+
+    // What each choice loses against the best, as the Coach window shows it: choices
+    // less than 0.005 apart are a tie, and choices that differ in the third decimal
+    // only are not shown as equal.
+    void lossesAgainstTheBest_data()
+    {
+        QTest::addColumn<QList<double>>("expected");   // best first
+        QTest::addColumn<QStringList>("losses");
+        QTest::addColumn<int>("decimals");
+        QTest::newRow("points lost") << QList<double>{254.49, 254.31, 250.24} << QStringList{"best", "-0.18", "-4.25"} << 2;
+        QTest::newRow("a tie for the best") << QList<double>{254.493, 254.4901, 254.2}
+                                            << QStringList{"tie", "tie", "-0.29"} << 2;
+        QTest::newRow("just no tie: 0.0059 apart") << QList<double>{254.4949, 254.489} << QStringList{"best", "-0.01"} << 3;
+        QTest::newRow("just a tie: 0.0049 apart") << QList<double>{254.4939, 254.489} << QStringList{"tie", "tie"} << 2;
+        QTest::newRow("a tie below the best") << QList<double>{254.49, 250.0, 249.998}
+                                              << QStringList{"best", "-4.49", "-4.49"} << 2;
+        QTest::newRow("one choice") << QList<double>{30.0} << QStringList{"best"} << 2;
+    }
+    void lossesAgainstTheBest()
+    {
+        QFETCH(QList<double>, expected);
+        QFETCH(QStringList, losses);
+        std::vector<PerfectChoice> ranked;
+        for (double e : expected) {
+            PerfectChoice c;
+            c.Expected = e;
+            ranked.push_back(c);
+        }
+        QStringList texts;
+        for (std::size_t i = 0; i < ranked.size(); ++i)
+            texts << QString::fromStdString(LossText(ranked, i));
+        QCOMPARE(texts, losses);
+        QTEST(ExpectedDecimals(ranked), "decimals");
+    }
+
     void theHintsMarksFollowTheSenseOfTheSelection()
     {
         PerfectChoice roll;

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -205,12 +206,29 @@ private slots:
             QVERIFY2(said.count(hint) == (framed ? 2 : 0), qPrintable(said));
             QVERIFY2(!said.contains(reRoll ? "hint: keep" : "hint: roll again"), qPrintable(said));
         }
-        // Three choices, best first, with their expected final scores.
-        QCOMPARE(C->BestChoices->topLevelItemCount(), 3);
+        // Every choice, best first, in a list that scrolls: its expected final score and
+        // what it loses against the best.
+        DiceFaces faces{};
+        for (int i = 1; i <= 5; ++i)
+            faces[i] = S->Dice()[i].Face;
+        const std::vector<PerfectChoice> ranked = RankChoices(*P->Coach().Table(), *S->CurrentSheet(), 1, faces);
+        QCOMPARE(C->BestChoices->topLevelItemCount(), int(ranked.size()));
+        QTRY_VERIFY(C->BestChoices->verticalScrollBar()->maximum() > 0);
         const QStringList scores = Column(C->BestChoices, 1);
+        const QStringList losses = Column(C->BestChoices, 2);
         QCOMPARE(scores[0], QString::number(best.Expected, 'f', 2));
-        QVERIFY(scores[0].toDouble() >= scores[1].toDouble() && scores[1].toDouble() >= scores[2].toDouble());
+        QCOMPARE(losses[0], QString("best"));
+        for (int i = 1; i < scores.size(); ++i) {
+            QVERIFY(scores[i - 1].toDouble() >= scores[i].toDouble());
+            const double lost = scores[0].toDouble() - scores[i].toDouble();   // as the figures read
+            QVERIFY2(losses[i] == "tie" ? lost < 0.015 : std::abs(-losses[i].toDouble() - lost) <= 0.011,
+                     qPrintable(scores[i] + " " + losses[i]));
+        }
         QVERIFY(C->Note->text().contains(reRoll ? "Re-Roll" : "Keep"));
+        QVERIFY(C->Meaning->isVisible());
+        QCOMPARE(C->Meaning->text(), QString("Perfect play here means the highest average final score, not the best "
+                                             "chance to beat the other players."));
+        VERIFY_LAID_OUT(C);
         // The marks go as soon as the player acts.
         Key(W, Qt::Key_4);
         QVERIFY(!W->HintMarksShown());
