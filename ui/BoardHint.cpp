@@ -13,9 +13,14 @@ void BoardHint::Show(const HintMarks& marks)
     Marks = marks;
     At = SituationOf(Game);
     On = true;
-    for (int i = 1; i <= DiceCount; ++i)
-        Frames[i]->setVisible(Marks.Frames[i]);
+    ShowFrames();
     Redraw();
+}
+
+void BoardHint::ShowFrames()
+{
+    for (int i = 1; i <= DiceCount; ++i)
+        Frames[i]->setVisible(OnDie(i));
 }
 
 void BoardHint::Clear()
@@ -24,16 +29,35 @@ void BoardHint::Clear()
         return;
     On = false;
     Marks = HintMarks{};
-    for (int i = 1; i <= DiceCount; ++i)
-        Frames[i]->hide();
+    ShowFrames();
     Redraw();
     Gone();
 }
 
 void BoardHint::Follow()
 {
-    if (On && SituationOf(Game) != At)
+    if (!On)
+        return;
+    const HintSituation now = SituationOf(Game);
+    HintSituation same = At;
+    same.Selected = now.Selected;
+    if (now != same) {   // a roll, an entry, another turn or sense of the selection
         Clear();
+        return;
+    }
+    // On the hint's path every die is as it was or as the hint has it.
+    for (int i = 1; i <= DiceCount; ++i)
+        if (now.Selected[i] != At.Selected[i] && now.Selected[i] != Marks.Frames[i]) {
+            Clear();
+            return;
+        }
+    ShowFrames();
+    Redraw();
+}
+
+bool BoardHint::OnDie(int die) const
+{
+    return On && Marks.Frames[die] && !Game.Dice()[die].Selected;
 }
 
 bool BoardHint::OnLine(int line, int game) const

@@ -11,10 +11,12 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "common/FakeGame.h"
 #include "core/GameStateSetup.h"
 #include "data/PlayerRoster.h"
 #include "ui/App.h"
@@ -198,7 +200,8 @@ private slots:
         // A screen reader hears the frames on the dice they are drawn on, in the option's sense.
         const QString hint = reRoll ? ", hint: roll again" : ", hint: keep";
         for (int i = 1; i <= 5; ++i) {
-            const bool framed = reRoll ? best.ReRoll[i] : !best.ReRoll[i];
+            // Framed: the dice the hint selects that are not selected yet.
+            const bool framed = (reRoll ? best.ReRoll[i] : !best.ReRoll[i]) && !S->Dice()[i].Selected;
             QCOMPARE(W->HintFrames[i]->isVisible(), framed);
             QCOMPARE(HintPixels(W->Panels[i]) > 50, framed);
             QCOMPARE(W->Selects[i]->isVisible(), !reRoll && i == 2);
@@ -229,14 +232,70 @@ private slots:
         QCOMPARE(C->Meaning->text(), QString("Perfect play here means the highest average final score, not the best "
                                              "chance to beat the other players."));
         VERIFY_LAID_OUT(C);
-        // The marks go as soon as the player acts.
-        Key(W, Qt::Key_4);
+        // The marks go as soon as the player leaves the hint's path: selects a die the
+        // hint leaves as it is.
+        int off = 1;
+        while (off < 5 && (S->Dice()[off].Selected || (reRoll ? best.ReRoll[off] : !best.ReRoll[off])))
+            ++off;
+        QVERIFY2(!S->Dice()[off].Selected && !(reRoll ? best.ReRoll[off] : !best.ReRoll[off]), "a die off the path");
+        Key(W, Qt::Key(Qt::Key_0 + off));
         QVERIFY(!W->HintMarksShown());
         QVERIFY(C->Note->text().startsWith("The game has moved on since this hint."));
         for (int i = 1; i <= 5; ++i) {
             QVERIFY(!W->HintFrames[i]->isVisible());
             QVERIFY2(!Said(W->Panels[i]).contains("hint"), qPrintable(Said(W->Panels[i])));
         }
+    }
+
+    // The frames once went at the first die selected as the hint said, so a hint of two
+    // or three dice had to be remembered or asked again after each click.
+    void theMarksFollowTheSelectionAlongTheHint()
+    {
+        StartAlone();
+        ScriptedDice rolls;
+        rolls.Then({6, 6, 1, 2, 3, 6, 6, 1, 2, 3});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return W->HintMarksShown(); }, 5000));
+        QVERIFY2(C->Advice->text() == "Perfect play: Keep 6 6 and roll again.", qPrintable(C->Advice->text()));
+        const auto framed = [&] {
+            QString dice;
+            for (int i = 1; i <= 5; ++i)
+                if (W->HintFrames[i]->isVisible())
+                    dice += QString::number(i);
+            return dice;
+        };
+        // Re-Roll: the three dice to roll again, one click at a time.
+        QCOMPARE(framed(), QString("345"));
+        Key(W, Qt::Key_3);
+        QVERIFY(S->Dice()[3].Selected);
+        QCOMPARE(framed(), QString("45"));
+        Key(W, Qt::Key_5);
+        QCOMPARE(framed(), QString("4"));
+        QVERIFY(!Said(W->Panels[5]).contains("hint"));
+        QVERIFY(Said(W->Panels[4]).contains("hint: roll again"));
+        // Taking a step back stays on the path; a die the hint keeps leaves it.
+        Key(W, Qt::Key_5);
+        QCOMPARE(framed(), QString("45"));
+        QVERIFY(C->Note->text().startsWith("The dice framed"));
+        Key(W, Qt::Key_1);
+        QVERIFY(!W->HintMarksShown());
+        QCOMPARE(framed(), QString());
+        QVERIFY(C->Note->text().startsWith("The game has moved on since this hint."));
+        // Asked again and carried out to the end: nothing is left framed, and the roll
+        // ends the hint.
+        Key(W, Qt::Key_1);   // die 3 stays selected, as the hint has it
+        Key(W, Qt::Key_H);
+        QCOMPARE(framed(), QString("45"));
+        Key(W, Qt::Key_4);
+        Key(W, Qt::Key_5);
+        QCOMPARE(framed(), QString());
+        QVERIFY(W->HintMarksShown());
+        QVERIFY(RollAndWait());
+        QVERIFY(!W->HintMarksShown());
     }
 
     void hintAfterTheThirdRollOutlinesTheLineToEnter()
@@ -278,6 +337,48 @@ private slots:
         QVERIFY(!W->HintMarksShown());
         QCOMPARE(HintPixels(grid->viewport()), 0);
         QCOMPARE(CellDescription(grid, row, 1), QString("last entry"));
+    }
+
+    // The outline of the line to enter once stayed on the sheet shown when another
+    // player's sheet was chosen in the player box.
+    void theOutlineIsOnlyOnTheSheetOfThePlayerToMove()
+    {
+        P->Flags().TestMode = true;
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Bob", false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            while (d->InactivePlayers->count() > 0)
+                DoubleClickRow(d->InactivePlayers, 0);
+            while (d->NoOfGames->value() > 1)
+                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 10000));
+        P->Flags().TestMode = false;
+        for (int roll = 1; roll <= 3; ++roll) {
+            if (roll > 1)
+                Key(W, Qt::Key_1);
+            QVERIFY(RollAndWait());
+        }
+        Key(W, Qt::Key_H);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return W->HintMarksShown(); }, 5000));
+        const auto outlined = [&] { return HintPixels(W->UpperScores->viewport()) + HintPixels(W->LowerScores->viewport()); };
+        QVERIFY(outlined() > 20);
+        const int toMove = W->PlayerList->currentIndex();
+        W->PlayerList->setFocus();
+        QTest::keyClick(W->PlayerList, toMove == 0 ? Qt::Key_Down : Qt::Key_Up);
+        QVERIFY(S->ShownPlayer() != S->CurrentPlayer());
+        QCOMPARE(outlined(), 0);
+        QTest::keyClick(W->PlayerList, toMove == 0 ? Qt::Key_Up : Qt::Key_Down);
+        QCOMPARE(S->ShownPlayer(), S->CurrentPlayer());
+        QVERIFY(outlined() > 20);
     }
 
     void aHintAskedBeforeTheTableIsReadyFollowsOrSaysTheDiceChanged()
