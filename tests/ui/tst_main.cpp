@@ -881,7 +881,7 @@ private slots:
         bool scoreOpened = false;
         QTimer closer;
         connect(&closer, &QTimer::timeout, [&] {
-            if (auto* d = qobject_cast<TScoreForm*>(QApplication::activeModalWidget())) {
+            if (auto* d = qobject_cast<TScoreForm*>(QApplication::activeModalWidget()); d && d->isActiveWindow()) {
                 scoreOpened = true;
                 d->reject();
             }
@@ -932,7 +932,7 @@ private slots:
         const auto press = [&] {
             QTimer closer;   // closes the New Game dialog that the shortcut opens
             connect(&closer, &QTimer::timeout, [&] {
-                if (auto* d = qobject_cast<TNewGameForm*>(QApplication::activeModalWidget())) {
+                if (auto* d = qobject_cast<TNewGameForm*>(QApplication::activeModalWidget()); d && d->isActiveWindow()) {
                     newGameOpened = true;
                     d->reject();
                 }
@@ -1007,9 +1007,12 @@ private slots:
         QCOMPARE(mover, QString("Ann"));
         const int16 shown = S->ShownPlayer();
 
-        QTimer closer;   // S opens the Score dialog: closed unanswered
+        // S opens the Score dialog: closed unanswered, once it is the active window as a
+        // person meets it (closed before its activation arrives, the hidden dialog would
+        // become the active window afterwards and take the main window's access keys).
+        QTimer closer;
         connect(&closer, &QTimer::timeout, [&] {
-            if (auto* d = qobject_cast<TScoreForm*>(QApplication::activeModalWidget()))
+            if (auto* d = qobject_cast<TScoreForm*>(QApplication::activeModalWidget()); d && d->isActiveWindow())
                 d->reject();
         });
         closer.start(5);
