@@ -12,8 +12,9 @@ PACKAGES=(
   fonts-liberation fonts-dejavu-core
   # the printing tests (pdfinfo, pdftotext) and the fuzz run (clang with libFuzzer)
   poppler-utils clang libclang-rt-14-dev
-  # the soak run under Xvfb, the install test's validators, and cpack's Debian package
-  xvfb xauth imagemagick xdotool desktop-file-utils appstream file
+  # the soak run under Xvfb, the install test's validators (lintian and man among them),
+  # and cpack's Debian package
+  xvfb xauth imagemagick xdotool desktop-file-utils appstream file lintian man-db
   # the screen-reader test: a session bus, the accessibility bus and its Python client
   dbus at-spi2-core python3-pyatspi
 )

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree a package is made from:
-# the program, its sounds and help, the menu entry, the icons and the AppStream data,
-# each passing the desktop's own validator, and nothing else.
-# Then builds the Debian package from the same build and checks that it holds the same
-# tree under /usr and declares the packages the program needs.
+# the program, its sounds and help, the menu entry, the icons, the AppStream data, the
+# manual page and the change log, each passing the desktop's own validator, and nothing
+# else. Then builds the Debian package from the same build and checks that it holds the
+# same tree under /usr, declares the packages the program needs and passes lintian.
 #   check-install.sh <cmake> <build folder> <source folder> <application id> [<cpack>]
 set -euo pipefail
 cmake=$1 build=$2 source=$3 id=$4 cpack=${5:-}
@@ -18,7 +18,10 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # Exactly these files, so that a test, a benchmark or a build tool that gains an
 # install rule shows up here.
 expected=(
-  bin/quinrol
+  games/quinrol
+  share/man/man6/quinrol.6.gz
+  share/doc/quinrol/changelog.Debian.gz
+  share/lintian/overrides/quinrol
   share/quinrol/1dice.wav share/quinrol/3dice.wav share/quinrol/5dice.wav share/quinrol/Quinrol.wav
   "share/applications/$id.desktop"
   "share/metainfo/$id.metainfo.xml"
@@ -35,16 +38,16 @@ done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) \
   || fail "the installed files differ from the expected list (< missing, > unexpected)"
 
-[[ -x $prefix/bin/quinrol ]] || fail "bin/quinrol is not executable"
+[[ -x $prefix/games/quinrol ]] || fail "games/quinrol is not executable"
 if command -v readelf >/dev/null; then
-  dynamic=$(readelf -d "$prefix/bin/quinrol")
+  dynamic=$(readelf -d "$prefix/games/quinrol")
   if grep -E 'R(UN)?PATH' <<<"$dynamic" | grep -qF "$build"; then
-    fail "bin/quinrol still looks for libraries in the build folder"
+    fail "games/quinrol still looks for libraries in the build folder"
   fi
   # The Debian package depends on libqt6svg6 (the SVG plugins) and libqt6multimedia6
   # (sound) only through dpkg-shlibdeps, which sees linked libraries alone.
   for lib in libQt6Svg.so libQt6Multimedia.so; do
-    grep -q "NEEDED.*\[$lib" <<<"$dynamic" || fail "bin/quinrol no longer links $lib: declare its package in packaging/CMakeLists.txt"
+    grep -q "NEEDED.*\[$lib" <<<"$dynamic" || fail "games/quinrol no longer links $lib: declare its package in packaging/CMakeLists.txt"
   done
 fi
 
@@ -78,10 +81,19 @@ if [[ -f $desktop ]]; then
   [[ $(key Icon) == "$id" ]] || fail "the menu entry names icon '$(key Icon)', installed as '$id'"
 fi
 if [[ -f $metainfo ]]; then
-  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+  appstreamcli validate --no-net --pedantic "$metainfo" || fail "appstreamcli rejects $id.metainfo.xml"
+  grep -qE '<image[^>]*>https://[^<]+\.png</image>' "$metainfo" || fail "the AppStream data shows no screenshot"
   grep -qF "<id>$id</id>" "$metainfo" || fail "the AppStream id is not $id"
   grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
     || fail "the AppStream data does not launch $id.desktop"
+fi
+
+# The manual page reads without a warning of man's formatter.
+man=$prefix/share/man/man6/quinrol.6.gz
+if [[ -f $man ]] && command -v man >/dev/null; then
+  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>&1 >/dev/null || true)
+  [[ -z $warnings ]] || fail "the manual page has faults: $warnings"
+  zcat "$man" | grep -q '^\.TH QUINROL 6' || fail "the manual page is not quinrol(6)"
 fi
 
 # The package: what `cpack -G DEB` writes from this build (README: Installing).
@@ -98,6 +110,12 @@ if [[ -n $cpack ]]; then
         || fail "the package's files differ from the installed tree (< missing, > unexpected)"
       [[ $(dpkg-deb -f "$deb" Package) == quinrol && $(dpkg-deb -f "$deb" Section) == games ]] \
         || fail "the package is not quinrol in section games"
+      # lintian: no error and no warning (its informational notes are left to it).
+      if command -v lintian >/dev/null; then
+        report=$(lintian --fail-on error,warning "$deb" 2>&1) || fail "lintian rejects the package: $report"
+      else
+        fail "lintian is not installed (scripts/setup-deps.sh installs it)"
+      fi
       depends=$(dpkg-deb -f "$deb" Depends)
       for needed in qt6-qpa-plugins libqt6sql6-sqlite fonts-liberation libqt6widgets6 libqt6printsupport6 libqt6svg6 libqt6multimedia6 libsimpleini1; do
         grep -qE "(^|, )$needed( |,|$)" <<<"$depends" || fail "the package does not depend on $needed (Depends: $depends)"
