@@ -1,8 +1,11 @@
 #include "ui/Preview.h"
 
 #include <QComboBox>
+#include <QDate>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
 #include <QPaintEvent>
@@ -14,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -72,7 +76,7 @@ QString PrinterTarget(const QPrinter& p)
 } // namespace
 
 TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, HelpLink help, QWidget* parent)
-    : QWidget(parent, Qt::Window), State(state), Report(report), ThePrinter(std::make_unique<QPrinter>(QPrinter::HighResolution))
+    : QWidget(parent, Qt::Window), State(state), Report(report)
 {
     setObjectName(QStringLiteral("PreviewForm"));
     setWindowTitle(QStringLiteral("Print Preview"));
@@ -254,8 +258,56 @@ void TPreviewForm::NextButtonClick()
     ShowPage();
 }
 
+QPrinter& TPreviewForm::Printer()
+{
+    if (!ThePrinter)
+        ThePrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *ThePrinter;
+}
+
+QString TPreviewForm::DocumentTitle() const
+{
+    QStringList names;
+    for (int slot = 1; slot <= State.NumberOfPlayers(); ++slot)
+        if (const TPlayerData* p = State.Players()[slot].Player)
+            names << QString::fromStdString(p->Name);
+    const int games = State.NumberOfGames();
+    return QStringLiteral("Quinrol score sheets: %1, %2 %3, %4")
+        .arg(names.join(QStringLiteral(", ")))
+        .arg(games)
+        .arg(games == 1 ? QStringLiteral("game") : QStringLiteral("games"))
+        .arg(QDate::currentDate().toString(Qt::ISODate));
+}
+
 void TPreviewForm::PrintButtonClick()
 {
+    QPrinter& p = Printer();
+    // No printer installed: Print writes a PDF file at once, asking for its name each
+    // time (a file chosen under Print Setup is printed to as it is).
+    if (p.outputFormat() == QPrinter::PdfFormat && (p.outputFileName().isEmpty() || p.outputFileName() == OfferedPdf) &&
+        QPrinterInfo::availablePrinters().isEmpty()) {
+        const QString suggested = OfferedPdf.isEmpty()
+                                      ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                                            .filePath(QStringLiteral("Quinrol score sheets %1.pdf")
+                                                          .arg(QDate::currentDate().toString(Qt::ISODate)))
+                                      : OfferedPdf;
+        QString file;
+        if (AskPdfFile) {
+            file = AskPdfFile(suggested);
+        } else {
+            QFileDialog dialog(this, QStringLiteral("Print to PDF File"), suggested, QStringLiteral("PDF (*.pdf)"));
+            dialog.setAcceptMode(QFileDialog::AcceptSave);
+            dialog.setDefaultSuffix(QStringLiteral("pdf"));
+            dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Print"));
+            if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
+                file = dialog.selectedFiles().first();
+        }
+        if (file.isEmpty())
+            return;
+        p.setOutputFileName(file);
+        OfferedPdf = file;
+    }
+    p.setDocName(DocumentTitle());
     PrintAllPages();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -27,8 +28,16 @@ public:
     ~TPreviewForm() override;
 
     // The one printer of the program: "Print Setup..." configures it, the preview
-    // measures it and printing uses it.
-    QPrinter& Printer() { return *ThePrinter; }
+    // measures it and printing uses it. Made when first needed, so that the printing
+    // system is not woken while nobody prints.
+    QPrinter& Printer();
+
+    // With no printer installed, Print asks for the PDF file to write at once; a test
+    // answers in place of the file dialog (empty: cancelled). It is given the name
+    // suggested.
+    std::function<QString(const QString& suggested)> AskPdfFile;
+    // The title of the printed document (and of a PDF file): the series and the date.
+    QString DocumentTitle() const;
 
     QFrame* TopPanel = nullptr;
     QLabel* ZoomLabel = nullptr;
@@ -75,6 +84,7 @@ private:
     const GameState& State;
     TScoreReportForm& Report;
     std::unique_ptr<QPrinter> ThePrinter;
+    QString OfferedPdf;   // the PDF file Print last asked for, with no printer installed
     QWidget* ScrollContent = nullptr;
     // The page and page count whose "out of range" error was last reported, so a
     // stream of repaints reports it once.

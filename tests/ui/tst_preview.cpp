@@ -3,6 +3,8 @@
 #include <functional>
 
 #include <QComboBox>
+#include <QDate>
+#include <QDir>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -89,7 +91,7 @@ private slots:
     void pagingEnablesTheButtonsAndNamesThePage();
     void pageBeyondANewSeriesDrawsBlankAndReportsOnce();
     void printsEveryPageInLandscapeToTheChosenFile();
-    void printingWithNoPrinterSaysSoAndGoesOn();
+    void printingWithNoPrinterWritesAPdfFile();
     void withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews();
 
 private:
@@ -332,7 +334,7 @@ void TestPreview::printsEveryPageInLandscapeToTheChosenFile()
     QVERIFY(!page2.contains(QString::fromUtf8("Zoë")));
 }
 
-void TestPreview::printingWithNoPrinterSaysSoAndGoesOn()
+void TestPreview::printingWithNoPrinterWritesAPdfFile()
 {
     if (!QPrinterInfo::availablePrinters().isEmpty())
         QSKIP("a printer is installed here");
@@ -340,18 +342,38 @@ void TestPreview::printingWithNoPrinterSaysSoAndGoesOn()
     Form->show();
     QCOMPARE(Form->Printer().outputFormat(), QPrinter::PdfFormat);
     QVERIFY(Form->PageWidth > Form->PageHeight);   // measured, in landscape
-    {
-        BoxAnswer box(QMessageBox::Ok);
-        QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
-        QTRY_VERIFY(box.Seen());
-        QCOMPARE(box.Text(), QString("No printer is installed; choose a PDF file to print to under Print Setup."));
-    }
+    // Print asks for a PDF file at once; cancelled, nothing is written and nothing said.
+    QTemporaryDir dir;
+    QString answer, suggested;
+    int asked = 0;
+    Form->AskPdfFile = [&](const QString& name) {
+        ++asked;
+        suggested = name;
+        return answer;
+    };
+    QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
+    QCOMPARE(asked, 1);
+    QVERIFY(suggested.endsWith(".pdf"));
+    QVERIFY(dir.isValid() && QDir(dir.path()).isEmpty());
     QVERIFY(Form->isVisible());
 
+    // Given a file, the sheets are written to it, titled with the series and the date;
+    // the next Print asks again, offering that file.
+    answer = dir.filePath("sheets.pdf");
+    QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
+    QVERIFY(QFile::exists(answer));
+    const QString info = RunTool("pdfinfo", {answer});
+    QVERIFY2(info.contains(QRegularExpression("Title:\\s+Quinrol score sheets: .+, 2 games, " +
+                                              QDate::currentDate().toString(Qt::ISODate))),
+             qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression("Pages:\\s+1\\b")), qPrintable(info));
+    QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
+    QCOMPARE(asked, 3);
+    QCOMPARE(suggested, answer);
+
     // A file that cannot be created is named in the error.
-    QTemporaryDir dir;
     const QString bad = dir.filePath("missing/sheets.pdf");
-    Form->Printer().setOutputFileName(bad);
+    answer = bad;
     BoxAnswer box(QMessageBox::Ok);
     QTest::mouseClick(Form->PrintButton, Qt::LeftButton);
     QTRY_VERIFY(box.Seen());
