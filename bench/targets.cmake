@@ -3,7 +3,7 @@
 find_package(benchmark REQUIRED)
 quinrol_check_listed(${CMAKE_CURRENT_SOURCE_DIR} "*.cpp;*.h"
   bench_coach.cpp bench_computer.cpp bench_perfect.cpp bench_win.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp
-  bench_history.cpp)
+  bench_history.cpp bench_startup.cpp startup_bare.cpp startup_program.cpp)
 
 add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_coach.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_win.cpp
@@ -19,6 +19,16 @@ set_target_properties(quinrol-sim PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF
 add_executable(quinrol-bench-files ${CMAKE_CURRENT_SOURCE_DIR}/bench_files.cpp)
 target_link_libraries(quinrol-bench-files PRIVATE quinrol_data benchmark::benchmark)
 set_target_properties(quinrol-bench-files PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+
+# Start-up of the program against a bare Qt window with a menu bar, as ratios of time and
+# memory: quinrol-bench-startup runs the two others.
+add_executable(quinrol-bench-startup ${CMAKE_CURRENT_SOURCE_DIR}/bench_startup.cpp)
+set_target_properties(quinrol-bench-startup PROPERTIES AUTOMOC OFF AUTOUIC OFF AUTORCC OFF)
+add_executable(quinrol-bench-startup-bare ${CMAKE_CURRENT_SOURCE_DIR}/startup_bare.cpp)
+target_link_libraries(quinrol-bench-startup-bare PRIVATE Qt6::Widgets)
+add_executable(quinrol-bench-startup-program ${CMAKE_CURRENT_SOURCE_DIR}/startup_program.cpp)
+target_link_libraries(quinrol-bench-startup-program PRIVATE quinrol_ui)
+add_dependencies(quinrol-bench-startup quinrol-bench-startup-bare quinrol-bench-startup-program quinrol_runtime_files)
 
 # The simulator's usage, and the animation it played named in its output.
 if(QUINROL_BUILD_TESTS)

@@ -5,9 +5,10 @@
 
 #include "core/GameState.h"
 
-class QSoundEffect;
+class QLibrary;
 
-// The game's sounds as the wave files of the program folder.
+// The game's sounds as the wave files of the program folder, played through the sound
+// module (quinrol-sound.so), which is loaded only when the first sound plays.
 class SoundFiles final : public SoundOutput {
 public:
     explicit SoundFiles(const QString& programDir);   // ends in '/'
@@ -20,5 +21,10 @@ public:
 
 private:
     QString Dir;
-    std::unique_ptr<QSoundEffect> Effect;
+    bool Load();
+    std::unique_ptr<QLibrary> Module;
+    bool Tried = false;
+    void* Player = nullptr;
+    void (*PlayFile)(void*, const char16_t*, int) = nullptr;
+    void (*ClosePlayer)(void*) = nullptr;
 };

@@ -7,6 +7,9 @@
 #   check-install.sh <cmake> <build folder> <source folder> <application id> [<cpack>]
 set -euo pipefail
 cmake=$1 build=$2 source=$3 id=$4 cpack=${5:-}
+# Where the sound module installs: the libraries' folder of the build's architecture.
+sounddir=$(sed -n 's/^QUINROL_SOUND_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+[[ -n $sounddir ]] || sounddir=lib/quinrol
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -19,6 +22,7 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # install rule shows up here.
 expected=(
   games/quinrol
+  "$sounddir/quinrol-sound.so"
   share/man/man6/quinrol.6.gz
   share/doc/quinrol/changelog.Debian.gz
   share/lintian/overrides/quinrol
@@ -45,10 +49,13 @@ if command -v readelf >/dev/null; then
     fail "games/quinrol still looks for libraries in the build folder"
   fi
   # The Debian package depends on libqt6svg6 (the SVG plugins) and libqt6multimedia6
-  # (sound) only through dpkg-shlibdeps, which sees linked libraries alone.
-  for lib in libQt6Svg.so libQt6Multimedia.so; do
-    grep -q "NEEDED.*\[$lib" <<<"$dynamic" || fail "games/quinrol no longer links $lib: declare its package in packaging/CMakeLists.txt"
-  done
+  # (sound, through the sound module) only through dpkg-shlibdeps, which sees linked
+  # libraries alone. The program itself does not link the sound system: it loads the
+  # module at the first sound.
+  grep -q "NEEDED.*\[libQt6Svg.so" <<<"$dynamic" || fail "games/quinrol no longer links libQt6Svg.so: declare its package in packaging/CMakeLists.txt"
+  grep -q "NEEDED.*\[libQt6Multimedia.so" <<<"$dynamic" && fail "games/quinrol links libQt6Multimedia.so again: start-up wakes the sound system"
+  grep -q "NEEDED.*\[libQt6Multimedia.so" <<<"$(readelf -d "$prefix/$sounddir/quinrol-sound.so")" \
+    || fail "the sound module does not link libQt6Multimedia.so: declare its package in packaging/CMakeLists.txt"
 fi
 
 for sound in 1dice 3dice 5dice Quinrol; do
