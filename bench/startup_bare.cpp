@@ -1,24 +1,10 @@
 // A bare Qt window with a menu bar, the size of the program's board, ending as soon as it
 // has been painted: what quinrol-bench-startup measures the program's start-up against.
 #include <QApplication>
-#include <QEvent>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QTimer>
 
-namespace {
-
-class QuitWhenPainted : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
+#include "QuitWhenPainted.h"
 
 int main(int argc, char* argv[])
 {

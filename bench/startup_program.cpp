@@ -4,26 +4,12 @@
 // which compares it with a bare window.
 //   quinrol-bench-startup-program <data folder>
 #include <QCoreApplication>
-#include <QEvent>
-#include <QTimer>
 
 #include "ui/App.h"
 #include "ui/Main.h"
 #include "ui/Startup.h"
 
-namespace {
-
-class QuitWhenPainted : public QObject {
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        return false;
-    }
-};
-
-} // namespace
+#include "QuitWhenPainted.h"
 
 int main(int argc, char* argv[])
 {

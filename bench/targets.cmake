@@ -3,7 +3,7 @@
 find_package(benchmark REQUIRED)
 quinrol_check_listed(${CMAKE_CURRENT_SOURCE_DIR} "*.cpp;*.h"
   bench_coach.cpp bench_computer.cpp bench_perfect.cpp bench_win.cpp ComputerGame.h quinrol_sim.cpp bench_files.cpp
-  bench_history.cpp bench_startup.cpp startup_bare.cpp startup_program.cpp)
+  bench_history.cpp bench_startup.cpp startup_bare.cpp startup_program.cpp QuitWhenPainted.h)
 
 add_executable(quinrol-bench ${CMAKE_CURRENT_SOURCE_DIR}/bench_coach.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_computer.cpp
   ${CMAKE_CURRENT_SOURCE_DIR}/bench_perfect.cpp ${CMAKE_CURRENT_SOURCE_DIR}/bench_win.cpp
