@@ -503,19 +503,21 @@ std::int64_t GameHistory::GameCount() const
     }
 }
 
-std::vector<HistoryGame> GameHistory::AllGames() const
+std::vector<HistoryGame> GameHistory::ReadGames(const QString& where, const QVariantList& values) const
 {
     std::vector<HistoryGame> games;
     if (!Usable)
         return games;
     QSqlDatabase db = QSqlDatabase::database(Connection, false);
     try {
-        QSqlQuery q = Run(db, QStringLiteral("SELECT g.id, g.ended, g.series, g.game_in_series, g.games_in_series, "
-                                             "p.name, p.computer, p.quinrol_bonus, p.upper_bonus, p.total, p.place, "
-                                             "p.points_lost, p.accuracy, ") +
-                                  LineColumnList(QStringLiteral("p.")) +
-                                  QStringLiteral(" FROM games g JOIN game_players p ON p.game = g.id "
-                                                 "ORDER BY g.id, p.seat"));
+        QSqlQuery q = Run(db,
+                          QStringLiteral("SELECT g.id, g.ended, g.series, g.game_in_series, g.games_in_series, "
+                                         "p.name, p.computer, p.quinrol_bonus, p.upper_bonus, p.total, p.place, "
+                                         "p.points_lost, p.accuracy, ") +
+                              LineColumnList(QStringLiteral("p.")) +
+                              QStringLiteral(" FROM games g JOIN game_players p ON p.game = g.id ") + where +
+                              QStringLiteral(" ORDER BY g.id, p.seat"),
+                          values);
         while (q.next()) {
             const std::int64_t id = q.value(0).toLongLong();
             if (games.empty() || games.back().Id != id) {
@@ -541,50 +543,22 @@ std::vector<HistoryGame> GameHistory::AllGames() const
             games.back().Players.push_back(std::move(p));
         }
     } catch (const SqlFailure&) {
+        games.clear();
     }
     return games;
 }
 
+std::vector<HistoryGame> GameHistory::AllGames() const
+{
+    return ReadGames(QString(), {});
+}
+
 std::optional<HistoryGame> GameHistory::GameById(std::int64_t id) const
 {
-    // Small enough to read through the one reader of whole games.
-    if (!Usable)
+    std::vector<HistoryGame> games = ReadGames(QStringLiteral("WHERE g.id = ?"), {QVariant::fromValue(id)});
+    if (games.empty())
         return std::nullopt;
-    QSqlDatabase db = QSqlDatabase::database(Connection, false);
-    try {
-        QSqlQuery q = Run(db, QStringLiteral("SELECT ended, series, game_in_series, games_in_series FROM games "
-                                             "WHERE id = ?"),
-                          {QVariant::fromValue(id)});
-        if (!q.next())
-            return std::nullopt;
-        HistoryGame g;
-        g.Id = id;
-        g.Ended = q.value(0).toLongLong();
-        g.Series = q.value(1).toLongLong();
-        g.GameInSeries = q.value(2).toInt();
-        g.GamesInSeries = q.value(3).toInt();
-        QSqlQuery p = Run(db, QStringLiteral("SELECT name, computer, quinrol_bonus, upper_bonus, total, place, "
-                                             "points_lost, accuracy, ") +
-                                  LineColumnList() + QStringLiteral(" FROM game_players WHERE game = ? ORDER BY seat"),
-                          {QVariant::fromValue(id)});
-        while (p.next()) {
-            HistoryPlayer h;
-            h.Name = p.value(0).toString().toStdString();
-            h.Computer = p.value(1).toInt() != 0;
-            h.Sheet.QuinrolBonus = static_cast<int16>(p.value(2).toInt());
-            h.UpperBonus = static_cast<int16>(p.value(3).toInt());
-            h.Total = static_cast<int16>(p.value(4).toInt());
-            h.Place = p.value(5).toInt();
-            h.PointsLost = Optional(p.value(6));
-            h.Accuracy = Optional(p.value(7));
-            for (int line = 0; line < 13; ++line)
-                h.Sheet.Entries[line] = static_cast<int16>(p.value(8 + line).toInt());
-            g.Players.push_back(std::move(h));
-        }
-        return g;
-    } catch (const SqlFailure&) {
-        return std::nullopt;
-    }
+    return std::move(games.front());
 }
 
 PlayerHistory GameHistory::GamesOf(const std::string& name) const

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QVariantList>
 
 #include "core/GameState.h"
 #include "core/ScoreSheet.h"
@@ -157,6 +158,9 @@ private:
     std::function<std::string()> WriteCheck;
 
     bool Open(bool create);
+    // Whole games with their players, in the order they were stored; `where` is a
+    // condition of the program's own on games g, its values bound.
+    std::vector<HistoryGame> ReadGames(const QString& where, const QVariantList& values) const;
     void Close();
     void PutAside(const std::string& why);
     void WriteOne(HistoryGame& game);

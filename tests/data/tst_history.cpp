@@ -17,6 +17,7 @@
 #include "core/Error.h"
 #include "core/PerfectPlay.h"
 #include "data/History.h"
+#include "common/HistoryGames.h"
 #include "DataFiles.h"
 
 namespace {
@@ -29,28 +30,6 @@ QString ErrorOf(const std::function<void()>& f)
         return QString::fromUtf8(e.what());
     }
     return QString();
-}
-
-// A game of the given players and totals, each total in Chance and every other line 0.
-HistoryGame GameOf(std::int64_t ended, const std::vector<std::pair<std::string, int>>& players, int gameInSeries = 1,
-                   int gamesInSeries = 1)
-{
-    HistoryGame g;
-    g.Ended = ended;
-    g.GameInSeries = gameInSeries;
-    g.GamesInSeries = gamesInSeries;
-    for (const auto& [name, total] : players) {
-        HistoryPlayer p;
-        p.Name = name;
-        p.Sheet.Entries.fill(0);
-        p.Sheet.Entries[12] = static_cast<int16>(total);
-        p.Total = static_cast<int16>(total);
-        g.Players.push_back(p);
-    }
-    for (HistoryPlayer& p : g.Players)
-        for (const HistoryPlayer& o : g.Players)
-            p.Place += o.Total > p.Total;
-    return g;
 }
 
 // SQL run on a connection of the test's own, apart from the history's.

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "common/HistoryGames.h"
 #include "ui/HighScores.h"
 #include "ui/History.h"
 #include "ui/Main.h"
@@ -30,21 +31,6 @@
 using namespace ui_test;
 
 namespace {
-
-HistoryGame GameOf(std::int64_t ended, const std::vector<std::pair<std::string, int>>& players)
-{
-    HistoryGame g;
-    g.Ended = ended;
-    for (const auto& [name, total] : players) {
-        HistoryPlayer p;
-        p.Name = name;
-        p.Sheet.Entries.fill(0);
-        p.Sheet.Entries[12] = static_cast<int16>(total);
-        p.Total = static_cast<int16>(total);
-        g.Players.push_back(p);
-    }
-    return g;
-}
 
 QStringList Column(QAbstractItemModel* model, int column, int rows = -1)
 {
