@@ -21,5 +21,6 @@ struct Decision {
     bool Scored() const { return Line >= 0; }
 };
 
-// The decisions of the game in play and of the game finished just before it.
+// The decisions of every game of the series in play (a new series, or a saved game
+// loaded, starts with none).
 using DecisionList = std::vector<Decision>;

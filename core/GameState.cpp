@@ -269,8 +269,6 @@ void GameState::NextTurn()
                     FView->GameRecorded();
             }
             ++FGame;
-            // The decisions of the game just finished stay for its review; older go.
-            std::erase_if(FDecisions, [this](const Decision& d) { return d.Game < FGame - 1; });
             FCommands.SaveGame = FGame >= 1 && FGame <= FNumberOfGames;
             if (FGame > 1)
                 for (int i = 1; i <= FNumberOfPlayers; ++i)

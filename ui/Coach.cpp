@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ui/ChoiceList.h"
 #include "ui/CoachTable.h"
 #include "ui/Main.h"
 #include "ui/Window.h"
@@ -16,9 +15,6 @@
 namespace {
 
 constexpr int HelpContext = 28;
-
-const QStringList ChoiceColumns = {"Choices, best first", "Expected final score", "Against the best"};
-enum { ChoiceColumn, ExpectedColumn, LossColumn };
 
 } // namespace
 
@@ -43,20 +39,7 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     Advice = new QLabel(this);
     Advice->setObjectName("Advice");
     Advice->setWordWrap(true);
-    BestChoices = new QTreeWidget(this);
-    BestChoices->setObjectName("BestChoices");
-    BestChoices->setAccessibleName("Every choice, best first");
-    BestChoices->setColumnCount(ChoiceColumns.size());
-    BestChoices->setHeaderLabels(ChoiceColumns);
-    BestChoices->setRootIsDecorated(false);
-    BestChoices->setUniformRowHeights(true);
-    BestChoices->setSelectionMode(QAbstractItemView::NoSelection);
-    BestChoices->setFocusPolicy(Qt::NoFocus);
-    BestChoices->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    BestChoices->header()->setStretchLastSection(false);
-    BestChoices->header()->setSectionResizeMode(ChoiceColumn, QHeaderView::Stretch);
-    BestChoices->header()->setSectionResizeMode(ExpectedColumn, QHeaderView::ResizeToContents);
-    BestChoices->header()->setSectionResizeMode(LossColumn, QHeaderView::ResizeToContents);
+    BestChoices = MakeChoiceList(this, "BestChoices", "Every choice, best first");
     ShowRows(BestChoices, 6);   // at least six choices in view
     BestChoices->setMaximumHeight(QWIDGETSIZE_MAX);
     Note = new QLabel(this);
@@ -147,16 +130,7 @@ void TCoachForm::Finish(const PerfectTable& table)
     }
     const PerfectChoice& best = ranked.front();
     Advice->setText(QStringLiteral("Perfect play: %1.").arg(QString::fromStdString(ChoiceText(best, Asked.Faces, *sheet))));
-    // Every choice, best first; the list scrolls.
-    const int decimals = ExpectedDecimals(ranked);
-    for (std::size_t i = 0; i < ranked.size(); ++i) {
-        auto* row = new QTreeWidgetItem(BestChoices);
-        row->setText(ChoiceColumn, QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(ChoiceText(ranked[i], Asked.Faces, *sheet))));
-        row->setText(ExpectedColumn, QString::number(ranked[i].Expected, 'f', decimals));
-        row->setText(LossColumn, QString::fromStdString(LossText(ranked, i)));
-        for (int c : {ExpectedColumn, LossColumn})
-            row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
-    }
+    ShowChoices(BestChoices, ranked, Asked.Faces, *sheet);
     QString marks;
     if (best.Score)
         marks = "The line to enter is outlined with blue dashes on the score sheet.";
@@ -175,17 +149,7 @@ void TCoachForm::ShowBeside()
     // afterwards where the user left it.
     if (!Placed) {
         Placed = true;
-        const QWidget& main = Board;
-        const QRect m = main.frameGeometry();
-        QPoint at(m.right() + 8, m.top());
-        if (QScreen* screen = main.screen()) {
-            const QRect avail = screen->availableGeometry();
-            if (at.x() + width() > avail.right())
-                at.setX(std::max(avail.left(), m.left() - width() - 8));
-            if (at.x() < avail.left())
-                at.setX(avail.right() - width());
-        }
-        move(at);
+        MoveBeside(this, Board);
     }
     show();
     raise();

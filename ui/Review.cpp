@@ -1,6 +1,7 @@
 #include "ui/Review.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -11,7 +12,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include "ui/CoachTable.h"
+#include "ui/ChoiceList.h"
 #include "ui/CoachTable.h"
 #include "ui/Window.h"
 
@@ -44,10 +45,12 @@ QTreeWidget* MakeList(QWidget* parent, const char* name, const QString& spoken)
     return list;
 }
 
-// One row of a list: the decision, and (once the table is there) its judgement.
-QTreeWidgetItem* AddRow(QTreeWidget* list, const Decision& d, const ReviewedDecision* r)
+// One row of a list: the decision (number `index` of the game's list), and (once the
+// table is there) its judgement.
+QTreeWidgetItem* AddRow(QTreeWidget* list, const Decision& d, std::size_t index, const ReviewedDecision* r)
 {
     auto* row = new QTreeWidgetItem(list);
+    row->setData(TurnColumn, Qt::UserRole, qulonglong(index));
     row->setText(TurnColumn, QString::number(d.Turn));
     row->setText(RollColumn, QString::number(d.RollCount));
     row->setText(DiceColumn, QString::fromStdString(DiceText(d.Faces)));
@@ -101,20 +104,44 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     CostliestLabel = new QLabel(this);
     Costliest = MakeList(this, "Costliest", "The costliest decisions");
     ShowRows(Costliest, 3);
+    AccuracyLine = new QLabel(this);
+    AccuracyLine->setObjectName("AccuracyLine");
     auto* allLabel = new QLabel("Every &decision, in the order made:", this);
     Decisions = MakeList(this, "Decisions", "Every decision");
     allLabel->setBuddy(Decisions);
+    ChoicesLabel = new QLabel(this);
+    ChoicesLabel->setObjectName("ChoicesLabel");
+    ChoicesLabel->setWordWrap(true);
+    Choices = MakeChoiceList(this, "Choices", "Every choice of the decision chosen, best first");
+    ShowRows(Choices, 5);
     layout->addLayout(top);
     layout->addWidget(Summary);
+    layout->addWidget(AccuracyLine);
     layout->addWidget(CostliestLabel);
     layout->addWidget(Costliest);
     layout->addWidget(allLabel);
     layout->addWidget(Decisions, 1);
+    layout->addWidget(ChoicesLabel);
+    layout->addWidget(Choices);
     CloseButton = AddCloseButtonRow(this, layout);
-    resize(660, 460);
+    resize(660, 600);
 
-    connect(PlayerBox, &QComboBox::activated, this, [this] { Refresh(); });
-    connect(GameBox, &QComboBox::activated, this, [this] { Refresh(); });
+    connect(PlayerBox, &QComboBox::activated, this, [this] {
+        Chosen = NoneChosen;
+        Refresh();
+    });
+    connect(GameBox, &QComboBox::activated, this, [this] {
+        Chosen = NoneChosen;
+        Refresh();
+    });
+    // A decision chosen in either list shows its choices.
+    for (QTreeWidget* list : {Costliest, Decisions})
+        connect(list, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
+            if (!item)
+                return;
+            Chosen = static_cast<std::size_t>(item->data(TurnColumn, Qt::UserRole).toULongLong());
+            ShowChosen();
+        });
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TReviewForm::TableReady);
 }
@@ -127,6 +154,12 @@ void TReviewForm::ShowReview(int16 game)
                                     : nullptr;
     FillBoxes(player, game);
     Refresh();
+    // The first time beside the main window, as the Coach window; afterwards where the
+    // user left it.
+    if (!Placed && parentWidget()) {
+        Placed = true;
+        MoveBeside(this, *parentWidget());
+    }
     show();
     raise();
     activateWindow();
@@ -209,31 +242,40 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
 void TReviewForm::Refresh()
 {
     Shown = SeenOf(State);
+    const QSignalBlocker blockCostliest(Costliest);
+    const QSignalBlocker blockDecisions(Decisions);
     Costliest->clear();
     Decisions->clear();
+    AccuracyLine->clear();
     const auto* player = static_cast<const TPlayerData*>(PlayerBox->currentData().value<const void*>());
     const int16 game = static_cast<int16>(GameBox->currentData().toInt());
+    const DecisionList& all = State.Decisions();
     if (!player || game == 0) {
         Summary->setText("No decision has been made yet: the review shows the decisions of the people playing, "
-                         "in the game in play and the game before it.");
+                         "in every game of the series in play.");
         CostliestLabel->clear();
+        Chosen = NoneChosen;
+        ShowChosen();
         return;
     }
+    if (Chosen >= all.size() || all[Chosen].Player != player || all[Chosen].Game != game)
+        Chosen = NoneChosen;
     const QString name = QString::fromStdString(player->Name);
     const bool inPlay = game == State.Game() && State.Game() <= State.NumberOfGames();
     const PerfectTable* table = Perfect.Table();
     if (!table) {
-        for (const Decision& d : State.Decisions())
-            if (d.Player == player && d.Game == game)
-                AddRow(Decisions, d, nullptr);
+        for (std::size_t i = 0; i < all.size(); ++i)
+            if (all[i].Player == player && all[i].Game == game)
+                AddRow(Decisions, all[i], i, nullptr);
         Summary->setText(Perfect.Failed()
                              ? Perfect.FailureText() + QStringLiteral(". The decisions cannot be weighed.")
                              : QStringLiteral("The coach is still working out perfect play... The review follows "
                                               "in a moment."));
         CostliestLabel->clear();
+        ShowChosen();
         return;
     }
-    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, State.Decisions(), player, game);
+    const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, all, player, game);
     const std::vector<const ReviewedDecision*> top = ::Costliest(reviewed, 3);
     const double lost = PointsLost(reviewed);
     Summary->setText(QStringLiteral("%1 lost %2 points against perfect play %3 game %4 (%5 %6).")
@@ -241,14 +283,24 @@ void TReviewForm::Refresh()
                          .arg(game)
                          .arg(reviewed.size())
                          .arg(reviewed.size() == 1 ? "decision" : "decisions"));
+    if (!reviewed.empty()) {
+        const auto accurate = static_cast<std::size_t>(std::lround(Accuracy(reviewed) * double(reviewed.size())));
+        AccuracyLine->setText(QStringLiteral("Accuracy: %1% (%2 of %3 %4 lost less than %5 points).")
+                                  .arg(std::lround(Accuracy(reviewed) * 100))
+                                  .arg(accurate)
+                                  .arg(reviewed.size())
+                                  .arg(reviewed.size() == 1 ? "decision" : "decisions")
+                                  .arg(AccurateLoss, 0, 'f', 1));
+    }
     CostliestLabel->setText(top.empty() ? QStringLiteral("No decision lost points against perfect play.")
                                         : QStringLiteral("The costliest decisions:"));
+    const auto indexOf = [&](const ReviewedDecision& r) { return static_cast<std::size_t>(r.Made - all.data()); };
     for (const ReviewedDecision* r : top)
-        AddRow(Costliest, *r->Made, r);
+        AddRow(Costliest, *r->Made, indexOf(*r), r);
     QColor marked = palette().color(QPalette::Highlight);
     marked.setAlpha(60);
     for (const ReviewedDecision& r : reviewed) {
-        QTreeWidgetItem* row = AddRow(Decisions, *r.Made, &r);
+        QTreeWidgetItem* row = AddRow(Decisions, *r.Made, indexOf(r), &r);
         if (std::find(top.begin(), top.end(), &r) != top.end())
             for (int c = 0; c < Columns.size(); ++c) {
                 QFont f = row->font(c);
@@ -256,5 +308,28 @@ void TReviewForm::Refresh()
                 row->setFont(c, f);
                 row->setBackground(c, marked);
             }
+        if (indexOf(r) == Chosen)
+            Decisions->setCurrentItem(row);
     }
+    ShowChosen();
+}
+
+void TReviewForm::ShowChosen()
+{
+    const DecisionList& all = State.Decisions();
+    const PerfectTable* table = Perfect.Table();
+    Choices->clear();
+    if (Chosen >= all.size()) {
+        ChoicesLabel->setText(QStringLiteral("Choose a decision in a list to see every choice there."));
+        return;
+    }
+    const Decision& d = all[Chosen];
+    ChoicesLabel->setText(QStringLiteral("The choices of turn %1, roll %2, dice %3:")
+                              .arg(d.Turn)
+                              .arg(d.RollCount)
+                              .arg(QString::fromStdString(DiceText(d.Faces))));
+    if (!table)
+        return;
+    const std::vector<PerfectChoice> ranked = RankChoices(*table, d.Sheet, d.RollCount, d.Faces);
+    ShowChoices(Choices, ranked, d.Faces, d.Sheet, FindChoice(ranked, d.Faces, d.Line, d.ReRoll));
 }

@@ -10,10 +10,12 @@ class QPushButton;
 class QTreeWidget;
 class TCoachTable;
 
-// The review of a game: every decision a person made in the game in play or in the
-// game just finished, what perfect play does there and the expected points the
-// decision lost against it, the three costliest first, and the points lost in the
-// game. A modeless window that follows the game while it is open.
+// The review of a game: every decision a person made in any game of the series in
+// play, what perfect play does there and the expected points the decision lost against
+// it, the three costliest first, the points lost in the game and its accuracy (the share
+// of decisions that lost less than half a point). A decision chosen in a list shows
+// every choice of its situation as the Coach window does. A modeless window beside the
+// main window that follows the game while it is open.
 class TReviewForm : public QDialog {
     Q_OBJECT
 public:
@@ -33,11 +35,15 @@ public:
     QLabel* CostliestLabel = nullptr;
     QTreeWidget* Costliest = nullptr;
     QTreeWidget* Decisions = nullptr;
+    QLabel* AccuracyLine = nullptr;
+    QLabel* ChoicesLabel = nullptr;
+    QTreeWidget* Choices = nullptr;   // every choice of the decision chosen
     QPushButton* CloseButton = nullptr;
 
 private:
     void FillBoxes(const TPlayerData* player, int16 game);
     void Refresh();
+    void ShowChosen();
 
     // What the list was last made from: it is made again only when this changes.
     struct Seen {
@@ -50,5 +56,9 @@ private:
     const GameState& State;
     TCoachTable& Perfect;
     bool RefreshQueued = false;
+    bool Placed = false;
     Seen Shown;
+    // The decision whose choices are shown: its number in the game's list.
+    static constexpr std::size_t NoneChosen = static_cast<std::size_t>(-1);
+    std::size_t Chosen = NoneChosen;
 };

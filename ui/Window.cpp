@@ -1,5 +1,7 @@
 #include "ui/Window.h"
 
+#include <algorithm>
+
 #include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QDialog>
@@ -104,4 +106,21 @@ QPushButton* AddCloseButtonRow(QDialog* dialog, QBoxLayout* layout)
 void ShowRows(QTreeWidget* list, int rows)
 {
     list->setFixedHeight(list->header()->sizeHint().height() + rows * 18 + 6);
+}
+
+QPoint BesidePlace(const QRect& main, const QSize& window, const QRect& screen)
+{
+    QPoint at(main.right() + 8, main.top());
+    if (screen.isValid()) {
+        if (at.x() + window.width() > screen.right())
+            at.setX(std::max(screen.left(), main.left() - window.width() - 8));
+        at.setY(std::clamp(at.y(), screen.top(), std::max(screen.top(), screen.bottom() - window.height())));
+    }
+    return at;
+}
+
+void MoveBeside(QWidget* window, const QWidget& main)
+{
+    window->move(BesidePlace(main.frameGeometry(), window->frameGeometry().size(),
+                             main.screen() ? main.screen()->availableGeometry() : QRect()));
 }

@@ -4,7 +4,10 @@
 class QAbstractItemView;
 class QBoxLayout;
 class QDialog;
+class QPoint;
 class QPushButton;
+class QRect;
+class QSize;
 class QTreeWidget;
 class QListWidget;
 class QWidget;
@@ -17,6 +20,12 @@ using HelpLink = std::function<void(int context)>;
 
 // A dialog border with a title and a close box, and nothing to resize or maximize.
 void SetDialogBorder(QWidget* dialog);
+// Where a window of `window` size goes beside a main window at `main`: at its right,
+// else at its left where the screen has no room at the right, else at the screen's
+// left edge; level with the main window's top, inside the screen.
+QPoint BesidePlace(const QRect& main, const QSize& window, const QRect& screen);
+// Moves the window there beside `main` on main's screen.
+void MoveBeside(QWidget* window, const QWidget& main);
 // Centres the window on its screen (called as it is shown).
 void CentreOnScreen(QWidget* window);
 // F1 in the window opens the help at `context` (does nothing without a link).

@@ -133,7 +133,7 @@ private slots:
         QCOMPARE(g.S.Decisions().back().Sheet.Entries[Chance], EmptyEntry);
     }
 
-    void onlyPeoplesDecisionsOfTheLastTwoGamesAreKept()
+    void onlyPeoplesDecisionsOfTheSeriesAreKept()
     {
         FakeGame g;
         g.Flags.TestMode = true;
@@ -151,16 +151,12 @@ private slots:
         }
         for (int turn = 1; turn <= 13; ++turn)
             QCOMPARE(g.S.Decisions()[turn - 1].Turn, int16(turn));
-        // Game 1 is kept while game 2 is played; once game 3 begins, only game 2's remain.
-        QVERIFY(PlayUntil(g, [&] { return g.S.Decisions().size() == 14; }));
-        QCOMPARE(g.S.Decisions().back().Game, int16(2));
-        QVERIFY(PlayUntil(g, [&] { return g.S.Game() == 3; }));
-        QCOMPARE(g.S.Decisions().size(), size_t(13));
-        QCOMPARE(g.S.Decisions().front().Game, int16(2));
-        // The end of the series keeps the last game; a new series starts with none.
+        // Every game's decisions stay to the end of the series (the review once kept
+        // only the last two games); a new series starts with none.
         QVERIFY(PlayUntil(g, [&] { return g.S.Game() == 4; }));
-        QCOMPARE(g.S.Decisions().front().Game, int16(3));
-        QCOMPARE(g.S.Decisions().size(), size_t(13));
+        QCOMPARE(g.S.Decisions().size(), size_t(3 * 13));
+        for (int game = 1; game <= 3; ++game)
+            QCOMPARE(g.S.Decisions()[13 * (game - 1)].Game, int16(game));
         g.Start(1);
         QVERIFY(g.S.Decisions().empty());
     }

@@ -11,7 +11,9 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QRegularExpression>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -27,6 +29,7 @@
 #include "ui/NewGame.h"
 #include "ui/Review.h"
 #include "ui/Summary.h"
+#include "ui/Window.h"
 #include "ui/DialogScript.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainWindowFixture.h"
@@ -116,12 +119,12 @@ class TestCoach : public QObject {
     TCoachForm* C = nullptr;
     TReviewForm* R = nullptr;
 
-    void StartAlone(const char* name = "Ann")
+    void StartAlone(const char* name = "Ann", int games = 1)
     {
         P->Roster().AddPlayer(name, false);
-        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+        WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
             DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > 1)
+            while (d->NoOfGames->value() > games)
                 QTest::keyClick(d->NoOfGames, Qt::Key_Down);
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
@@ -497,6 +500,83 @@ private slots:
         DoubleClickCell(W->UpperScores, 1, 1);
         QVERIFY(QTest::qWaitFor([&] { return R->Decisions->topLevelItemCount() == 4; }, 5000));
         QCOMPARE(Column(R->Decisions, 0).last(), QString("3"));
+    }
+
+    // The review once held only the last two games, opened on the earlier game rather
+    // than the one in play, and listed two costliest decisions instead of three.
+    void theReviewShowsEveryGameOfTheSeriesAndEachSituation()
+    {
+        P->Flags().TestMode = true;
+        StartAlone("Ann", 3);
+        // Games 1 and 2 end at once: twelve lines are entered already, Chance comes last.
+        for (int game = 1; game <= 2; ++game) {
+            ScoreSheet& sheet = S->Players()[1].Player->Sheets[game];
+            for (int line = 0; line < Chance; ++line)
+                sheet.Entries[line] = 0;
+            GameStateSetup::SetTurn(*S, 13, 1);
+            QVERIFY(RollAndWait());
+            DoubleClickCell(W->LowerScores, 6, game);
+            QVERIFY(QTest::qWaitFor([&] { return S->Game() == game + 1 && W->RollButton->isEnabled(); }, 5000));
+        }
+        // Game 3: four costly entries, each at the first roll on a line of the lower half.
+        for (int row : {5, 4, 3, 2}) {
+            QVERIFY(RollAndWait());
+            DoubleClickCell(W->LowerScores, row, 3);
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+        }
+        P->Coach().Request();
+        QVERIFY(TableReady());
+        W->ReviewItem->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(R));
+        // Beside the main window, as the Coach window opens.
+        const QScreen* screen = W->screen();
+        QCOMPARE(R->pos(), BesidePlace(W->frameGeometry(), R->frameGeometry().size(), screen->availableGeometry()));
+        QCOMPARE(R->GameBox->count(), 3);
+        QCOMPARE(R->GameBox->currentText(), QString("Game 3 (in play)"));
+        QCOMPARE(R->Decisions->topLevelItemCount(), 4);
+        QCOMPARE(R->Costliest->topLevelItemCount(), 3);
+        const QString accuracy = R->AccuracyLine->text();
+        QVERIFY2(accuracy.startsWith("Accuracy: ") && accuracy.endsWith(" of 4 decisions lost less than 0.5 points)."),
+                 qPrintable(accuracy));
+        // A decision chosen in the list shows every choice there, the one made marked.
+        QCOMPARE(R->ChoicesLabel->text(), QString("Choose a decision in a list to see every choice there."));
+        QTreeWidget* list = R->Decisions;
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+        QCOMPARE(R->ChoicesLabel->text(), "The choices of turn 2, roll 1, dice " + list->topLevelItem(1)->text(2) + ":");
+        QVERIFY(R->Choices->topLevelItemCount() > 13);   // after a first roll: the lines and the dice to keep
+        QCOMPARE(R->Choices->topLevelItem(0)->text(2), QString("best"));
+        const QStringList made = Column(R->Choices, 0).filter(" (made)");
+        QCOMPARE(made.size(), 1);
+        QVERIFY2(made[0].contains(list->topLevelItem(1)->text(3).mid(QString("Scored ").size())), qPrintable(made[0]));
+        // Game 1, chosen in its box: its one decision.
+        R->GameBox->setFocus();
+        QTest::keyClick(R->GameBox, Qt::Key_Home);
+        QCOMPARE(R->GameBox->currentText(), QString("Game 1"));
+        QCOMPARE(Column(R->Decisions, 0), QStringList{"13"});
+        QVERIFY(Column(R->Decisions, 3)[0].startsWith("Scored Chance ("));
+        QVERIFY2(QRegularExpression(R"(^Accuracy: (0% \(0|100% \(1) of 1 decision lost less than 0\.5 points\)\.$)")
+                     .match(R->AccuracyLine->text())
+                     .hasMatch(),
+                 qPrintable(R->AccuracyLine->text()));
+    }
+
+    // Where the Coach and Review windows open (the review once opened at the screen's
+    // corner): beside the main window, inside the screen.
+    void theCoachWindowsOpenBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QPoint>("at");
+        // A 400 x 300 window on a 1280 x 1024 screen.
+        QTest::newRow("at the right") << QRect(100, 50, 640, 480) << QPoint(747, 50);
+        QTest::newRow("at the left when the right has no room") << QRect(600, 50, 640, 480) << QPoint(192, 50);
+        QTest::newRow("at the screen's left edge when neither side has room") << QRect(300, 50, 800, 480)
+                                                                              << QPoint(0, 50);
+        QTest::newRow("above the screen's bottom") << QRect(100, 900, 640, 100) << QPoint(747, 723);
+    }
+    void theCoachWindowsOpenBesideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QTEST(BesidePlace(main, QSize(400, 300), QRect(0, 0, 1280, 1024)), "at");
     }
 
     void theEndOfAGameOffersItsReview()

@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+#include <QString>
+
+#include "core/PerfectPlay.h"
+#include "core/Rules.h"
+
+class QTreeWidget;
+class QWidget;
+
+// The list of every choice of a situation, best first, as the Coach window and the
+// review show it: the choice in words, its expected final score and what it loses
+// against the best ("best", "-0.18", "tie"). It scrolls; it takes no focus of its own.
+QTreeWidget* MakeChoiceList(QWidget* parent, const char* name, const QString& spoken);
+// Fills the list with `ranked` (from RankChoices for `faces` on `sheet`); the entry
+// `made` of ranked (or none) is marked as the choice that was made.
+void ShowChoices(QTreeWidget* list, const std::vector<PerfectChoice>& ranked, const DiceFaces& faces,
+                 const ScoreSheet& sheet, const PerfectChoice* made = nullptr);
