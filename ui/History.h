@@ -24,6 +24,8 @@ public:
 
     // Reads the player's games and shows them (computer: no chart of points lost).
     void ShowPlayer(const QString& name, bool computer);
+    // Reads the same player's games again (a game has ended meanwhile).
+    void Reload() { Fill(); }
     // The sheet of a game of the list, in a window of its own.
     void OpenGame(std::int64_t gameId);
     // Asks for a file and writes the history there as CSV.

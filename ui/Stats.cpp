@@ -152,6 +152,9 @@ TPlayerData* TStatsForm::SelectedPlayer() const
 
 void TStatsForm::Refresh()
 {
+    // A game that ends while the player's history is open is in it at once.
+    if (HistoryWindow->isVisible())
+        HistoryWindow->Reload();
     const TPlayerData* p = SelectedPlayer();
     if (!p) {
         for (const StatFigure& figure : StatFigures)

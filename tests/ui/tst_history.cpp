@@ -113,6 +113,41 @@ private slots:
         QVERIFY(checked);
     }
 
+    // A game that ends while the history is open (the computer players play on behind
+    // the windows) shows in it at once.
+    void aGameEndingMeanwhileShowsInTheOpenHistory()
+    {
+        auto clock = std::make_unique<ManualClock>();
+        ManualClock& time = *clock;
+        P->UseClock(std::move(clock));
+        P->Roster().AddPlayer("Robo (C)", true);
+        P->Flags().TestMode = true;
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            DoubleClickRow(d->InactivePlayers, 0);
+            d->NoOfGames->setValue(2);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        GameState& s = P->State();
+        for (int i = 0; i < 100000 && s.Game() < 2; ++i)
+            QVERIFY(time.Advance());
+        QStringList headings;
+        WhenOpen<TStatsForm>([&](TStatsForm* stats) {
+            WhenOpen<THistoryForm>([&](THistoryForm* h) {
+                headings << h->Heading->text();
+                for (int i = 0; i < 100000 && s.Game() <= s.NumberOfGames(); ++i)
+                    QVERIFY(time.Advance());
+                headings << h->Heading->text() << QString::number(h->AllGames->model()->rowCount());
+                h->reject();
+                stats->reject();
+            });
+            QTest::mouseClick(stats->HistoryButton, Qt::LeftButton);
+        });
+        W->StatsItem->trigger();
+        QCOMPARE(headings, (QStringList{"1 game of Robo (C) is in the history.",
+                                        "2 games of Robo (C) are in the history.", "2"}));
+    }
+
     // Enter on a game of the list opens its sheet with every row of that game.
     void aGameOfTheListOpensItsSheet()
     {
