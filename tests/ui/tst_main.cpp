@@ -560,6 +560,45 @@ private slots:
         QVERIFY(edited);
     }
 
+    // A window-places file edited by hand into nonsense: the windows come up as if
+    // there were none, nothing is said, and the next place kept replaces the nonsense.
+    void aDamagedWindowPlacesFileIsLeftForFirstSizes_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::newRow("not base64") << QByteArray("[Main]\nGeometry=not a geometry!\n");
+        QTest::newRow("base64 of nonsense") << QByteArray("[Main]\nGeometry=AAAAAAAAAAAAAAAA\n");
+        QTest::newRow("no section") << QByteArray("Geometry=\x01\x02\n\x00\xff");
+    }
+    void aDamagedWindowPlacesFileIsLeftForFirstSizes()
+    {
+        QFETCH(QByteArray, file);
+        Run.Close();
+        const QString places = Dir.filePath("Windows.dat");
+        {
+            QFile f(places);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+        }
+        const auto reopen = [&] {
+            Run.Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
+            W = Run.Main();
+            W->show();
+            return QTest::qWaitForWindowExposed(W);
+        };
+        ui_test::BoxAnswer box(QMessageBox::Ok);
+        QVERIFY(reopen());
+        QCOMPARE(W->centralWidget()->size(), QSize(602, 420));
+        QVERIFY(!box.Seen());
+        const QRect left(QPoint(30, 20), W->size() + QSize(100, 70));
+        W->setGeometry(left);
+        QTRY_COMPARE(W->geometry(), left);
+        W->close();
+        Run.Close();
+        QVERIFY(reopen());
+        QCOMPARE(W->geometry(), left);
+        P = &Run.Program();
+        S = &P->State();
+    }
+
     // Before any series: only what needs no game is offered, and the board is empty.
     void commandsAtStart()
     {
