@@ -258,6 +258,7 @@ struct Moments {
 
 std::mutex MomentsLock;
 Moments TheMoments;
+std::atomic<const double*> PreparedFor{nullptr};   // the table values TheMoments belongs to
 
 Key KeyAt(int mask, int holds50, int sumIndex)
 {
@@ -350,6 +351,7 @@ const std::vector<double>& SecondMoments(const PerfectTable& table)
     TheMoments.Table = &table;
     TheMoments.Data = values.data();
     TheMoments.Second = std::move(second);
+    PreparedFor = values.data();
     return TheMoments.Second;
 }
 
@@ -744,6 +746,49 @@ std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituati
             out.push_back(ChanceOfOutcomes(table, outcomes, total, win));
         }
     }
+    return out;
+}
+
+void PrepareWinPlay(const PerfectTable& table)
+{
+    if (!table.Empty())
+        SecondMoments(table);
+}
+
+bool WinPlayPrepared(const PerfectTable& table)
+{
+    return !table.Empty() && PreparedFor.load() == TableValues(table).data();
+}
+
+bool ChancesNeedPreparation(const std::vector<Standing>& players, int gamesAfter)
+{
+    if (gamesAfter > 0)
+        return true;
+    for (const Standing& s : players) {
+        Key key;
+        if (KeyOf(s.Sheet, key) && key.Left() > ExactLines)
+            return true;
+    }
+    return false;
+}
+
+StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter)
+{
+    StandingChances out;
+    std::vector<ScoreDistribution> game, series;
+    double spread = 0.0;
+    if (gamesAfter > 0 && !table.Empty()) {
+        const double mean = table.ExpectedScore();
+        spread = gamesAfter * (SecondMoment(SecondMoments(table), Key{}) - mean * mean);
+    }
+    for (const Standing& s : players) {
+        game.push_back(PerfectFinals(table, s.Sheet));
+        ScoreDistribution d = game.back();
+        d.Low += s.SeriesBefore;
+        series.push_back(AddNoise(d, spread));
+    }
+    out.Game = WinChances(game);
+    out.Series = WinChances(series);
     return out;
 }
 

@@ -65,5 +65,28 @@ constexpr int WinTurns = 3;
 std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituation& w, int16 rollCount,
                                      const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices);
 
+// Works out, once for a table, what the approximations need: the variance of perfect
+// play from every turn state (about as long as building the table). The functions here
+// do it themselves the first time they need it; a program that must not wait calls
+// this on a worker thread first and asks WinPlayPrepared.
+void PrepareWinPlay(const PerfectTable& table);
+bool WinPlayPrepared(const PerfectTable& table);
+
+// One player of a series as he stands at the start of a turn.
+struct Standing {
+    ScoreSheet Sheet;        // his sheet in the game in play
+    int SeriesBefore = 0;    // his series total of the games before it
+};
+// The chance of each player to win the game in play and to win the series, all of them
+// playing perfectly from here on; each game still to come after this one adds to every
+// player's series total the spread of a whole game of perfect play.
+struct StandingChances {
+    std::vector<double> Game;
+    std::vector<double> Series;
+};
+StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter);
+// Whether ChancesAsTheyStand needs PrepareWinPlay first.
+bool ChancesNeedPreparation(const std::vector<Standing>& players, int gamesAfter);
+
 // Memory the moment table for the approximations holds, in bytes (0 before its first use).
 std::size_t WinPlayBytes();

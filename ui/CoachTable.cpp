@@ -8,6 +8,8 @@
 #include <QFile>
 #include <QMetaObject>
 
+#include "core/WinPlay.h"
+
 // What the worker and the table share: the worker may outlive the table when it is
 // left behind.
 struct TCoachTable::Link {
@@ -33,6 +35,36 @@ TCoachTable::TCoachTable(const QString& dataDir, QObject* parent)
 TCoachTable::~TCoachTable()
 {
     WaitForWorker();
+    // The preparation always moves on; the table it reads must outlive it.
+    if (ChanceWorker.joinable())
+        ChanceWorker.join();
+}
+
+const PerfectTable* TCoachTable::RequestChances(bool need)
+{
+    const PerfectTable* table = Request();
+    if (!table || !need || ChancesDone)
+        return table;
+    if (WinPlayPrepared(*table)) {
+        ChancesDone = true;
+        return table;
+    }
+    if (!ChancesStarted) {
+        ChancesStarted = true;
+        ChanceWorker = std::thread([this, table] {
+            PrepareWinPlay(*table);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (ChanceWorker.joinable())
+                        ChanceWorker.join();
+                    ChancesDone = true;
+                    emit ChancesReady();
+                },
+                Qt::QueuedConnection);
+        });
+    }
+    return nullptr;
 }
 
 void TCoachTable::WaitForWorker()

@@ -50,12 +50,18 @@ public:
     using Maker = std::function<PerfectTable(const std::string& path, BuildControl& control)>;
     void UseMaker(Maker make) { Make = std::move(make); }
 
+    // The table once the chance to win can be worked out from it without a wait (see
+    // PrepareWinPlay), or nullptr; a first call starts what is missing on a worker
+    // thread, and ChancesReady() follows. With need false the table alone is enough.
+    const PerfectTable* RequestChances(bool need = true);
+
     // PerfectSource: what a perfect computer player asks for.
     const PerfectTable* PerfectPlayTable() override { return Request(); }
     bool PerfectPlayFailed() const override { return Failed(); }
 
 signals:
     void Ready();
+    void ChancesReady();
 
 private:
     struct Link;
@@ -66,6 +72,9 @@ private:
     QString Failure;
     Maker Make;
     std::thread Worker;
+    std::thread ChanceWorker;   // PrepareWinPlay on the table in Done
+    bool ChancesStarted = false;
+    bool ChancesDone = false;
     std::shared_ptr<Link> Shared;
     bool Started = false;
 };

@@ -209,7 +209,8 @@ void TQuinrolForm::CreateWindows()
     PlayersWindow = new TPlayersForm(Prog.Roster(), Prog.Options(), help, this);
     NewGameWindow = new TNewGameForm(Prog.Roster(), PlayersWindow, help, this);
     ScoreWindow = new TScoreForm(help, this);
-    SummaryWindow = new TSummaryForm(Game, [this](int16 game) { ReviewWindow->ShowReview(game); }, help, this);
+    SummaryWindow = new TSummaryForm(Game, [this](int16 game) { ReviewWindow->ShowReview(game); }, help, this,
+                                     &Prog.Coach());
     PreviewWindow = new TPreviewForm(Game, Prog.Report(), help, this);
     ProbTestWindow = new TProbTestForm(Game, this);
     StatsWindow = new TStatsForm(Prog.Roster(), Prog.Options(), Prog.History(), help, this);
@@ -468,6 +469,9 @@ void TQuinrolForm::GridsChanged()
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores})
         g->CellsChanged();
     Hint->Follow();
+    // Standings left open follow every entry, their chances to win with them.
+    if (SummaryWindow && SummaryWindow->isVisible())
+        SummaryWindow->RefreshGrid();
 }
 
 // ---------------------------------------------------------------- what a screen reader says

@@ -9,6 +9,8 @@
 #include <QTimer>
 
 #include "core/GameState.h"
+#include "core/WinPlay.h"
+#include "ui/CoachTable.h"
 #include "ui/Places.h"
 #include "ui/Review.h"
 #include "ui/Scaling.h"
@@ -18,14 +20,17 @@
 namespace {
 
 constexpr int HelpContext = 26;
-// The name, the three series totals, a column per game and the games won.
+// The name, the three series totals, a column per game, the games won and the chance
+// to win.
 constexpr int TotalColumns = 4;
 constexpr int FirstGameColumn = TotalColumns;
 constexpr int WonColumn = FirstGameColumn + MaxGames;
-constexpr int Columns = WonColumn + 1;
+constexpr int ChanceColumn = WonColumn + 1;
+constexpr int Columns = ChanceColumn + 1;
 constexpr int Rows = MaxPlayers + 1;   // the heading and a row per player
-// The window is as much wider as the columns of the games and the games won take.
-constexpr int ExtraWidth = 406;
+// The window is as much wider as the columns of the games, the games won and the
+// chance to win take.
+constexpr int ExtraWidth = 464;
 // The window as designed; it grows from there, the grid and the fonts with it.
 const QSize WindowDesign(451 + ExtraWidth, 197);
 // The grid nine pixels inside the bevel all round.
@@ -63,6 +68,8 @@ QString SummaryCellText(const GameState& state, int col, int row)
             return QString::fromLatin1(Heading[col]);
         if (col == WonColumn)
             return QStringLiteral("Games Won");
+        if (col == ChanceColumn)
+            return QStringLiteral("To Win");
         if (game == 1 && ShowsRoll(state))
             return QStringLiteral("Roll");
         return game <= state.NumberOfGames() ? QStringLiteral("Game %1").arg(game) : QString();
@@ -73,6 +80,8 @@ QString SummaryCellText(const GameState& state, int col, int row)
     const TPlayerData* player = entry.Player;
     if (!player)
         return {};
+    if (col == ChanceColumn)
+        return {};   // the window's own: see TSummaryForm::ChanceText
     if (col == WonColumn) {
         if (finished < 1)
             return {};
@@ -89,7 +98,7 @@ QString SummaryCellText(const GameState& state, int col, int row)
     // Totals of the games finished so far; SeriesTotal and the others give 0 for none.
     switch (col) {
     case 0:
-        return QString::fromStdString(player->Name);
+        return QString::fromStdString(player->ListedName());
     case 1:
         return QString::number(player->SeriesTotalNoBonus(finished));
     case 2:
@@ -99,8 +108,9 @@ QString SummaryCellText(const GameState& state, int col, int row)
     }
 }
 
-TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink help, QWidget* parent)
-    : QDialog(parent), State(state), Review(std::move(review))
+TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink help, QWidget* parent,
+                           TCoachTable* chances)
+    : QDialog(parent), State(state), Review(std::move(review)), Chances(chances)
 {
     setObjectName("SummaryForm");
     setWindowTitle("Series Summary");
@@ -120,7 +130,9 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     SeriesSummary->setObjectName("SeriesSummary");
     ScoreGrid::Cells cells;
     // Every text is asked of the game state when the cell is painted or read.
-    cells.Text = [this](int col, int row) { return SummaryCellText(State, col, row); };
+    cells.Text = [this](int col, int row) {
+        return col == ChanceColumn && row > 0 ? ChanceText(row) : SummaryCellText(State, col, row);
+    };
     cells.Style = [](int, int) {
         ScoreCellStyle style;
         style.FixedText = QPalette::ButtonText;
@@ -170,6 +182,16 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
         });
     });
     AddHelpKey(this, HelpContext, std::move(help));
+    if (Chances) {
+        connect(Chances, &TCoachTable::Ready, this, [this] {
+            if (ChancesPending)
+                RefreshGrid();
+        });
+        connect(Chances, &TCoachTable::ChancesReady, this, [this] {
+            if (ChancesPending)
+                RefreshGrid();
+        });
+    }
 }
 
 void TSummaryForm::ShowModalWithCaption()
@@ -201,7 +223,46 @@ void TSummaryForm::ExecModal()
 
 void TSummaryForm::RefreshGrid()
 {
+    WorkOutChances();
     SeriesSummary->CellsChanged();
+}
+
+void TSummaryForm::WorkOutChances()
+{
+    Chance.clear();
+    ChancesPending = false;
+    const int players = State.NumberOfPlayers();
+    const int games = State.NumberOfGames();
+    const int game = State.Game();
+    if (!Chances || players < 2 || game < 1 || Chances->Failed())
+        return;
+    const std::vector<Standing> standings = StandingsOf(State);
+    std::vector<const TPlayerData*> who;
+    for (int i = 1; i <= players; ++i)
+        if (const TPlayerData* p = State.Players()[i].Player)
+            who.push_back(p);
+    const int after = std::max(0, games - game);
+    const PerfectTable* table = Chances->RequestChances(ChancesNeedPreparation(standings, after));
+    if (!table) {
+        ChancesPending = true;   // shown once the table is there
+        return;
+    }
+    const StandingChances c = ChancesAsTheyStand(*table, standings, after);
+    for (std::size_t i = 0; i < who.size() && i < c.Series.size(); ++i)
+        Chance[who[i]] = c.Series[i];
+}
+
+QString TSummaryForm::ChanceText(int row) const
+{
+    if (row > State.NumberOfPlayers() || !Chances || State.NumberOfPlayers() < 2 || State.Game() < 1)
+        return {};
+    const TPlayerData* player = State.SummarySnapshot()[row].Player;
+    if (!player)
+        return {};
+    const auto found = Chance.find(player);
+    if (found == Chance.end())
+        return ChancesPending ? QStringLiteral("...") : QString();
+    return QString::number(100.0 * found->second, 'f', 1) + QLatin1Char('%');
 }
 
 void TSummaryForm::showEvent(QShowEvent* event)

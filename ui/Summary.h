@@ -8,8 +8,13 @@
 #include "ui/ScoreGrid.h"
 #include "ui/Window.h"
 
+#include <map>
+
 class GameState;
+class PerfectTable;
 class QFrame;
+class TCoachTable;
+class TPlayerData;
 class QPushButton;
 
 // Text of cell (col, row) of the series summary grid: the heading in row 0, then one
@@ -27,14 +32,20 @@ public:
     // Opens the review of a game (a game number as the game state counts them).
     using ReviewLink = std::function<void(int16 game)>;
     // review opens the review of a game; without one the Review button never shows.
-    TSummaryForm(const GameState& state, ReviewLink review = {}, HelpLink help = {}, QWidget* parent = nullptr);
+    // With `chances`, the standings also show each player's chance to win the series,
+    // worked out from that table when it is there.
+    TSummaryForm(const GameState& state, ReviewLink review = {}, HelpLink help = {}, QWidget* parent = nullptr,
+                 TCoachTable* chances = nullptr);
 
     // Shown by the turn cycle. Every showing takes the game state's SummaryCaption.
     void ShowModalWithCaption();
     // The menu command: modal, or without blocking and in front in test mode.
     void ShowFromMenu(bool testMode);
-    // Paints the grid again from the current state.
+    // Paints the grid again from the current state, the chances to win worked out anew.
     void RefreshGrid();
+    // The text of the column of the chance to win in row `row` (1..): "54.1%", "..."
+    // while it is being worked out, empty without players or a game against others.
+    QString ChanceText(int row) const;
 
     QFrame* Bevel1;
     ScoreGrid* SeriesSummary;
@@ -53,6 +64,10 @@ protected:
 private:
     const GameState& State;
     const ReviewLink Review;
+    TCoachTable* Chances;
+    bool ChancesPending = false;
+    std::map<const TPlayerData*, double> Chance;   // of the players in the series
+    void WorkOutChances();
 
     void ExecModal();
     void ApplyCaption();
