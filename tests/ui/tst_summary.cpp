@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "DialogScript.h"
@@ -12,6 +13,7 @@
 #include "core/GameState.h"
 #include "core/GameStateSetup.h"
 #include "ui/App.h"
+#include "ui/CoachTable.h"
 #include "ui/Summary.h"
 
 using namespace ui_test;
@@ -47,11 +49,19 @@ QStringList GameColumns(const TSummaryForm& form)
     QStringList rows;
     for (int r = 0; r < 7; ++r) {
         QStringList cells;
-        for (int c = 4; c < model->columnCount(); ++c)
+        for (int c = 4; c < 4 + MaxGames + 1; ++c)   // the chance to win apart
             cells << model->index(r, c).data().toString();
         rows << (cells.join("").isEmpty() ? QString() : cells.join('|'));
     }
     return rows;
+}
+
+// Every line filled but Chance; the totals differ by what the last line is given.
+ScoreSheet ChanceLeft(int16 fourOfAKind)
+{
+    ScoreSheet s;
+    s.Entries = {3, 6, 9, 12, 15, 18, 20, fourOfAKind, 25, 30, 40, 0, EmptyEntry};
+    return s;
 }
 
 QStringList Heading(const TSummaryForm& form)
@@ -213,6 +223,48 @@ private slots:
         QVERIFY(std::abs(form.OKButton->geometry().center().x() - form.width() / 2) <= 1);
         form.resize(100, 100);
         QTRY_COMPARE(form.size(), design);
+        form.hide();
+    }
+
+    // Against others the standings show each one's chance to win the series as the
+    // sheets stand, once perfect play is worked out ("..." until then), and follow the
+    // sheets when shown again. Alone, no chance is shown.
+    void showsTheChanceToWin()
+    {
+        QTemporaryDir dir;
+        TCoachTable table(dir.path() + "/");
+        TPlayerData a, b;
+        a.Name = "Ann";
+        b.Name = "Hal (C)";
+        b.Computer = true;
+        b.Level = ComputerLevel::ToWin;
+        a.Sheets[1] = ChanceLeft(0);
+        b.Sheets[1] = ChanceLeft(0);
+        GameState state;
+        TSummaryForm form(state, {}, {}, nullptr, &table);
+        GameStateSetup::SetTable(state, {&a, &b}, 1, 1);
+        state.TakeSummarySnapshot();
+        const QAbstractItemModel* model = form.SeriesSummary->model();
+        const int last = model->columnCount() - 1;
+        const auto chance = [&](int row) { return model->index(row, last).data().toString(); };
+        form.ShowFromMenu(true);
+        QCOMPARE(model->index(0, last).data().toString(), QString("To Win"));
+        QCOMPARE(model->index(2, 0).data().toString(), QString("Hal (C) \u2013 To win"));
+        QCOMPARE(chance(1), QString("..."));
+        QTRY_COMPARE_WITH_TIMEOUT(chance(1), QString("50.0%"), 120000);
+        QCOMPARE(chance(2), QString("50.0%"));
+        // Chance makes 30 at most: 31 behind is beaten.
+        a.Sheets[1] = ChanceLeft(31);
+        form.hide();
+        form.ShowFromMenu(true);
+        QCOMPARE(chance(1), QString("100.0%"));
+        QCOMPARE(chance(2), QString("0.0%"));
+        form.hide();
+
+        GameStateSetup::SetTable(state, {&a}, 1, 1);
+        state.TakeSummarySnapshot();
+        form.ShowFromMenu(true);
+        QCOMPARE(chance(1), QString());
         form.hide();
     }
 
