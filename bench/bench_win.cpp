@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <random>
 #include <vector>
 
@@ -100,5 +101,33 @@ void BM_WinChances(benchmark::State& state)
     }
 }
 BENCHMARK(BM_WinChances)->Arg(ExactLines)->Arg(ExactLines + 1)->Unit(benchmark::kMillisecond);
+
+// How far the normal approximation of a perfect player's final, used with more than
+// ExactLines lines left, puts the chance to win of two players from the exact figure,
+// where the exact one can still be had: with range(0) lines left for both. The largest
+// difference over the pairs is reported, in percentage points.
+void BM_ApproximationError(benchmark::State& state)
+{
+    const PerfectTable& table = Table();
+    const int left = static_cast<int>(state.range(0));
+    const Decisions d = Sample(left, 24);
+    PrepareWinPlay(table);
+    double worst = 0.0, sum = 0.0;
+    int pairs = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i + 1 < d.Own.size(); i += 2) {
+            const ScoreSheet& x = d.Own[i].Sheet;
+            const ScoreSheet& y = d.Own[i + 1].Sheet;
+            const double exact = WinChances({PerfectFinals(table, x, LineCount), PerfectFinals(table, y, LineCount)})[0];
+            const double approx = WinChances({PerfectFinals(table, x, 0), PerfectFinals(table, y, 0)})[0];
+            worst = std::max(worst, std::abs(exact - approx));
+            sum += std::abs(exact - approx);
+            ++pairs;
+        }
+    }
+    state.counters["worst pp"] = 100.0 * worst;
+    state.counters["mean pp"] = pairs ? 100.0 * sum / pairs : 0.0;
+}
+BENCHMARK(BM_ApproximationError)->Arg(ExactLines + 1)->Arg(ExactLines + 2)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -380,8 +380,11 @@ void GameState::RunRoll()
     }
     Changed();
     // A perfect player's table is asked for as its roll begins, to be there at the end.
-    if (FPerfect && ComputerToMove() && PlayerToMove()->UsesTable())
+    if (FPerfect && ComputerToMove() && PlayerToMove()->UsesTable()) {
         FPerfect->PerfectPlayTable();
+        if (PlayerToMove()->Level == ComputerLevel::ToWin && FGame < FNumberOfGames && FNumberOfPlayers > 1)
+            FPerfect->WinPlayReady();
+    }
     BeginRoll();
 }
 
@@ -713,19 +716,33 @@ bool GameState::BeginnerPlay(const ScoreSheet& sheet)
     return false;   // the rules decide
 }
 
-WinSituation GameState::SituationToWin() const
+std::vector<Standing> StandingsOf(const GameState& s)
+{
+    std::vector<Standing> out;
+    // After the last game the series is decided: its last sheets stand full.
+    const int16 game = std::min(s.Game(), s.NumberOfGames());
+    if (game < 1)
+        return out;
+    for (int i = 1; i <= s.NumberOfPlayers(); ++i)
+        if (const TPlayerData* p = s.Players()[i].Player)
+            out.push_back({p->Sheets[game], p->SeriesTotal(static_cast<int16>(game - 1))});
+    return out;
+}
+
+WinSituation WinSituationOf(const GameState& s, const PerfectTable& table)
 {
     WinSituation w;
-    const TPlayerData* me = PlayerToMove();
-    w.Sheet = me->Sheets[FGame];
-    w.SeriesBefore = me->SeriesTotal(static_cast<int16>(FGame - 1));
-    w.GamesAfter = FNumberOfGames - FGame;
-    const PerfectTable* table = FPerfect ? FPerfect->PerfectPlayTable() : nullptr;
-    for (int i = 1; i <= FNumberOfPlayers; ++i) {
-        const TPlayerData* p = FPlayers[i].Player;
-        if (!p || p == me || !table)
-            continue;
-        w.Others.push_back(SeriesFinals(*table, p->Sheets[FGame], p->SeriesTotal(static_cast<int16>(FGame - 1))));
+    const TPlayerData* me = s.PlayerToMove();
+    const int16 game = s.Game();
+    if (!me || game < 1 || game > s.NumberOfGames())
+        return w;
+    w.Sheet = me->Sheets[game];
+    w.SeriesBefore = me->SeriesTotal(static_cast<int16>(game - 1));
+    w.GamesAfter = s.NumberOfGames() - game;
+    for (int i = 1; i <= s.NumberOfPlayers(); ++i) {
+        const TPlayerData* p = s.Players()[i].Player;
+        if (p && p != me)
+            w.Others.push_back(SeriesFinals(table, p->Sheets[game], p->SeriesTotal(static_cast<int16>(game - 1))));
     }
     return w;
 }
@@ -750,7 +767,12 @@ bool GameState::PerfectPlay(const ScoreSheet& sheet)
     for (int line = 0; line < LineCount; ++line)
         empty += LineFilled(sheet, line) ? 0 : 1;
     if (PlayerToMove()->Level == ComputerLevel::ToWin && FNumberOfPlayers > 1 && empty <= WinTurns) {
-        const std::vector<double> chances = ChoiceWinChances(*table, SituationToWin(), FRollCount, faces, ranked);
+        // Games still to come in the series need the spread of a whole game first.
+        if (FGame < FNumberOfGames && !FPerfect->WinPlayReady()) {
+            AwaitingTable = true;
+            return true;
+        }
+        const std::vector<double> chances = ChoiceWinChances(*table, WinSituationOf(*this, *table), FRollCount, faces, ranked);
         // Of equal chances the higher expected score; far from the end, perfect play.
         for (std::size_t i = 0; i < chances.size(); ++i)
             if (chances[i] > chances[chosen - ranked.data()] + 1e-12)

@@ -96,6 +96,7 @@ struct NewGameChoice {
 };
 
 class PerfectTable;
+struct Standing;
 struct WinSituation;
 
 // Where the table of a player who plays perfectly comes from.
@@ -107,6 +108,10 @@ public:
     virtual const PerfectTable* PerfectPlayTable() = 0;
     // True once the table cannot be had in this run: perfect players play by the rules.
     virtual bool PerfectPlayFailed() const { return false; }
+    // Whether what playing to win in a series needs besides the table is there (see
+    // PrepareWinPlay); false starts working it out, and PerfectTableReady() follows.
+    // Without a wait it is worked out when first needed.
+    virtual bool WinPlayReady() { return true; }
 };
 
 // The main window and the windows that follow the game.
@@ -280,8 +285,6 @@ private:
     void RecordDecision(int line);
     bool PerfectPlay(const ScoreSheet& sheet);   // false: the rules decide instead
     bool BeginnerPlay(const ScoreSheet& sheet);  // false: the rules decide instead
-    // The player to move among the others, for playing to win (the table is there).
-    WinSituation SituationToWin() const;
     void Changed();
     int Delay(int normalMs) const { return TestMode() ? 1 : normalMs; }
     // A pause of the turn in play: while a computer player is to move it follows the
@@ -332,3 +335,9 @@ private:
     bool AwaitingTable = false;
     ScoreSheet OrderSheet;   // the empty sheet the roll for order is analysed against
 };
+
+// The players of the series in turn order as they stand: each one's sheet of the game in
+// play (of the last game once the series is over) and his series total before it.
+std::vector<Standing> StandingsOf(const GameState& s);
+// The player to move among the others, for his chance to win.
+WinSituation WinSituationOf(const GameState& s, const PerfectTable& table);

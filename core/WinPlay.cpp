@@ -413,7 +413,7 @@ std::vector<double> ExactGains(const PerfectTable& table, const Key& start)
     return total;
 }
 
-ScoreDistribution FinalsFrom(const PerfectTable& table, const Key& key, int total)
+ScoreDistribution FinalsFrom(const PerfectTable& table, const Key& key, int total, int exactLines = ExactLines)
 {
     ScoreDistribution d;
     if (key.Full()) {
@@ -421,7 +421,7 @@ ScoreDistribution FinalsFrom(const PerfectTable& table, const Key& key, int tota
         d.P = {1.0};
         return d;
     }
-    if (key.Left() > ExactLines) {
+    if (key.Left() > exactLines) {
         const double mean = TableRemaining(TableValues(table), key);
         const double second = SecondMoment(SecondMoments(table), key);
         d = Normal(total + mean, second - mean * mean);
@@ -650,12 +650,12 @@ double ScoreDistribution::At(int points) const
     return i >= 0 && i < static_cast<int>(P.size()) ? P[i] : 0.0;
 }
 
-ScoreDistribution PerfectFinals(const PerfectTable& table, const ScoreSheet& sheet)
+ScoreDistribution PerfectFinals(const PerfectTable& table, const ScoreSheet& sheet, int exactLines)
 {
     Key key;
     if (table.Empty() || !KeyOf(sheet, key))
         return {};
-    return FinalsFrom(table, key, GameTotal(sheet));
+    return FinalsFrom(table, key, GameTotal(sheet), exactLines);
 }
 
 ScoreDistribution SeriesFinals(const PerfectTable& table, const ScoreSheet& sheet, int seriesBefore)

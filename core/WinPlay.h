@@ -26,12 +26,13 @@ struct ScoreDistribution {
 // Empty lines up to which a perfect player's final is worked out exactly; with more,
 // it is approximated by a normal distribution with the exact mean and variance of
 // perfect play (rounded to whole points).
-constexpr int ExactLines = 5;
+constexpr int ExactLines = 6;
 
 // The final Grand Total of the game of `sheet` when its player plays perfectly from the
 // start of a turn, the points on the sheet included. A full sheet gives its Grand Total
 // for certain. Empty for a sheet no game can reach or an empty table.
-ScoreDistribution PerfectFinals(const PerfectTable& table, const ScoreSheet& sheet);
+// exactLines moves the limit of the exact work (for measuring the approximation).
+ScoreDistribution PerfectFinals(const PerfectTable& table, const ScoreSheet& sheet, int exactLines = ExactLines);
 
 // The chance of each player to win, given independent distributions of what decides
 // (series totals, or game totals): ahead of all the others, a tie shared equally

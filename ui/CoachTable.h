@@ -58,6 +58,7 @@ public:
     // PerfectSource: what a perfect computer player asks for.
     const PerfectTable* PerfectPlayTable() override { return Request(); }
     bool PerfectPlayFailed() const override { return Failed(); }
+    bool WinPlayReady() override { return RequestChances(true) != nullptr; }
 
 signals:
     void Ready();

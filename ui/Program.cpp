@@ -23,6 +23,7 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
     Games.SetTable([this] { return Table.Table(); });
     Game.SetPerfectSource(&Table);
     QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] { Game.PerfectTableReady(); });
+    QObject::connect(&Table, &TCoachTable::ChancesReady, &Table, [this] { Game.PerfectTableReady(); });
     QObject::connect(&Table, &TCoachTable::Ready, &Table, [this] {
         if (Table.Failed())
             ShowErrorBox(Table.FailureText());
