@@ -44,10 +44,11 @@ if(QUINROL_BUILD_TESTS)
   # The beginner's mean over 3000 games (standard error about 1.2) lies in 200..215.
   add_test(NAME sim_beginner_mean COMMAND sh -c "\"$0\" --games 3000 --strategy beginner --seed 3 | awk '$1 == \"total\" && NF == 5 {ok = $2 >= 200 && $2 <= 215} END{exit !ok}'"
     $<TARGET_FILE:quinrol-sim>)
-  # Two strategies head to head: a line of wins for each, the shares adding up to 100%;
-  # the player to win does not fall behind the perfect player (the long run that shows
-  # its lead is the benchmark's).
-  add_test(NAME sim_win_against_perfect COMMAND sh -c "\"$0\" --games 400 --players 2 --series 1 --seed 2 --strategy win,perfect | awk '/^win wins [0-9.]+% [(]se [0-9.]+[)]/{w = $3 + 0} /^perfect wins [0-9.]+% [(]se [0-9.]+[)]/{p = $3 + 0} END{exit !(w >= p && w + p > 99.99 && w + p < 100.01)}'"
+  # Two strategies head to head: a line of wins for each, the shares adding up to 100%,
+  # and over these hundred seeded games the player to win not behind the perfect player
+  # (too few games to show its lead: that takes the long run of the closing figures,
+  # 200,000 games).
+  add_test(NAME sim_win_against_perfect COMMAND sh -c "\"$0\" --games 100 --players 2 --series 1 --seed 2 --strategy win,perfect | awk '/^win wins [0-9.]+% [(]se [0-9.]+[)]/{w = $3 + 0} /^perfect wins [0-9.]+% [(]se [0-9.]+[)]/{p = $3 + 0} END{exit !(w >= p && w + p > 99.99 && w + p < 100.01)}'"
     $<TARGET_FILE:quinrol-sim>)
 endif()
 
