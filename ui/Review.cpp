@@ -77,7 +77,8 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     setSizeGripEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(8, 8, 8, 8);
+    // Room at the right for the size grip in the corner, clear of the Close button.
+    layout->setContentsMargins(8, 8, 20, 8);
     auto* top = new QHBoxLayout;
     auto* playerLabel = new QLabel("Pl&ayer:", this);
     PlayerBox = new QComboBox(this);

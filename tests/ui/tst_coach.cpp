@@ -544,6 +544,7 @@ private slots:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
         QCOMPARE(R->ChoicesLabel->text(), "The choices of turn 2, roll 1, dice " + list->topLevelItem(1)->text(2) + ":");
         QVERIFY(R->Choices->topLevelItemCount() > 13);   // after a first roll: the lines and the dice to keep
+        VERIFY_LAID_OUT(R);
         QCOMPARE(R->Choices->topLevelItem(0)->text(2), QString("best"));
         const QStringList made = Column(R->Choices, 0).filter(" (made)");
         QCOMPARE(made.size(), 1);
