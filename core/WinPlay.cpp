@@ -314,7 +314,7 @@ double SolveMoment(const PerfectTable& table, const std::vector<double>& values,
     return s[0];
 }
 
-const std::vector<double>& SecondMoments(const PerfectTable& table)
+const std::vector<double>& SecondMoments(const PerfectTable& table, const std::atomic<bool>* stop = nullptr)
 {
     std::lock_guard<std::mutex> hold(MomentsLock);
     const std::vector<double>& values = TableValues(table);
@@ -329,10 +329,12 @@ const std::vector<double>& SecondMoments(const PerfectTable& table)
         levels[std::popcount(static_cast<unsigned>(mask))].push_back(mask);
     const int threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     for (int filled = LineCount - 1; filled >= 0; --filled) {
+        if (stop && *stop)
+            return TheMoments.Second;   // left as it was: nothing half done is kept
         const std::vector<int>& level = levels[filled];
         std::atomic<std::size_t> next{0};
         const auto work = [&] {
-            for (std::size_t i = next++; i < level.size(); i = next++) {
+            for (std::size_t i = next++; i < level.size() && !(stop && *stop); i = next++) {
                 const int mask = level[i];
                 const int width = static_cast<int>(layout.Sums[mask & 63].size());
                 for (int holds50 = 0; holds50 <= ((mask & QuinrolBit) ? 1 : 0); ++holds50)
@@ -348,6 +350,8 @@ const std::vector<double>& SecondMoments(const PerfectTable& table)
         for (std::thread& th : pool)
             th.join();
     }
+    if (stop && *stop)
+        return TheMoments.Second;
     TheMoments.Table = &table;
     TheMoments.Data = values.data();
     TheMoments.Second = std::move(second);
@@ -599,14 +603,41 @@ double ChanceOf(const ScoreDistribution& d, const WinTable& w)
     return c;
 }
 
-// The chance of the outcomes of a turn, each followed by perfect play.
-double ChanceOfOutcomes(const PerfectTable& table, const std::vector<Outcome>& outcomes, int total, const WinTable& w)
-{
-    double c = 0.0;
-    for (const Outcome& o : outcomes)
-        c += o.P * ChanceOf(FinalsFrom(table, o.Next, total + o.Gain), w);
-    return c;
-}
+// Many states follow a turn: their finals are worked out exactly only this near the
+// end, so that a whole list of choices takes a moment.
+constexpr int ChoiceExactLines = 4;
+
+// The chance to win of the states after a turn, each followed by perfect play; the
+// finals of a state are worked out once for all the outcomes that reach it.
+class AfterTurn {
+public:
+    AfterTurn(const PerfectTable& table, const WinTable& w) : Table(table), Win(w) {}
+
+    double Chance(const Key& next, int total)
+    {
+        auto found = Finals.find(next.Code());
+        if (found == Finals.end())
+            found = Finals.emplace(next.Code(), FinalsFrom(Table, next, 0, ChoiceExactLines)).first;
+        const ScoreDistribution& d = found->second;
+        double c = 0.0;
+        for (std::size_t i = 0; i < d.P.size(); ++i)
+            c += d.P[i] * Win(total + d.Low + static_cast<int>(i));
+        return c;
+    }
+
+    double Chance(const std::vector<Outcome>& outcomes, int total)
+    {
+        double c = 0.0;
+        for (const Outcome& o : outcomes)
+            c += o.P * Chance(o.Next, total + o.Gain);
+        return c;
+    }
+
+private:
+    const PerfectTable& Table;
+    const WinTable& Win;
+    std::unordered_map<std::uint32_t, ScoreDistribution> Finals;
+};
 
 int RollIndex(const std::array<int16, 6>& faces)
 {
@@ -733,26 +764,22 @@ std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituati
     // Before the last turns: perfect play after the choice.
     const Entries e(key, table.Rule());
     const auto perfect = PerfectValues(e, values);
+    AfterTurn after(table, win);
     for (const PerfectChoice& c : choices) {
         if (c.Score) {
             const int i = static_cast<int>(std::find(e.Line.begin(), e.Line.begin() + e.Count, c.Line) - e.Line.begin());
-            if (i >= e.Count) {
-                out.push_back(0.0);
-                continue;
-            }
-            out.push_back(ChanceOf(FinalsFrom(table, e.Next[roll][i], total + e.Gain[roll][i]), win));
+            out.push_back(i < e.Count ? after.Chance(e.Next[roll][i], total + e.Gain[roll][i]) : 0.0);
         } else {
-            const auto outcomes = TurnOutcomes(e, perfect, KeepIndex(c, faces), rollCount + 1);
-            out.push_back(ChanceOfOutcomes(table, outcomes, total, win));
+            out.push_back(after.Chance(TurnOutcomes(e, perfect, KeepIndex(c, faces), rollCount + 1), total));
         }
     }
     return out;
 }
 
-void PrepareWinPlay(const PerfectTable& table)
+void PrepareWinPlay(const PerfectTable& table, const std::atomic<bool>* stop)
 {
     if (!table.Empty())
-        SecondMoments(table);
+        SecondMoments(table, stop);
 }
 
 bool WinPlayPrepared(const PerfectTable& table)
@@ -770,6 +797,13 @@ bool ChancesNeedPreparation(const std::vector<Standing>& players, int gamesAfter
             return true;
     }
     return false;
+}
+
+bool ChoicesNeedPreparation(const std::vector<Standing>& players, int gamesAfter, const ScoreSheet& own)
+{
+    Key key;
+    // Before the last turns the states after the turn are approximated beyond four lines.
+    return ChancesNeedPreparation(players, gamesAfter) || !KeyOf(own, key) || key.Left() > 5;
 }
 
 StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter)

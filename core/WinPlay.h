@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <vector>
 
 #include "core/PerfectPlay.h"
@@ -69,8 +70,9 @@ std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituati
 // Works out, once for a table, what the approximations need: the variance of perfect
 // play from every turn state (about as long as building the table). The functions here
 // do it themselves the first time they need it; a program that must not wait calls
-// this on a worker thread first and asks WinPlayPrepared.
-void PrepareWinPlay(const PerfectTable& table);
+// this on a worker thread first and asks WinPlayPrepared. Setting *stop ends the work
+// early, and nothing of it is kept.
+void PrepareWinPlay(const PerfectTable& table, const std::atomic<bool>* stop = nullptr);
 bool WinPlayPrepared(const PerfectTable& table);
 
 // One player of a series as he stands at the start of a turn.
@@ -88,6 +90,8 @@ struct StandingChances {
 StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter);
 // Whether ChancesAsTheyStand needs PrepareWinPlay first.
 bool ChancesNeedPreparation(const std::vector<Standing>& players, int gamesAfter);
+// Whether ChoiceWinChances for the player of `own` among them needs it first.
+bool ChoicesNeedPreparation(const std::vector<Standing>& players, int gamesAfter, const ScoreSheet& own);
 
 // Memory the moment table for the approximations holds, in bytes (0 before its first use).
 std::size_t WinPlayBytes();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include "ui/ChoiceList.h"
+#include "core/WinPlay.h"
 #include "ui/CoachTable.h"
 #include "ui/Main.h"
 #include "ui/Window.h"
@@ -15,6 +17,14 @@
 namespace {
 
 constexpr int HelpContext = 28;
+// Against others the list has a column more: each choice's chance to win.
+constexpr int ChanceColumn = 3;
+constexpr int ChancesWidth = 520;   // the window's width with the chance to win shown
+
+QString Percent(double p)
+{
+    return QString::number(100.0 * p, 'f', 1) + QLatin1Char('%');
+}
 
 } // namespace
 
@@ -40,6 +50,10 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     Advice->setObjectName("Advice");
     Advice->setWordWrap(true);
     BestChoices = MakeChoiceList(this, "BestChoices", "Every choice, best first");
+    BestChoices->setColumnCount(ChanceColumn + 1);
+    BestChoices->headerItem()->setText(ChanceColumn, QStringLiteral("Chance to win"));
+    BestChoices->header()->setSectionResizeMode(ChanceColumn, QHeaderView::ResizeToContents);
+    BestChoices->setColumnHidden(ChanceColumn, true);
     ShowRows(BestChoices, 6);   // at least six choices in view
     BestChoices->setMaximumHeight(QWIDGETSIZE_MAX);
     Note = new QLabel(this);
@@ -51,9 +65,14 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
                          this);
     Meaning->setObjectName("Meaning");
     Meaning->setWordWrap(true);
+    Chances = new QLabel(this);
+    Chances->setObjectName("Chances");
+    Chances->setWordWrap(true);
+    Chances->hide();
     layout->addWidget(Heading);
     layout->addWidget(Advice);
     layout->addWidget(BestChoices, 1);
+    layout->addWidget(Chances);
     layout->addWidget(Note);
     layout->addWidget(Meaning);
     CloseButton = AddCloseButtonRow(this, layout);
@@ -63,6 +82,10 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);
+    connect(&Perfect, &TCoachTable::ChancesReady, this, [this] {
+        if (ChancesPending && Perfect.Table())
+            ShowChances(*Perfect.Table());
+    });
 }
 
 void TCoachForm::AskHint()
@@ -118,6 +141,8 @@ void TCoachForm::Finish(const PerfectTable& table)
     Pending = false;
     BestChoices->clear();
     Note->clear();
+    Chances->clear();
+    Ranked.clear();
     const ScoreSheet* sheet = State.CurrentSheet();
     if (!sheet || !State.CanHint() || SituationOf(State) != Asked) {
         Advice->setText("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.");
@@ -141,6 +166,57 @@ void TCoachForm::Finish(const PerfectTable& table)
     Note->setText(marks + " Expected final score: the Grand Total the game reaches on average after that choice, "
                           "with perfect play to the end; beside it, the points a choice loses against the best.");
     Board.ShowHintMarks(MarksOf(best, Asked.ReRollMode));
+    Ranked = ranked;
+    ShowChances(table);
+}
+
+void TCoachForm::ShowChances(const PerfectTable& table)
+{
+    // Against others only: each choice's chance to win, and each player's as it stands.
+    ChancesPending = false;
+    const bool against = State.NumberOfPlayers() >= 2;
+    BestChoices->setColumnHidden(ChanceColumn, !against);
+    Chances->setVisible(against);
+    // The column of the chances takes room from the choices' words: the window widens.
+    if (against && width() < ChancesWidth)
+        resize(ChancesWidth, height());
+    const ScoreSheet* sheet = State.CurrentSheet();
+    if (!against || !sheet || Ranked.empty() || SituationOf(State) != Asked)
+        return;
+    const std::vector<Standing> standings = StandingsOf(State);
+    const int after = State.NumberOfGames() - State.Game();
+    const bool need = ChoicesNeedPreparation(standings, after, *sheet);
+    if (!Perfect.RequestChances(need)) {
+        ChancesPending = true;
+        Chances->setText("Chance to win: the coach is still working it out...");
+        for (int i = 0; i < BestChoices->topLevelItemCount(); ++i)
+            BestChoices->topLevelItem(i)->setText(ChanceColumn, QStringLiteral("..."));
+        return;
+    }
+    const std::vector<double> chances =
+        ChoiceWinChances(table, WinSituationOf(State, table), State.RollCount(), Asked.Faces, Ranked);
+    for (int i = 0; i < BestChoices->topLevelItemCount() && i < static_cast<int>(chances.size()); ++i) {
+        QTreeWidgetItem* row = BestChoices->topLevelItem(i);
+        row->setText(ChanceColumn, Percent(chances[i]));
+        row->setTextAlignment(ChanceColumn, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // Each player's chance at the start of this turn, all playing perfectly from there.
+    const StandingChances c = ChancesAsTheyStand(table, standings, after);
+    QStringList game, series;
+    for (int i = 1, k = 0; i <= State.NumberOfPlayers(); ++i) {
+        const TPlayerData* p = State.Players()[i].Player;
+        if (!p || k >= static_cast<int>(c.Game.size()))
+            continue;
+        const QString name = QString::fromStdString(p->Name);
+        game << name + QLatin1Char(' ') + Percent(c.Game[k]);
+        series << name + QLatin1Char(' ') + Percent(c.Series[k]);
+        ++k;
+    }
+    QString text = QStringLiteral("Chance to win the game as the sheets stand: %1.").arg(game.join(QStringLiteral(", ")));
+    if (State.NumberOfGames() > 1)
+        text += QStringLiteral(" The series: %1.").arg(series.join(QStringLiteral(", ")));
+    Chances->setText(text + QStringLiteral(" Chance to win of a choice: with the best play to win after it over the "
+                                           "last three turns, with perfect play before them."));
 }
 
 void TCoachForm::ShowBeside()

@@ -36,11 +36,15 @@ public:
     QTreeWidget* BestChoices = nullptr;
     QLabel* Note = nullptr;
     QLabel* Meaning = nullptr;   // what "perfect play" means, in one line
+    QLabel* Chances = nullptr;   // against others: each player's chance to win
     QPushButton* CloseButton = nullptr;
 
 private:
     void Finish(const PerfectTable& table);
     void ShowFailure();   // the table cannot be had: the window says why
+    // Against others: the chance to win of each choice and each player (or "..." while
+    // what it needs is worked out).
+    void ShowChances(const PerfectTable& table);
     void ShowBeside();
 
     GameState& State;
@@ -49,4 +53,6 @@ private:
     bool Pending = false;
     bool Placed = false;
     HintSituation Asked;
+    std::vector<PerfectChoice> Ranked;   // of the hint shown
+    bool ChancesPending = false;
 };

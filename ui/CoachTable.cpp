@@ -35,7 +35,8 @@ TCoachTable::TCoachTable(const QString& dataDir, QObject* parent)
 TCoachTable::~TCoachTable()
 {
     WaitForWorker();
-    // The preparation always moves on; the table it reads must outlive it.
+    // The table the preparation reads must outlive it: it is told to stop and waited for.
+    StopChances = true;
     if (ChanceWorker.joinable())
         ChanceWorker.join();
 }
@@ -52,7 +53,7 @@ const PerfectTable* TCoachTable::RequestChances(bool need)
     if (!ChancesStarted) {
         ChancesStarted = true;
         ChanceWorker = std::thread([this, table] {
-            PrepareWinPlay(*table);
+            PrepareWinPlay(*table, &StopChances);
             QMetaObject::invokeMethod(
                 this,
                 [this] {

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -76,6 +77,7 @@ private:
     std::thread ChanceWorker;   // PrepareWinPlay on the table in Done
     bool ChancesStarted = false;
     bool ChancesDone = false;
+    std::atomic<bool> StopChances{false};
     std::shared_ptr<Link> Shared;
     bool Started = false;
 };

@@ -606,6 +606,61 @@ private slots:
         QVERIFY(Column(R->Decisions, 3)[1].startsWith("Scored Chance ("));
     }
 
+    // On the last turn against a total to beat, the best choice on average is not the
+    // one that wins: the Coach window shows both figures, each choice's chance to win
+    // beside its expected score, and each player's chance as the sheets stand.
+    void theChanceToWinShowsBesideTheBestAverage()
+    {
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Bob", false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            while (d->InactivePlayers->count() > 0)
+                DoubleClickRow(d->InactivePlayers, 0);
+            while (d->NoOfGames->value() > 1)
+                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 10000));
+        // The player to move has only Chance left and needs more than 20 on it to win:
+        // the other has finished 20 ahead of what the sheet holds.
+        TPlayerData* me = S->PlayerToMove();
+        TPlayerData* other = S->Players()[S->CurrentPlayer() == 1 ? 2 : 1].Player;
+        me->Sheets[1].Entries = {3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0, EmptyEntry};
+        other->Sheets[1].Entries = {3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0, 20};
+        GameStateSetup::SetTurn(*S, 13, S->CurrentPlayer());
+        ScriptedDice rolls;
+        rolls.Then({5, 5, 4, 4, 3});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return !C->Chances->text().isEmpty() && !C->Chances->text().contains("working"); }, 120000));
+        // Keeping 5 5 4 4 is best on average (235.75) and wins six times in seven; the 21 on
+        // Chance now (234.00) wins for certain.
+        QTreeWidget* list = C->BestChoices;
+        QVERIFY(!list->isColumnHidden(3));
+        QCOMPARE(list->headerItem()->text(3), QString("Chance to win"));
+        QCOMPARE(list->topLevelItem(0)->text(1), QString("235.75"));
+        QCOMPARE(list->topLevelItem(0)->text(3), QString("85.9%"));
+        QTreeWidgetItem* now = nullptr;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            if (list->topLevelItem(i)->text(0).contains("Score Chance (21)"))
+                now = list->topLevelItem(i);
+        QVERIFY(now);
+        QCOMPARE(now->text(1), QString("234.00"));
+        QCOMPARE(now->text(3), QString("100.0%"));
+        const QString name = QString::fromStdString(me->Name);
+        QVERIFY2(C->Chances->text().startsWith("Chance to win the game as the sheets stand: "), qPrintable(C->Chances->text()));
+        QVERIFY(C->Chances->text().contains(name + " "));
+    }
+
     void theSummaryOffersNoReviewWithoutDecisions()
     {
         P->Roster().AddPlayer("Ann", false);
