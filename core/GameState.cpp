@@ -175,6 +175,8 @@ void GameState::StartSeries()
         FView->SummaryChanged();
     UpdateRollButton();
     Changed();
+    if (FNumberOfPlayers > 0 && FView)
+        FView->TurnBegun();
     if (FNumberOfPlayers > 0 && ComputerToMove())
         RunRoll();
 }
@@ -275,6 +277,8 @@ void GameState::NextTurn()
                     FPlayers[i].Total = FPlayers[i].Player->SeriesTotal(static_cast<int16>(FGame - 1));
             SortPlayers();
             TakeSummarySnapshot();
+            if (FGame > 1 && FView)
+                FView->GameEnded(static_cast<int16>(FGame - 1));
             if (FGame > 1 && FGame <= FNumberOfGames) {
                 for (int i = 1; i <= FNumberOfPlayers; ++i)
                     FPlayers[i].Total = FPlayers[i].Player->GameTotal(static_cast<int16>(FGame - 1));
@@ -289,6 +293,8 @@ void GameState::NextTurn()
         if (!TestMode() && FView)
             FView->ShowSummaryModal();
     }
+    if (FView && FGame <= FNumberOfGames)
+        FView->TurnBegun();
     StartRoll();
     if (FGame > FNumberOfGames && AutoRestart())
         DelayedCall(1, TimedOp::AutoStartGame);
@@ -418,6 +424,10 @@ void GameState::RollNext()
 {
     CancelDelayedCall();
     --FFramesLeft;
+    DiceSet rolled = 0;
+    for (int i = 1; i <= DiceCount; ++i)
+        if (FDice[i].Face < 0)
+            rolled = static_cast<DiceSet>(rolled | (1u << i));
     for (int i = 1; i <= DiceCount; ++i) {
         DieSlot& d = FDice[i];
         if (d.Face >= 0)
@@ -471,6 +481,8 @@ void GameState::RollNext()
         Changed();
         DelayedCall(TurnPause(1000), TimedOp::EndRoll);
     }
+    if (FView)
+        FView->DiceRested(rolled);
 }
 
 void GameState::EndRoll()
@@ -499,6 +511,8 @@ void GameState::DiceClick(int die)
     if (FView)
         FView->DiceChanged(false);
     UpdateRollButton();
+    if (FView)
+        FView->DieToggled(die);
 }
 
 void GameState::ShowDice(bool paintNow)
@@ -585,6 +599,8 @@ bool GameState::ScoreLine(int line)
     FUndo.Valid = true;
     RefreshGrids();
     Changed();
+    if (FView)
+        FView->LineScored(line);
     DelayedCall(TurnPause(2000), TimedOp::NextTurn);
     return true;
 }
@@ -650,6 +666,8 @@ void GameState::UndoButtonClick()
     UpdateRollButton();
     RefreshGrids();
     Changed();
+    if (FView)
+        FView->EntryTakenBack(FUndo.Line);
 }
 
 // ---------------------------------------------------------------- possible scores
@@ -686,8 +704,10 @@ void GameState::SelectAndReRoll(DiceSet dice)
         if (FDice[d].Selected)
             ++FSelectedDice;
     }
-    if (FView)
+    if (FView) {
         FView->DiceChanged(false);
+        FView->DiceChosen(dice);
+    }
     DelayedCall(TurnPause(500), TimedOp::StartRoll);
 }
 
@@ -835,8 +855,11 @@ void GameState::ResumeSeries(int16 players, int16 games, int16 current, int16 ga
     if (ScoreSheet* sheet = CurrentSheet())
         for (int16 e : sheet->Entries)
             filled = static_cast<int16>(filled + (e != EmptyEntry));
-    if (FGame >= 1 && FGame <= FNumberOfGames && filled >= FTurn)
+    if (FGame >= 1 && FGame <= FNumberOfGames && filled >= FTurn) {
         NextTurn();
-    else
+    } else {
+        if (FView && FNumberOfPlayers > 0 && FGame <= FNumberOfGames)
+            FView->TurnBegun();
         StartRoll();
+    }
 }

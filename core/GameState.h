@@ -125,6 +125,15 @@ public:
     virtual void ShowSummaryModal() {}           // blocks until the user closes it
     virtual void GameRecorded() {}               // a game ended: refresh the statistics window if open
     virtual void RatingsChanged() {}             // the twelve rating texts were rewritten
+
+    // What happens in the game, as it happens, for the words a screen reader speaks.
+    virtual void TurnBegun() {}                         // the turn of the player to move begins
+    virtual void DiceRested(DiceSet rolled) { (void)rolled; }   // a roll came to rest; `rolled` rolled in it
+    virtual void DieToggled(int die) { (void)die; }     // a person selected or released a die
+    virtual void DiceChosen(DiceSet reroll) { (void)reroll; }   // a computer player chose the dice to roll again
+    virtual void LineScored(int line) { (void)line; }   // the player to move entered the roll on a line
+    virtual void EntryTakenBack(int line) { (void)line; }
+    virtual void GameEnded(int16 game) { (void)game; }  // a game ended; the standings are sorted
 };
 
 // The series in play and the turn cycle. Operations keep the names the game gives them.

@@ -17,6 +17,8 @@ PACKAGES=(
   xvfb xauth imagemagick xdotool desktop-file-utils appstream file lintian man-db
   # the screen-reader test: a session bus, the accessibility bus and its Python client
   dbus at-spi2-core python3-pyatspi
+  # the spoken-game test: the screen reader and the speech server whose words it logs
+  orca speech-dispatcher
 )
 
 if ! command -v dpkg-query >/dev/null 2>&1; then

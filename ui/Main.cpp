@@ -21,9 +21,12 @@
 #include "data/PlayerRoster.h"
 #include "data/SavedGame.h"
 #include "ui/About.h"
+#include "ui/Announcer.h"
 #include "ui/Coach.h"
 #include "ui/Help.h"
+#include "ui/FocusReturn.h"
 #include "ui/GameKeys.h"
+#include "ui/GameSpeech.h"
 #include "ui/Guard.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
@@ -166,6 +169,9 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
 
     BuildMenu();
     CreateWindows();
+    Speaker = new Announcer(client);
+    new FocusReturn(this);
+    Words = std::make_unique<GameSpeech>(Game, *Speaker);
 
     Game.SetView(this);
     DrawDice();
@@ -502,13 +508,48 @@ void TQuinrolForm::DescribeControls()
 {
     for (int i = 1; i <= DiceCount; ++i) {
         const QString text = DieAccessibleText(i);
-        Panels[i]->setAccessibleName(text);
-        Panels[i]->setAccessibleDescription(text);
-        DicePictures[i]->setAccessibleName(text);
+        SetAccessibleNameOf(Panels[i], text);
+        SetAccessibleDescriptionOf(Panels[i], text);
+        SetAccessibleNameOf(DicePictures[i], text);
     }
     // Setting a name announces it (a name-changed event) when it differs.
-    PlayerMessage->setAccessibleName(PlayerMessage->text());
-    Roll->setAccessibleName(Roll->text().isEmpty() ? QStringLiteral("Roll") : QStringLiteral("Roll: ") + Roll->text());
+    SetAccessibleNameOf(PlayerMessage, PlayerMessage->text());
+    SetAccessibleNameOf(Roll, Roll->text().isEmpty() ? QStringLiteral("Roll") : QStringLiteral("Roll: ") + Roll->text());
+}
+
+void TQuinrolForm::TurnBegun()
+{
+    Words->TurnBegun();
+}
+
+void TQuinrolForm::DiceRested(DiceSet rolled)
+{
+    Words->DiceRested(rolled);
+}
+
+void TQuinrolForm::DieToggled(int die)
+{
+    Words->DieToggled(DieAccessibleText(die));
+}
+
+void TQuinrolForm::DiceChosen(DiceSet reroll)
+{
+    Words->DiceChosen(reroll);
+}
+
+void TQuinrolForm::LineScored(int line)
+{
+    Words->LineScored(line);
+}
+
+void TQuinrolForm::EntryTakenBack(int line)
+{
+    Words->EntryTakenBack(line);
+}
+
+void TQuinrolForm::GameEnded(int16 game)
+{
+    Words->GameEnded(game);
 }
 
 void TQuinrolForm::SummaryChanged()

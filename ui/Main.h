@@ -17,6 +17,8 @@
 #include "ui/Program.h"
 #include "ui/ScoreGrid.h"
 
+class Announcer;
+class GameSpeech;
 class QAction;
 class QComboBox;
 class QLabel;
@@ -164,6 +166,16 @@ public:
     void ShowSummaryModal() override;
     void GameRecorded() override;
     void RatingsChanged() override;
+    void TurnBegun() override;
+    void DiceRested(DiceSet rolled) override;
+    void DieToggled(int die) override;
+    void DiceChosen(DiceSet reroll) override;
+    void LineScored(int line) override;
+    void EntryTakenBack(int line) override;
+    void GameEnded(int16 game) override;
+
+    // What the game says to a screen reader as it goes.
+    Announcer& Speech() const { return *Speaker; }
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -193,6 +205,8 @@ private:
     SheetGrid KindOf(const ScoreGrid* grid) const;
     void ReadHintMarks();
 
+    Announcer* Speaker = nullptr;
+    std::unique_ptr<GameSpeech> Words;
     QuinrolProgram& Prog;
     GameState& Game;
     ScaledArea* Board = nullptr;

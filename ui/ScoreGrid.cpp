@@ -216,6 +216,14 @@ void ScoreGrid::keyPressEvent(QKeyEvent* e)
     QTableView::keyPressEvent(e);
 }
 
+void ScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
+{
+    if (hasFocus())
+        QTableView::currentChanged(current, previous);   // tells a screen reader of the cell
+    else
+        QAbstractItemView::currentChanged(current, previous);
+}
+
 void ScoreGrid::focusInEvent(QFocusEvent* e)
 {
     QTableView::focusInEvent(e);

@@ -72,6 +72,9 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
     void focusInEvent(QFocusEvent* e) override;
     void focusOutEvent(QFocusEvent* e) override;
+    // The current cell moves for the game too (a new turn puts it on an empty line):
+    // only in the grid with the keyboard is that a move of the focus for a screen reader.
+    void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
 
 private:
     int Headings;

@@ -1,0 +1,38 @@
+#pragma once
+#include <QString>
+
+#include "core/GameState.h"
+
+class Announcer;
+
+// The words the game speaks as it goes ("Rolled 6, 6, 4, 3, 1.", "Ann: 25 on Full
+// House."), built from what the game state holds at each step and said through the
+// announcer; and the few things a player can ask to hear at any time.
+class GameSpeech {
+public:
+    GameSpeech(const GameState& game, Announcer& announcer);
+
+    // The steps of the game, as GameView reports them.
+    void TurnBegun();
+    void DiceRested(DiceSet rolled);
+    void DieToggled(const QString& dieText);
+    void DiceChosen(DiceSet reroll);
+    void LineScored(int line);
+    void EntryTakenBack(int line);
+    void GameEnded(int16 game);
+
+    // What the keys that say the essentials say.
+    QString DiceNow() const;        // the dice on the table and the roll
+    QString TotalsNow() const;      // the totals of the player whose sheet is shown
+    QString StandingsNow() const;   // every player's total in the series
+    QString TurnNow() const;        // whose turn it is, in which game
+
+private:
+    QString Name(int slot) const;
+    QString Faces(DiceSet dice) const;   // "6, 6, 4"
+    void Say(const QString& sentence);
+
+    const GameState& Game;
+    Announcer& Speaker;
+    QString ComputerRoll;   // a computer player's roll, said with what it does with it
+};
