@@ -26,6 +26,8 @@ public:
     void Say(const QString& sentence);
     // The sentences waiting for the moment to end appear now.
     void Flush();
+    // Sentences are waiting for their moment.
+    bool Pending() const { return !Waiting.isEmpty(); }
     // The words of the last announcement, as a screen reader reads them.
     QString Last() const { return LastWords; }
     // The object a screen reader reads the announcements from.

@@ -69,6 +69,13 @@ private:
     }
 };
 
+// A key as a person types it: to whatever control has the focus.
+inline void Key(QWidget* window, Qt::Key key)
+{
+    QWidget* focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : window, key);
+}
+
 // Types text key by key; characters beyond ASCII arrive as a keyboard layout or an
 // input method sends them, as text with no key code.
 inline void Type(QWidget* w, const QString& text)

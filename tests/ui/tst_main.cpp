@@ -54,16 +54,11 @@
 
 using ui_test::BoxAnswer;
 using ui_test::DoubleClickRow;
+using ui_test::Key;
 using ui_test::WhenOpen;
 
 namespace {
 
-// A key as a person types it: to whatever control has the focus.
-void Key(QWidget* window, Qt::Key key)
-{
-    QWidget* focus = QApplication::focusWidget();
-    QTest::keyClick(focus ? focus : window, key);
-}
 
 void DoubleClickCell(QAbstractItemView* grid, int row, int col)
 {
