@@ -1,12 +1,14 @@
 #pragma once
 #include <QObject>
+#include <QPointer>
 
-class QWidget;
 
-// When a dialog or message box of the program closes and leaves no window of the
-// program active, the window it belongs to becomes active again, with the keyboard
-// focus on the control that had it: what a window manager does, done also where none
-// does it, so a screen reader never goes silent on a window that lost the keyboard.
+// When a dialog or message box of the program that had the keyboard closes, the window
+// it belongs to (or the modal dialog still open under it) is made active again, unless
+// another window opens or gets the keyboard meanwhile, with
+// the keyboard focus on the control that had it: what a window manager does, done also
+// where none does it, so a screen reader never goes silent on a window that lost the
+// keyboard.
 class FocusReturn : public QObject {
 public:
     // Watches the windows of `window`'s program; `window` owns this.
@@ -15,4 +17,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QWidget> LastActive;   // the window that last got the keyboard
+    unsigned WindowsShown = 0;
 };

@@ -142,8 +142,13 @@ TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink
     setTabOrder(OkButton, PlayersButton);
     setTabOrder(PlayersButton, CancelButton);
 
-    for (QListWidget* list : {ActivePlayers, InactivePlayers})
-        connect(list, &QListWidget::itemSelectionChanged, this, [this] { ListClick(); });
+    // A choice in one list ends the other's: one of Add and Remove is offered at a time.
+    for (auto [list, other] : {std::pair{ActivePlayers, InactivePlayers}, std::pair{InactivePlayers, ActivePlayers}})
+        connect(list, &QListWidget::itemSelectionChanged, this, [this, list, other] {
+            if (!list->selectedItems().isEmpty())
+                other->clearSelection();
+            ListClick();
+        });
     connect(ActivePlayers, &QListWidget::itemDoubleClicked, this, [this] { RemoveButtonClick(); });
     connect(InactivePlayers, &QListWidget::itemDoubleClicked, this, [this] { AddButtonClick(); });
     connect(AddButton, &QToolButton::clicked, this, [this] { AddButtonClick(); });
@@ -258,6 +263,7 @@ void TNewGameForm::AddButtonClick()
     Guarded([&] { Roster.SetActive(*Inactive[row], true); });
     // Also after a failed write: the lists show the records as they now stand.
     Guarded([&] { FillLists(); });
+    SelectNext(InactivePlayers, row);
 }
 
 void TNewGameForm::RemoveButtonClick()
@@ -270,6 +276,17 @@ void TNewGameForm::RemoveButtonClick()
     Guarded([&] { Roster.SetActive(*Active[row], false); });
     // Also after a failed write: the lists show the records as they now stand.
     Guarded([&] { FillLists(); });
+    SelectNext(ActivePlayers, row);
+}
+
+// After Add or Remove the entry now in the place of the one moved is chosen, current
+// and selected alike, so the same key moves the next one.
+void TNewGameForm::SelectNext(QListWidget* list, int row)
+{
+    if (list->count() == 0)
+        return;
+    list->setCurrentRow(std::min(row, list->count() - 1), QItemSelectionModel::ClearAndSelect);
+    UpdateButtons();
 }
 
 void TNewGameForm::PlayersButtonClick()

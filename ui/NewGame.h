@@ -73,6 +73,7 @@ protected:
 private:
     void FillLists();
     void UpdateButtons();
+    void SelectNext(QListWidget* list, int row);
 
     PlayerRoster& Roster;
     TPlayersForm* const PlayersEditor;

@@ -81,6 +81,9 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     PlayerName->setGeometry(56, 172, 185, 21);
     PlayerName->setMaxLength(NameFieldLength);
     Label1->setBuddy(PlayerName);
+    // Reached by its access key, the name field selects what it holds, so typing
+    // replaces the name just added instead of running on after it.
+    Label1->installEventFilter(this);
 
     ComputerPlayer = new QCheckBox("&Computer Player", this);
     ComputerPlayer->setObjectName("ComputerPlayer");
@@ -110,12 +113,10 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     DeleteButton->setObjectName("DeleteButton");
     DeleteButton->setGeometry(270, 40, 75, 25);
 
-    CloseButton = new QPushButton("&Close", this);
+    // Alt+C is the Computer Player box's: Close has a key of its own.
+    CloseButton = new QPushButton("C&lose", this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setGeometry(270, 72, 75, 25);
-    // "&Computer Player" has the same access key and comes first: Alt+C works the
-    // box. Two controls on one key would only pass the focus between them.
-    CloseButton->setShortcut(QKeySequence());
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),
@@ -163,6 +164,13 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
 
     FillList(nullptr);
     PlayerNameChange();
+}
+
+bool TPlayersForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == Label1 && event->type() == QEvent::Shortcut)
+        QMetaObject::invokeMethod(PlayerName, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void TPlayersForm::showEvent(QShowEvent* event)

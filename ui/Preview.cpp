@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -110,7 +111,7 @@ TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, Hel
     PrevButton = MakeButton(TopPanel, "PrevButton", "Pre&vious", Picture("prev", QStyle::SP_ArrowLeft, this), 149);
     NextButton = MakeButton(TopPanel, "NextButton", "&Next", Picture("next", QStyle::SP_ArrowRight, this), 224);
     PrintButton = MakeButton(TopPanel, "PrintButton", "&Print", Picture("print", QStyle::SP_DialogSaveButton, this), 309);
-    CloseButton = MakeButton(TopPanel, "CloseButton", "Close", Picture("close", QStyle::SP_DialogCloseButton, this), 394);
+    CloseButton = MakeButton(TopPanel, "CloseButton", "&Close", Picture("close", QStyle::SP_DialogCloseButton, this), 394);
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setAccessibleName("Page");
@@ -128,6 +129,9 @@ TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, Hel
     connect(NextButton, &QPushButton::clicked, this, [this] { Guarded([this] { NextButtonClick(); }, this); });
     connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintButtonClick(); }, this); });
     connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
+    // Escape closes the preview, as it does a dialog.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
     AddHelpKey(this, HelpContext, std::move(help));
 }
 

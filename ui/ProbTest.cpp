@@ -68,8 +68,17 @@ TProbTestForm::TProbTestForm(const GameState& state, QWidget* parent) : QDialog(
 
 void TProbTestForm::RefreshRatings()
 {
+    Given = State.RatingTexts();
+    // A hidden window's labels wait for its showing: each text set is an event a screen
+    // reader has to take in, twelve of them with every roll.
+    if (isVisible())
+        ShowGiven();
+}
+
+void TProbTestForm::ShowGiven()
+{
     for (int i = 0; i < 12; ++i)
-        ProbLabels[i]->setText(QString::fromStdString(State.RatingTexts()[i]));
+        ProbLabels[i]->setText(QString::fromStdString(Given[i]));
 }
 
 void TProbTestForm::SetOwner(QWidget* owner)
@@ -90,6 +99,7 @@ void TProbTestForm::SetOwner(QWidget* owner)
 void TProbTestForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    ShowGiven();
     if (KeepPlace)
         return;
     CentreOnScreen(this);

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <string>
 
 #include <QDialog>
 
@@ -49,4 +50,6 @@ protected:
 private:
     const GameState& State;
     bool KeepPlace = false;
+    std::array<std::string, 12> Given{};   // the ratings last given, shown while the window is open
+    void ShowGiven();
 };

@@ -698,7 +698,7 @@ private slots:
         QVERIFY(RollAndWait());
         Key(W, Qt::Key_H);
         C->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(C));
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == C; }, 5000));
         QTest::keyClick(C, Qt::Key_F1);
         QVERIFY(help->isVisible());
         QCOMPARE(help->Browser->source().fileName(), QString("coach.html"));

@@ -62,6 +62,14 @@ class TestNewGame : public QObject {
         return p && p->Active;
     }
 
+    static QStringList ListTexts(const QListWidget* list)
+    {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->item(i)->text();
+        return texts;
+    }
+
     static QStringList Names(const std::vector<TPlayerData*>& players)
     {
         QStringList names;
@@ -177,6 +185,42 @@ private slots:
         QCOMPARE(list->currentItem(), chosen.first());
         QCOMPARE(Form->RemoveButton->isEnabled(), list == Form->ActivePlayers);
         QCOMPARE(Form->AddButton->isEnabled(), list == Form->InactivePlayers);
+    }
+
+    // After Add or Remove by keys, the entry now in the place of the one moved is current
+    // and selected: the same key moves the next player (it used to do nothing).
+    void addAndRemoveByKeysGoOnWithTheNextEntry()
+    {
+        MakeRoster({"*Alice", "*Bea", "dan", "eve", "fay"});
+        Form->show();
+        Form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QTest::keyClick(Form.get(), 'I', Qt::AltModifier);
+        QTest::keyClick(Form->InactivePlayers, Qt::Key_Down);
+        for (int active = 3; active <= 5; ++active) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::AltModifier);
+            QTRY_COMPARE(Form->ActivePlayers->count(), active);
+            if (active < 5) {
+                QVERIFY(Form->InactivePlayers->currentItem()->isSelected());
+                QVERIFY(Form->AddButton->isEnabled());
+            }
+        }
+        QCOMPARE(ListTexts(Form->ActivePlayers), QStringList({"Alice", "Bea", "dan", "eve", "fay"}));
+        QVERIFY(!Form->AddButton->isEnabled());
+
+        QTest::keyClick(Form.get(), 'C', Qt::AltModifier);
+        QTest::keyClick(Form->ActivePlayers, Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(Form->ActivePlayers->count(), 4);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_R, Qt::AltModifier);
+        QTRY_COMPARE(Form->ActivePlayers->count(), 3);
+        QCOMPARE(Form->ActivePlayers->currentItem()->text(), QString("dan"));
+        QVERIFY(Form->ActivePlayers->currentItem()->isSelected());
+        // A choice in the other list ends this one's: only Add is offered then.
+        QTest::keyClick(Form.get(), 'I', Qt::AltModifier);
+        QTest::keyClick(Form->InactivePlayers, Qt::Key_Down);
+        QVERIFY(Form->AddButton->isEnabled());
+        QVERIFY(!Form->RemoveButton->isEnabled());
     }
 
     void sixActivePlayersDisableAdd()

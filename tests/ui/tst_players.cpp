@@ -358,9 +358,9 @@ private slots:
         QVERIFY(f->isVisible());
     }
 
-    // "&Computer Player" and "&Close" share their access key; Alt+C only moved the
-    // focus between the two. It works the box, the first of them, and never closes.
-    void altCWorksTheComputerBox()
+    // Alt+C works the Computer Player box and never closes; Close has Alt+L. After an
+    // Add, Alt+N and typing replace the name just added (it used to run on: "AnnHal").
+    void accessKeysReachEachControl()
     {
         TPlayersForm* f = Open(QByteArray());
         QVERIFY(f);
@@ -371,7 +371,19 @@ private slots:
         QTest::keyClick(f->ComputerPlayer, Qt::Key_C, Qt::AltModifier);
         QTRY_VERIFY(!f->ComputerPlayer->isChecked());
         QVERIFY(f->isVisible());
-        QCOMPARE(f->CloseButton->text(), QString("&Close"));
+
+        QTest::keyClick(f->ComputerPlayer, Qt::Key_A, Qt::AltModifier);
+        QTRY_COMPARE(f->PlayerList->count(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::AltModifier);
+        QTRY_VERIFY(f->PlayerName->hasFocus() && f->PlayerName->selectedText() == "Ann");
+        Type(f->PlayerName, "Hal");
+        QCOMPARE(f->PlayerName->text(), QString("Hal"));
+        // Again from the field itself, which keeps the focus.
+        QTest::keyClick(f->PlayerName, Qt::Key_N, Qt::AltModifier);
+        QTRY_COMPARE(f->PlayerName->selectedText(), QString("Hal"));
+
+        QTest::keyClick(f->PlayerName, Qt::Key_L, Qt::AltModifier);
+        QTRY_VERIFY(!f->isVisible());
     }
 
     void nameFieldHoldsFortyCharacters()

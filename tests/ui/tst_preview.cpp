@@ -93,6 +93,8 @@ private slots:
     void printsEveryPageInLandscapeToTheChosenFile();
     void printingWithNoPrinterWritesAPdfFile();
     void withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews();
+    void escapeOrAltCCloses_data();
+    void escapeOrAltCCloses();
 
 private:
     // A fresh window over the test's own series and page template, as the program makes it.
@@ -425,6 +427,27 @@ void TestPreview::withNoPlayersNothingIsPrintedAndTheBoxIsThePreviews()
     QVERIFY(!Form->PrintButton->isEnabled());
     QTest::qWait(50);
     QCOMPARE(boxes.filter("not the preview's"), QStringList());
+}
+
+void TestPreview::escapeOrAltCCloses_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Escape") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+    QTest::newRow("Alt+C") << int(Qt::Key_C) << int(Qt::AltModifier);
+}
+
+void TestPreview::escapeOrAltCCloses()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Open(2);
+    Form->show();
+    Form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : Form.get(), Qt::Key(key),
+                    Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(!Form->isVisible());
 }
 
 QTEST_MAIN(TestPreview)
