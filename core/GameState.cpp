@@ -601,7 +601,8 @@ bool GameState::ScoreLine(int line)
     Changed();
     if (FView)
         FView->LineScored(line);
-    DelayedCall(TurnPause(2000), TimedOp::NextTurn);
+    // A person's pause is the time the entry can be taken back in.
+    DelayedCall(TurnPause(ComputerToMove() || !FOptions ? 2000 : FOptions->UndoSeconds * 1000), TimedOp::NextTurn);
     return true;
 }
 

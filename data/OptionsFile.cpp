@@ -3,6 +3,7 @@
 namespace {
 const std::string Section = "Options";
 const std::string SpeedKey = "ComputerSpeed";
+const std::string UndoKey = "UndoSeconds";
 
 ComputerPace ReadPace(const std::string& value)
 {
@@ -33,6 +34,11 @@ GameOptions OptionsFile::Load() const
     o.ConfirmClearStats = Store.ReadBool(Section, "ConfirmClearStats", true);
     o.Sound = Store.ReadBool(Section, "Sound", true);
     o.ComputerSpeed = ReadPace(Store.ReadString(Section, SpeedKey, std::string()));
+    // Only the times the Options dialog offers; anything else is the default.
+    const int undo = Store.ReadInteger(Section, UndoKey, DefaultUndoSeconds);
+    for (int t : UndoTimes)
+        if (t == undo)
+            o.UndoSeconds = undo;
     return o;
 }
 
@@ -48,6 +54,11 @@ void OptionsFile::Save(const GameOptions& o)
     case ComputerPace::Fast: Store.WriteString(Section, SpeedKey, "Fast"); break;
     case ComputerPace::Normal: Store.EraseKey(Section, SpeedKey); break;
     }
+    // The key is there only for a time other than the default.
+    if (o.UndoSeconds == DefaultUndoSeconds)
+        Store.EraseKey(Section, UndoKey);
+    else
+        Store.WriteInteger(Section, UndoKey, o.UndoSeconds);
     batch.Commit();
 }
 

@@ -79,8 +79,14 @@ bool GameKeys::GameKey(int key, int modifiers)
     case Qt::Key_S: command = Keys.Score; break;
     case Qt::Key_U: command = Keys.Undo; break;
     case Qt::Key_H: command = Keys.Hint; break;
+    case Qt::Key_D: command = Keys.SayDice; break;
+    case Qt::Key_T: command = Keys.SayTotals; break;
+    case Qt::Key_G: command = Keys.SayStandings; break;
+    case Qt::Key_W: command = Keys.SayTurn; break;
     default: return false;
     }
+    if (!command)
+        return false;
     Keys.Refresh();
     command->trigger();   // a disabled action does nothing
     return true;

@@ -11,8 +11,9 @@ class QWidget;
 inline constexpr char HelpContextProperty[] = "helpContext";
 
 // The game's keys on the board (an object the window owns and ends first), watched for the whole program: 1 to 5 (main keyboard)
-// select a die, and R, S, P, U and H trigger the actions of Roll Dice, Score Roll,
-// Possibilities, Undo and Hint, which act only while enabled. A game key counts only
+// select a die, R, S, P, U and H trigger the actions of Roll Dice, Score Roll,
+// Possibilities, Undo and Hint, which act only while enabled, and D, T, G and W those that
+// say the dice, the totals, the standings and whose turn it is. A game key counts only
 // without Shift, Ctrl or Alt, and only in its first delivery in the window (to the
 // focused control, or to the window itself); it is not consumed, so the focused control
 // receives it as well, except the type-ahead box given (its type-ahead would jump to a
@@ -26,6 +27,12 @@ public:
         QAction* Possible = nullptr;
         QAction* Undo = nullptr;
         QAction* Hint = nullptr;
+        // What a player can ask to hear at any time: D the dice, T the totals of the
+        // sheet shown, G the standings, W whose turn it is.
+        QAction* SayDice = nullptr;
+        QAction* SayTotals = nullptr;
+        QAction* SayStandings = nullptr;
+        QAction* SayTurn = nullptr;
         std::function<void(int die)> Die;
         // Brings the actions' enabled state up to the game's before a key triggers one.
         std::function<void()> Refresh;

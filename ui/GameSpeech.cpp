@@ -181,6 +181,15 @@ QString GameSpeech::StandingsNow() const
     return QStringLiteral("Standings: ") + standings.join(QStringLiteral(", "));
 }
 
+QString GameSpeech::LineWithPoints(int line) const
+{
+    const TPlayerData* p = Game.PlayerToMove();
+    if (!p || Game.Game() < 1 || Game.Game() > Game.NumberOfGames() || Game.RollCount() == 0)
+        return LineName(line);
+    const int points = DiceScore(Game.Tally(), p->Sheets[Game.Game()], line);
+    return QStringLiteral("%1, %2 %3").arg(LineName(line)).arg(points).arg(points == 1 ? "point" : "points");
+}
+
 QString GameSpeech::TurnNow() const
 {
     if (Game.NumberOfPlayers() == 0)

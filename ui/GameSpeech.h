@@ -26,6 +26,8 @@ public:
     QString TotalsNow() const;      // the totals of the player whose sheet is shown
     QString StandingsNow() const;   // every player's total in the series
     QString TurnNow() const;        // whose turn it is, in which game
+    // An empty line of the player to move with what the dice would score there.
+    QString LineWithPoints(int line) const;
 
 private:
     QString Name(int slot) const;

@@ -302,6 +302,18 @@ void TQuinrolForm::BuildMenu()
     HelpItem = add(help, QStringLiteral("Help &Topics"), &TQuinrolForm::HelpClick, 1021);
     help->addSeparator();
     AboutItem = add(help, QStringLiteral("&About..."), &TQuinrolForm::AboutItemClick);
+    // What a player who cannot see the board asks to hear; the key is shown beside the item.
+    QMenu* speak = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("Spea&k"), this))->menu();
+    speak->setProperty(HelpContextProperty, 20);
+    const auto say = [this, speak](const QString& text, QString (GameSpeech::*words)() const) {
+        QAction* a = speak->addAction(text);
+        connect(a, &QAction::triggered, this, [this, words] { Speaker->Say(((*Words).*words)()); });
+        return a;
+    };
+    SayDiceItem = say(QStringLiteral("The &Dice\tD"), &GameSpeech::DiceNow);
+    SayTotalsItem = say(QStringLiteral("The &Totals\tT"), &GameSpeech::TotalsNow);
+    SayStandingsItem = say(QStringLiteral("The &Standings\tG"), &GameSpeech::StandingsNow);
+    SayTurnItem = say(QStringLiteral("&Whose Turn\tW"), &GameSpeech::TurnNow);
     // The desktop's usual shortcuts, shown beside the items; a disabled item's
     // shortcut does nothing.
     NewGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -312,10 +324,10 @@ void TQuinrolForm::BuildMenu()
     HelpItem->setShortcut(QKeySequence(Qt::Key_F1));
     SaveGameItem->setEnabled(false);
     PrintItem->setEnabled(false);
-    WatchKeys({game, players, coach, help});
+    WatchKeys({game, players, coach, speak, help});
 }
 
-void TQuinrolForm::WatchKeys(const std::array<QMenu*, 4>& menus)
+void TQuinrolForm::WatchKeys(const std::array<QMenu*, 5>& menus)
 {
     GameKeys::Commands commands;
     commands.Roll = RollItem;
@@ -323,6 +335,10 @@ void TQuinrolForm::WatchKeys(const std::array<QMenu*, 4>& menus)
     commands.Possible = PossibleItem;
     commands.Undo = UndoItem;
     commands.Hint = HintItem;
+    commands.SayDice = SayDiceItem;
+    commands.SayTotals = SayTotalsItem;
+    commands.SayStandings = SayStandingsItem;
+    commands.SayTurn = SayTurnItem;
     commands.Die = [this](int die) { Game.DiceClick(die); };
     commands.Refresh = [this] { EnableCommands(); };
     Keys = std::make_unique<GameKeys>(*this, *PlayerList, *HelpItem, [this](int context) { ShowHelp(context); },
@@ -625,7 +641,10 @@ void TQuinrolForm::ScoreButtonClick()
     if (!Game.Commands().Score)
         return;
     const std::vector<std::string> entries = Game.ScoreDialogEntries();
-    Game.ScoreDialogChoose(ScoreWindow->Run(entries));
+    std::vector<QString> spoken;
+    for (int i = 0; i < Game.ScoreChoiceCount(); ++i)
+        spoken.push_back(Words->LineWithPoints(Game.ScoreChoices()[static_cast<size_t>(i)]));
+    Game.ScoreDialogChoose(ScoreWindow->Run(entries, spoken));
 }
 
 void TQuinrolForm::StartGameClick()

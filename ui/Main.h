@@ -108,6 +108,10 @@ public:
     QAction* ReviewItem = nullptr;
     QAction* HelpItem = nullptr;
     QAction* AboutItem = nullptr;
+    QAction* SayDiceItem = nullptr;
+    QAction* SayTotalsItem = nullptr;
+    QAction* SayStandingsItem = nullptr;
+    QAction* SayTurnItem = nullptr;
 
     // Menu commands and handlers.
     void StartGameClick();
@@ -192,7 +196,7 @@ private:
     void ComeUpAtFirstSize();
     void BuildMenu();
     // The game's keys, and F1 in the window and its menus.
-    void WatchKeys(const std::array<QMenu*, 4>& menus);
+    void WatchKeys(const std::array<QMenu*, 5>& menus);
     // Enables the commands of the board as the game's command state says.
     void EnableCommands();
     // The file dialog of Save Game (save) or Load Saved Game; empty when cancelled.

@@ -23,14 +23,14 @@ TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink he
 {
     setObjectName("OptionsForm");
     setWindowTitle("Options");
-    // Grown by one line below the original choices for the computer speed.
-    setFixedSize(331, 201);
+    // Grown by two lines below the original choices: the computer speed, the undo time.
+    setFixedSize(331, 225);
     SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 233, 177);
+    Bevel1->setGeometry(8, 8, 233, 201);
 
     SelectDiceFunctionGroup = new QGroupBox("Select &Dice To", this);
     SelectDiceFunctionGroup->setObjectName("SelectDiceFunctionGroup");
@@ -67,6 +67,16 @@ TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink he
     ComputerSpeedList->setGeometry(108, 157, 97, 21);
     ComputerSpeedLabel->setBuddy(ComputerSpeedList);
 
+    UndoTimeLabel = new QLabel("&Undo time:", this);
+    UndoTimeLabel->setObjectName("UndoTimeLabel");
+    UndoTimeLabel->setGeometry(16, 184, 88, 17);
+    UndoTimeList = new QComboBox(this);
+    UndoTimeList->setObjectName("UndoTimeList");
+    for (int seconds : UndoTimes)
+        UndoTimeList->addItem(QString("%1 seconds").arg(seconds));
+    UndoTimeList->setGeometry(108, 181, 97, 21);
+    UndoTimeLabel->setBuddy(UndoTimeList);
+
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(248, 8, 75, 25);
@@ -100,6 +110,9 @@ void TOptionsForm::FormShow()
     for (int i = 0; i < 3; ++i)
         if (Paces[i] == CurrentOptions.ComputerSpeed)
             ComputerSpeedList->setCurrentIndex(i);
+    for (int i = 0; i < static_cast<int>(std::size(UndoTimes)); ++i)
+        if (UndoTimes[i] == CurrentOptions.UndoSeconds)
+            UndoTimeList->setCurrentIndex(i);
 }
 
 void TOptionsForm::OKButtonClick()
@@ -110,6 +123,8 @@ void TOptionsForm::OKButtonClick()
     CurrentOptions.SelectReRollDice = ReRollButton->isChecked();
     if (const int i = ComputerSpeedList->currentIndex(); i >= 0 && i < 3)
         CurrentOptions.ComputerSpeed = Paces[i];
+    if (const int i = UndoTimeList->currentIndex(); i >= 0 && i < static_cast<int>(std::size(UndoTimes)))
+        CurrentOptions.UndoSeconds = UndoTimes[i];
     // The new values are in effect even when the file cannot be written.
     Guarded([&] { Store.Save(CurrentOptions); });
     accept();

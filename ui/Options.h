@@ -29,6 +29,8 @@ public:
     QCheckBox* SoundCheck;
     QLabel* ComputerSpeedLabel;
     QComboBox* ComputerSpeedList;   // Slow, Normal, Fast
+    QLabel* UndoTimeLabel;
+    QComboBox* UndoTimeList;        // the times of UndoTimes
     QPushButton* OKButton;
     QPushButton* CancelButton;
 

@@ -54,11 +54,14 @@ TScoreForm::TScoreForm(HelpLink help, QWidget* parent) : QDialog(parent)
     AddHelpKey(this, HelpContext, std::move(help));
 }
 
-int TScoreForm::Run(const std::vector<std::string>& entries)
+int TScoreForm::Run(const std::vector<std::string>& entries, const std::vector<QString>& spoken)
 {
     ScoringList->clear();
-    for (const std::string& label : entries)
-        ScoringList->addItem(QString::fromStdString(label));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), ScoringList);
+        if (i < spoken.size())
+            item->setData(Qt::AccessibleTextRole, spoken[i]);
+    }
     Chosen = -1;
     exec();
     return Chosen;

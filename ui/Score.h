@@ -20,7 +20,8 @@ public:
     // order) and shows the dialog modally. Returns the entry Score picked, the first
     // selected one, for GameState::ScoreDialogChoose; -1 when Score had nothing
     // selected or on Cancel, Esc or closing.
-    int Run(const std::vector<std::string>& entries);
+    // `spoken`, when given, is what a screen reader reads for each entry ("Full House, 25 points").
+    int Run(const std::vector<std::string>& entries, const std::vector<QString>& spoken = {});
 
     QPushButton* ScoreButton;
     QPushButton* CancelButton;

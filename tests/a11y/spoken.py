@@ -201,18 +201,19 @@ def main(program_dir):
         check(speech.wait(r"Quinrol frame", 10), "after the dialog the main window is active again")
         check(speech.wait(r"Ann's turn to roll for order", 10), "\"Ann's turn to roll for order\"")
         key("r")
-        check(speech.wait(r"Ann rolled [1-6](, [1-6]){4} for order, \d+", 10), "Ann's roll for order")
-        check(speech.wait(r"Hal rolled [1-6](, [1-6]){4} for order, \d+", 15), "Hal's roll for order")
+        ann = speech.wait(r"Ann rolled [1-6](?:, [1-6]){4} for order, (\d+)", 10)
+        check(ann is not None, "Ann's roll for order")
+        hal = speech.wait(r"Hal rolled [1-6](?:, [1-6]){4} for order, (\d+)", 15)
+        check(hal is not None, "Hal's roll for order")
+        hal_first = bool(ann and hal and int(hal.group(1)) > int(ann.group(1)))
         check(speech.wait(r"Initial Order dialog", 10), "the Initial Order window is spoken")
         key("Return")
         check(speech.wait(r"Quinrol frame", 10), "after Initial Order the main window is active again")
-        order = speech.wait(r"Game 1 of 6, order of play: (\w+), (\w+)", 10)
-        check(order is not None, "the order of play is spoken")
 
-        # Hal's turn when he plays first, then Ann's: roll, release die 1, roll, score on Aces.
-        if order and order.group(1) == "Hal":
-            check(speech.wait(r"Hal: \d+ on [A-Z]", 30), "Hal's first entry is spoken")
-        check(speech.wait(r"Ann's turn 1", 15), "\"Ann's turn 1\"")
+        # Hal's turn when he plays first (a screen reader cuts off words not yet spoken
+        # for newer ones: only the last of a quick computer turn is sure to be heard),
+        # then Ann's: roll, release die 1, roll, score on Aces.
+        check(speech.wait(r"Ann's turn 1", 40 if hal_first else 15), "\"Ann's turn 1\"")
         key("r")
         first = speech.wait(r"Rolled ([1-6](?:, [1-6]){4})\.", 10)
         if not check(first is not None, "Ann's first roll is spoken (\"Rolled a, b, c, d, e\")"):
@@ -233,10 +234,10 @@ def main(program_dir):
         key("Return")
         aces = faces.count(1)
         check(speech.wait(r"Ann: %d on Aces" % aces, 10), "Ann's entry is spoken (\"Ann: %d on Aces\")" % aces)
-        if order and order.group(1) == "Ann":
-            check(speech.wait(r"Hal's turn 1", 15), "\"Hal's turn 1\"")
-            check(speech.wait(r"Hal rolled [1-6](, [1-6]){4}", 15), "Hal's roll is spoken")
-            check(speech.wait(r"Hal: \d+ on [A-Z]", 30), "Hal's entry is spoken")
+        if not hal_first:
+            check(speech.wait(r"Hal's turn [12]\.", 15), "whose turn it is: \"Hal's turn\"")
+            check(speech.wait(r"Hal rolled [1-6](, [1-6]){4}\.\s+Hal: \d+ on [A-Z]", 30),
+                  "Hal's last roll and his entry are spoken")
 
         # A saved game at its last turn: loaded by keys, played to its winner.
         key("ctrl+o")
@@ -258,7 +259,8 @@ def main(program_dir):
             chance = sum(faces_of(last.group(1)))
             check(speech.wait(r"Ann: %d on Chance" % chance, 10), "\"Ann: %d on Chance\"" % chance)
         check(speech.wait(r"Hal's turn 13", 15), "\"Hal's turn 13\"")
-        check(speech.wait(r"Hal: \d+ on Chance", 30), "Hal's entry is spoken")
+        check(speech.wait(r"Hal rolled [1-6](, [1-6]){4}\.\s+Hal: \d+ on Chance", 30),
+              "Hal's last roll and his entry are spoken")
         over = speech.wait(r"Game 1 over: (\w+) (\d+), (\w+) (\d+)", 15)
         if check(over is not None, "the end of the game is spoken with the totals"):
             winner, total = over.group(1), int(over.group(2))

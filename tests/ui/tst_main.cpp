@@ -606,7 +606,7 @@ private slots:
         QStringList menus;
         for (QAction* a : W->menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, (QStringList{"&Game", "Pla&yers", "&Coach", "&Help"}));
+        QCOMPARE(menus, (QStringList{"&Game", "Pla&yers", "&Coach", "Spea&k", "&Help"}));
         QVERIFY(!W->TopBevel->isVisible());
         QCOMPARE(W->PlayerMessage->text(), QString("To play: Game > New Game..."));
         for (int i = 1; i <= 5; ++i)

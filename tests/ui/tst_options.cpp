@@ -98,12 +98,14 @@ private slots:
         TOptionsForm* f = Open(QByteArray());
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Options"));
-        // The designed size, one line taller than the first choices for the computer speed.
-        QCOMPARE(f->size(), QSize(331, 201));
+        // The designed size, two lines taller than the first choices: the computer speed
+        // and the undo time.
+        QCOMPARE(f->size(), QSize(331, 225));
         // Every control whole and apart from the others, the computer speed below them.
         VERIFY_LAID_OUT(f);
         VERIFY_LAID_OUT(f->SelectDiceFunctionGroup);
         QVERIFY(f->ComputerSpeedList->geometry().top() > f->SoundCheck->geometry().bottom());
+        QVERIFY(f->UndoTimeList->geometry().top() > f->ComputerSpeedList->geometry().bottom());
         QCOMPARE(f->SelectDiceFunctionGroup->title(), QString("Select &Dice To"));
         QCOMPARE(f->ComputerSpeedLabel->text(), QString("Computer &speed:"));
         QVERIFY(f->OKButton->isDefault());
@@ -170,6 +172,39 @@ private slots:
 
     // Alt+S reaches the list; the pace is stored only when it is not Normal, so a
     // file confirmed with Normal is the file of four keys it always was.
+    // The time to take an entry back: two seconds stays out of the file, another is
+    // written, a time the dialog does not offer is read as two seconds.
+    void undoTimeChosenByKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("steps");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray four = OptionsText(true, true, true, true);
+        QTest::newRow("2 stays out of the file") << QByteArray() << 0 << 2 << four;
+        QTest::newRow("10") << QByteArray() << 2 << 10 << four + "UndoSeconds=10\n";
+        QTest::newRow("10 back to 2") << four + "UndoSeconds=10\n" << -2 << 2 << four;
+        QTest::newRow("7 is not offered") << four + "UndoSeconds=7\n" << 1 << 5 << four + "UndoSeconds=5\n";
+    }
+    void undoTimeChosenByKeyboard()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, steps);
+        QFETCH(int, seconds);
+        QFETCH(QByteArray, after);
+        TOptionsForm* f = Open(file.isEmpty() ? QByteArray() : file);
+        QVERIFY(f);
+        QTest::keyClick(f, Qt::Key_U, Qt::AltModifier);
+        QVERIFY(f->UndoTimeList->hasFocus());
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(f->UndoTimeList, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(f->UndoTimeList->currentText(), QString("%1 seconds").arg(seconds));
+        QTest::keyClick(f->UndoTimeList, Qt::Key_Return);
+        QCOMPARE(f->result(), int(QDialog::Accepted));
+        QCOMPARE(ReadAll(FilePath()), after);
+        QCOMPARE(Options.UndoSeconds, seconds);
+    }
+
     void computerSpeedChosenByKeyboard_data()
     {
         QTest::addColumn<QByteArray>("file");

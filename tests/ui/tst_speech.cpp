@@ -18,6 +18,7 @@
 #include "ui/Announcer.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
+#include "ui/Score.h"
 #include "ui/Summary.h"
 #include "ui/DialogScript.h"
 #include "ui/MainWindowFixture.h"
@@ -103,13 +104,37 @@ private slots:
         QVERIFY(RollEnded());
         QVERIFY(HeardAtLeast(4));
         QCOMPARE(Heard.last(), QString("Rolled 1, 4, 2, 1, 6, kept 1, 4, 1, 6."));
-        S->UpperScoresDblClick(1, 1);
+        // The keys that say the essentials, and the Score dialog's lines with their points.
+        Key(W, Qt::Key_D);
         QVERIFY(HeardAtLeast(5));
-        QCOMPARE(Heard.last(), QString("Ann: 2 on Aces."));
-        Key(W, Qt::Key_U);
+        QCOMPARE(Heard.last(), QString("Dice 1, 4, 2, 1, 6, roll 2 of 3."));
+        Key(W, Qt::Key_W);
         QVERIFY(HeardAtLeast(6));
+        QCOMPARE(Heard.last(), QString("Ann's turn 1 of 13, game 1 of 1, roll 2."));
+        QStringList lines;
+        WhenOpen<TScoreForm>([&](TScoreForm* d) {
+            for (int i = 0; i < d->ScoringList->count(); ++i)
+                lines << d->ScoringList->item(i)->data(Qt::AccessibleTextRole).toString();
+            d->reject();
+        });
+        Key(W, Qt::Key_S);
+        QCOMPARE(lines.size(), 13);
+        QCOMPARE(lines.first(), QString("Aces, 2 points"));
+        QCOMPARE(lines[3], QString("Fours, 4 points"));
+        QCOMPARE(lines.last(), QString("Chance, 14 points"));
+        // Longer than the two seconds, for people who listen.
+        P->Options().UndoSeconds = 5;
+        S->UpperScoresDblClick(1, 1);
+        QCOMPARE(S->PendingDelay(), 5000);
+        QVERIFY(HeardAtLeast(7));
+        QCOMPARE(Heard.last(), QString("Ann: 2 on Aces."));
+        Key(W, Qt::Key_T);
+        QVERIFY(HeardAtLeast(8));
+        QCOMPARE(Heard.last(), QString("Ann, game 1: upper 2, bonus 0, lower 0, game total 2, series 2."));
+        Key(W, Qt::Key_U);
+        QVERIFY(HeardAtLeast(9));
         QCOMPARE(Heard.last(), QString("Aces taken back."));
-        QCOMPARE(Heard.size(), 6);   // nothing said twice, nothing said between
+        QCOMPARE(Heard.size(), 9);   // nothing said twice, nothing said between
     }
 
     // A computer player's turn is said in as many announcements as it has rolls: each
