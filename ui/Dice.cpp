@@ -1,9 +1,12 @@
 #include "ui/Dice.h"
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QPainter>
 #include <QSvgRenderer>
 
-#include "ui/ScoreCell.h"
+#include "ui/Contrast.h"
 
 QPixmap DieFacePicture(int face, QSize size, qreal pixelRatio)
 {
@@ -20,15 +23,22 @@ QPixmap DieFacePicture(int face, QSize size, qreal pixelRatio)
 namespace {
 
 // A frame's line: 3 pixels on the designed 70-pixel frame, and as much thicker as the
-// frame has grown.
-void DrawFrame(QWidget* frame, const QColor& colour, Qt::PenStyle style)
+// frame has grown; with an outline a third as wide on either side where given.
+void DrawFrame(QWidget* frame, const QColor& colour, Qt::PenStyle style, const QColor& outline = QColor())
 {
     QPainter p(frame);
     const qreal line = 3.0 * frame->width() / 70.0;
-    QPen pen(colour, line, style);
-    pen.setJoinStyle(Qt::MiterJoin);
-    p.setPen(pen);
-    p.drawRect(QRectF(line / 2, line / 2, frame->width() - line, frame->height() - line));
+    const qreal edge = outline.isValid() ? std::max(1.0, line / 3) : 0.0;
+    const auto draw = [&](const QColor& c, qreal width) {
+        QPen pen(c, width, style);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        const qreal centre = edge + line / 2;
+        p.drawRect(QRectF(centre, centre, frame->width() - 2 * centre, frame->height() - 2 * centre));
+    };
+    if (edge > 0)
+        draw(outline, line + 2 * edge);
+    draw(colour, line);
 }
 
 } // namespace
@@ -39,17 +49,22 @@ void SelectFrame::paintEvent(QPaintEvent*)
         QPainter p(this);
         p.fillRect(rect(), palette().color(QPalette::Button));
     }
-    DrawFrame(this, Qt::yellow, Qt::SolidLine);
+    // Yellow keeps the selection recognisable; on a light ground, where yellow hardly
+    // shows, a dark outline gives the frame its contrast.
+    const QColor ground = palette().color(QPalette::Button);
+    const QColor yellow(Qt::yellow);
+    DrawFrame(this, yellow, Qt::SolidLine,
+              ContrastRatio(yellow, ground) >= MarkContrast ? QColor() : WithContrast(QColor(60, 60, 0), {ground, yellow}));
 }
 
 QColor HintFrame::Colour()
 {
-    return HintColour();
+    return HintColour(QApplication::palette());
 }
 
 void HintFrame::paintEvent(QPaintEvent*)
 {
-    DrawFrame(this, Colour(), Qt::DashLine);
+    DrawFrame(this, HintColour(palette()), Qt::DashLine);
 }
 
 DicePicture::DicePicture(int tag, QWidget* parent) : QWidget(parent), Tag(tag)

@@ -3,10 +3,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 
-QColor HintColour()
-{
-    return QColor(30, 100, 230);
-}
+#include "ui/Contrast.h"
 
 void PaintScoreCell(QPainter* painter, const QRect& rect, const QString& text, QFont font, const QPalette& pal,
                     const ScoreCellStyle& style)
@@ -45,7 +42,7 @@ void PaintScoreCell(QPainter* painter, const QRect& rect, const QString& text, Q
     }
     if (style.Hint) {
         painter->save();
-        QPen pen(HintColour(), 2, Qt::DashLine);
+        QPen pen(HintColour(pal), 2, Qt::DashLine);
         painter->setPen(pen);
         painter->drawRect(QRectF(rect).adjusted(1, 1, -1, -1));
         painter->restore();

@@ -22,9 +22,6 @@ struct ScoreCellStyle {
     bool LeftWhenTooWide = true;
 };
 
-// The colour of a hint's marks, on the cells and on the dice.
-QColor HintColour();
-
 // Fills the whole cell and draws its text one pixel below the top, clipped to the cell;
 // then the outlines of the current cell and of a hint.
 void PaintScoreCell(QPainter* painter, const QRect& rect, const QString& text, QFont font, const QPalette& pal,

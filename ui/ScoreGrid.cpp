@@ -1,10 +1,15 @@
 #include "ui/ScoreGrid.h"
 
 #include <QAbstractTableModel>
+#include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QProxyStyle>
+#include <QStyleFactory>
 #include <QStyledItemDelegate>
+
+#include "ui/Contrast.h"
 
 // The grid's cells hold no data of their own: every text is asked of the owner when the
 // cell is painted or read.
@@ -64,6 +69,22 @@ private:
 
 constexpr int GridLine = 1;
 
+// The grid lines in the style's colour, or as much darker (or lighter, on a dark ground)
+// as they need to stand out 3:1 against the cells.
+class GridLineStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returned) const override
+    {
+        const int value = QProxyStyle::styleHint(hint, option, widget, returned);
+        if (hint != SH_Table_GridLineColor || !option)
+            return value;
+        const QColor line = QColor::fromRgba(static_cast<QRgb>(value));
+        return static_cast<int>(WithContrast(line, {option->palette.color(QPalette::Base)}).rgba());
+    }
+};
+
 } // namespace
 
 ScoreGrid::ScoreGrid(int rows, int columns, int headingRows, QWidget* parent)
@@ -83,6 +104,9 @@ ScoreGrid::ScoreGrid(int rows, int columns, int headingRows, QWidget* parent)
     setLineWidth(1);
     setShowGrid(true);
     setGridStyle(Qt::SolidLine);
+    auto* lines = new GridLineStyle(QStyleFactory::create(QApplication::style()->name()));
+    lines->setParent(this);
+    setStyle(lines);
     setAutoScroll(false);
     setTabKeyNavigation(false);
     setCornerButtonEnabled(false);

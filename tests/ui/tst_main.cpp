@@ -49,10 +49,12 @@
 #include "ui/DialogScript.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainWindowFixture.h"
+#include "ui/Palettes.h"
 #include "ui/ManualClock.h"
 #include "ui/UserInput.h"
 
 using ui_test::BoxAnswer;
+using ui_test::DarkPalette;
 using ui_test::DoubleClickRow;
 using ui_test::Key;
 using ui_test::WhenOpen;
@@ -93,31 +95,6 @@ QString CellSaid(QTableView* grid, int row, int col)
 }
 
 // A dark desktop palette, as a dark theme sets it.
-QPalette DarkPalette()
-{
-    QPalette p;
-    const QColor window(45, 45, 48), base(30, 30, 30), button(60, 60, 64), text(230, 230, 230);
-    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive}) {
-        p.setColor(g, QPalette::Window, window);
-        p.setColor(g, QPalette::WindowText, text);
-        p.setColor(g, QPalette::Base, base);
-        p.setColor(g, QPalette::AlternateBase, window);
-        p.setColor(g, QPalette::Text, text);
-        p.setColor(g, QPalette::Button, button);
-        p.setColor(g, QPalette::ButtonText, text);
-        p.setColor(g, QPalette::Highlight, QColor(42, 130, 218));
-        p.setColor(g, QPalette::HighlightedText, Qt::black);
-        p.setColor(g, QPalette::Link, QColor(100, 170, 255));
-    }
-    p.setColor(QPalette::Disabled, QPalette::Window, window);
-    p.setColor(QPalette::Disabled, QPalette::Base, base);
-    p.setColor(QPalette::Disabled, QPalette::Button, button);
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::WindowText, QColor(127, 127, 127));
-    p.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(127, 127, 127));
-    return p;
-}
-
 int Luma(QColor c)
 {
     return (299 * c.red() + 587 * c.green() + 114 * c.blue()) / 1000;

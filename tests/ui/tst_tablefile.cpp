@@ -32,6 +32,7 @@
 
 using ui_test::BoxAnswer;
 using ui_test::DoubleClickRow;
+using ui_test::Key;
 using ui_test::WhenOpen;
 
 class TestTableFile : public QObject {
@@ -71,10 +72,10 @@ private slots:
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
         w->NewGameItem->trigger();
-        QTest::keyClick(w, Qt::Key_R);
+        Key(w, Qt::Key_R);   // to the control with the focus, as a person types
         QVERIFY(QTest::qWaitFor([&] { return w->ScoreButton->isEnabled() && p.State().PendingCall() == TimedOp::None; },
                                 5000));
-        QTest::keyClick(w, Qt::Key_H);
+        Key(w, Qt::Key_H);
         // The file is no table: one is built instead, and the hint follows.
         TCoachForm* coach = w->CoachForm();
         QVERIFY(QTest::qWaitFor([&] { return p.Coach().Table() != nullptr; }, 120000));
@@ -107,14 +108,14 @@ private slots:
             QTest::mouseClick(d->OkButton, Qt::LeftButton);
         });
         w->NewGameItem->trigger();
-        QTest::keyClick(w, Qt::Key_R);
+        Key(w, Qt::Key_R);
         QVERIFY(QTest::qWaitFor([&] { return w->ScoreButton->isEnabled() && p.State().PendingCall() == TimedOp::None; },
                                 5000));
         const QString failure = "Perfect play cannot be worked out in this session: there is not enough memory to "
                                 "work it out";
         {
             BoxAnswer box(QMessageBox::Ok);
-            QTest::keyClick(w, Qt::Key_H);
+            Key(w, Qt::Key_H);
             QVERIFY(QTest::qWaitFor([&] { return box.Seen(); }, 10000));
             QCOMPARE(box.Text(), failure + ".");
         }
@@ -123,12 +124,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !coach->Waiting(); }, 5000));
         QCOMPARE(coach->Advice->text(), failure + ". No hint can be given.");
         // Asked again, the hint says so at once; the game goes on.
-        QTest::keyClick(w, Qt::Key_H);
+        Key(w, Qt::Key_H);
         QCOMPARE(coach->Advice->text(), failure + ". No hint can be given.");
         QVERIFY(w->ScoreButton->isEnabled());
         // A decision made, the review says why it cannot weigh it.
         QTest::keyClick(w, Qt::Key_1);
-        QTest::keyClick(w, Qt::Key_R);
+        Key(w, Qt::Key_R);
         QVERIFY(QTest::qWaitFor([&] { return p.State().RollCount() == 2 && p.State().PendingCall() == TimedOp::None; },
                                 5000));
         w->ReviewForm()->ShowReview(1);
