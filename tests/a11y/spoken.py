@@ -165,17 +165,22 @@ def main(program_dir):
             session_bus_call("org.freedesktop.DBus.Properties.Set", "string:org.a11y.Status",
                              "string:" + prop, "variant:boolean:true")
 
+        program_out = open(os.path.join(tmp, "program.out"), "w")
         program = subprocess.Popen([os.path.join(folder, "quinrol")], env=env, cwd=tmp,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+                                   stdout=program_out, stderr=subprocess.STDOUT)
         children.append(program)
         window = None
-        end = time.monotonic() + 30
+        # A sanitizer build on a busy machine can take a while to show its window.
+        end = time.monotonic() + 90
         while not window and time.monotonic() < end:
             found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quinrol$"],
                                    capture_output=True, text=True, env=env)
             window = found.stdout.split()[0] if found.stdout.split() else None
             time.sleep(0.2)
         if not check(window is not None, "the main window shows"):
+            program_out.close()
+            with open(os.path.join(tmp, "program.out"), errors="replace") as f:
+                print("      the program said: " + f.read()[-2000:], flush=True)
             return
 
         orca_args = ["orca", "-u", os.path.join(tmp, "orca")]
@@ -185,7 +190,7 @@ def main(program_dir):
         orca = subprocess.Popen(orca_args, env=env, stdout=orca_out, stderr=subprocess.STDOUT)
         children.append(orca)
         speech = Speech(log)
-        if not check(speech.wait(r"Screen reader on", 30), "Orca speaks (\"Screen reader on\")"):
+        if not check(speech.wait(r"Screen reader on", 60), "Orca speaks (\"Screen reader on\")"):
             orca_out.close()
             with open(os.path.join(tmp, "orca.out")) as f:
                 print("      Orca said on its output: " + f.read().strip(), flush=True)

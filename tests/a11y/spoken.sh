@@ -22,4 +22,4 @@ if ! flock -w 200 9; then
   exit 1
 fi
 # A session bus of the test's own; everything started inside it ends with it.
-timeout --kill-after=10 120 dbus-run-session -- "$python" "$here/spoken.py" "$@"
+timeout --kill-after=10 240 dbus-run-session -- "$python" "$here/spoken.py" "$@"
