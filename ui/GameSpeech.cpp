@@ -1,5 +1,7 @@
 #include "ui/GameSpeech.h"
 
+#include <QScopeGuard>
+
 #include "core/ScoreSheet.h"
 #include "core/SheetRows.h"
 #include "ui/Announcer.h"
@@ -17,6 +19,15 @@ GameSpeech::GameSpeech(const GameState& game, Announcer& announcer) : Game(game)
 
 void GameSpeech::Say(const QString& sentence)
 {
+    // A computer's turn begins with its first move: said apart, the news of the turn
+    // would be cut off by the move that follows at once.
+    if (Game.Game() >= 1 && Game.ComputerToMove() && HoldForComputer) {
+        ComputerTurn << sentence;
+        return;
+    }
+    for (const QString& held : std::as_const(ComputerTurn))
+        Speaker.Say(held);
+    ComputerTurn.clear();
     Speaker.Say(sentence);
 }
 
@@ -40,6 +51,9 @@ QString GameSpeech::Faces(DiceSet dice) const
 void GameSpeech::TurnBegun()
 {
     ComputerRoll.clear();
+    ComputerTurn.clear();
+    HoldForComputer = true;
+    const auto said = qScopeGuard([this] { HoldForComputer = false; });
     const QString name = Name(Game.CurrentPlayer());
     if (Game.Game() == 0) {
         Say(QStringLiteral("%1's turn to roll for order").arg(name));

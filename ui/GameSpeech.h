@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "core/GameState.h"
 
@@ -36,5 +37,7 @@ private:
 
     const GameState& Game;
     Announcer& Speaker;
-    QString ComputerRoll;   // a computer player's roll, said with what it does with it
+    QString ComputerRoll;       // a computer player's roll, said with what it does with it
+    QStringList ComputerTurn;   // the start of a computer player's turn, said with its first move
+    bool HoldForComputer = false;
 };

@@ -153,19 +153,19 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return !W->Speech().Pending(); }, 3000));
         }
         QVERIFY(HeardAtLeast(3));
-        QCOMPARE(Heard.first(), QString("Game 1 of 1. Cy's turn 1."));
+        // The start of the turn comes with the first move, which would cut it off.
+        QVERIFY2(Heard.first().startsWith("Game 1 of 1. Cy's turn 1. Cy rolled "), qPrintable(Heard.first()));
         const ScoreSheet& sheet = S->Players()[1].Player->Sheets[1];
         int line = 0;
         while (line < LineCount && sheet.Entries[line] == EmptyEntry)
             ++line;
         QVERIFY(line < LineCount);
         const QString entry = QString("Cy: %1 on %2.").arg(sheet.Entries[line]).arg(SheetRows[RowOfLine(line)].Label);
-        const QString& last = Heard[Heard.size() - 2];
+        const QString& last = Heard.last();
         QVERIFY2(last.startsWith("Cy rolled ") && last.endsWith(entry), qPrintable(last));
-        for (int i = 1; i < Heard.size() - 2; ++i)
-            QVERIFY2(Heard[i].startsWith("Cy rolled ") && Heard[i].contains(", keeps ") != Heard[i].contains("rolls all again"),
+        for (int i = 0; i < Heard.size() - 1; ++i)
+            QVERIFY2(Heard[i].contains("Cy rolled ") && Heard[i].contains(", keeps ") != Heard[i].contains("rolls all again"),
                      qPrintable(Heard[i]));
-        QCOMPARE(Heard.last(), QString("Cy's turn 2."));
     }
 
     // The last entry of a series: the end of the game with every total, best first, and
