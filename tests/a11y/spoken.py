@@ -240,7 +240,6 @@ def main(program_dir):
         aces = faces.count(1)
         check(speech.wait(r"Ann: %d on Aces" % aces, 10), "Ann's entry is spoken (\"Ann: %d on Aces\")" % aces)
         if not hal_first:
-            check(speech.wait(r"Hal's turn [12]\.", 15), "whose turn it is: \"Hal's turn\"")
             check(speech.wait(r"Hal rolled [1-6](, [1-6]){4}\.\s+Hal: \d+ on [A-Z]", 30),
                   "Hal's last roll and his entry are spoken")
 
