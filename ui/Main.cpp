@@ -291,7 +291,7 @@ void TQuinrolForm::BuildMenu()
     players->setProperty(HelpContextProperty, 51);
     EditPlayersItem = add(players, QStringLiteral("&Edit Players..."), &TQuinrolForm::EditPlayersClick);
     StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
-    HighScoresItem = add(players, QStringLiteral("High &Scores..."), &TQuinrolForm::HighScoresClick);
+    HighScoresItem = add(players, QStringLiteral("&High Scores..."), &TQuinrolForm::HighScoresClick);
     QMenu* coach = menuBar()->addMenu(QStringLiteral("&Coach"));
     coach->setProperty(HelpContextProperty, 53);
     coach->addAction(HintItem);

@@ -12,7 +12,9 @@
 #include <QTextBrowser>
 #include <QLabel>
 #include <QListWidget>
+#include <QHash>
 #include <QMenu>
+#include <QSet>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -593,6 +595,40 @@ private slots:
                 for (int c = 1; c < g->columnCount(); ++c)
                     if (r >= g->HeadingRows())
                         QVERIFY(W->CellText(g, c, r).isEmpty());
+    }
+
+    // A letter that two items of one menu share only moves between them, so the
+    // keyboard could reach neither at one press (Player Statistics and High Scores
+    // once both took S).
+    void eachItemOfAMenuHasAnAccessKeyOfItsOwn()
+    {
+        const auto keyOf = [](const QString& text) {
+            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+                if (text[i] != QLatin1Char('&'))
+                    continue;
+                if (text[i + 1] != QLatin1Char('&'))
+                    return text[i + 1].toLower();
+                ++i;
+            }
+            return QChar();
+        };
+        QList<QMenu*> menus;
+        QSet<QChar> bar;
+        for (QAction* a : W->menuBar()->actions()) {
+            QVERIFY2(!bar.contains(keyOf(a->text())), qPrintable(a->text()));
+            bar.insert(keyOf(a->text()));
+            menus << a->menu();
+        }
+        for (QMenu* menu : menus) {
+            QHash<QChar, QString> taken;
+            for (QAction* a : menu->actions()) {
+                const QChar key = keyOf(a->text());
+                if (a->isSeparator() || key.isNull())
+                    continue;
+                QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + " and " + a->text()));
+                taken.insert(key, a->text());
+            }
+        }
     }
 
     void helpOpensAtTheContextOfTheWindow()
