@@ -1,6 +1,12 @@
 #include "ui/ChoiceList.h"
 
+#include <algorithm>
+
 #include <QHeaderView>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include "core/Coach.h"
@@ -54,4 +60,27 @@ void ShowChoices(QTreeWidget* list, const std::vector<PerfectChoice>& ranked, co
                 row->setFont(c, f);
             }
     }
+}
+
+void WidenForChoices(QWidget* window, const QTreeWidget* list)
+{
+    if (window->layout())
+        window->layout()->activate();   // the list's place in the window as it will show
+    // A cell's text stands between the margins the style gives an item's text.
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const QHeaderView* h = list->header();
+    int need = 2 * list->frameWidth() + list->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < list->columnCount(); ++c) {
+        if (list->isColumnHidden(c))
+            continue;
+        int column = h->sectionSizeHint(c);
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            column = std::max(column, list->fontMetrics().horizontalAdvance(list->topLevelItem(i)->text(c)) + 2 * margin);
+        need += column;
+    }
+    int width = need + window->width() - list->width();
+    if (const QScreen* screen = window->screen())
+        width = std::min(width, screen->availableGeometry().width());
+    if (window->width() < width)
+        window->resize(width, window->height());
 }

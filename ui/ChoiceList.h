@@ -17,3 +17,6 @@ QTreeWidget* MakeChoiceList(QWidget* parent, const char* name, const QString& sp
 // `made` of ranked (or none) is marked as the choice that was made.
 void ShowChoices(QTreeWidget* list, const std::vector<PerfectChoice>& ranked, const DiceFaces& faces,
                  const ScoreSheet& sheet, const PerfectChoice* made = nullptr);
+// Widens the window that holds the list, as far as the screen allows, until every
+// shown column of the list reads whole; it never narrows the window.
+void WidenForChoices(QWidget* window, const QTreeWidget* list);

@@ -19,7 +19,6 @@ namespace {
 constexpr int HelpContext = 28;
 // Against others the list has a column more: each choice's chance to win.
 constexpr int ChanceColumn = 3;
-constexpr int ChancesWidth = 520;   // the window's width with the chance to win shown
 
 QString Percent(double p)
 {
@@ -177,9 +176,9 @@ void TCoachForm::ShowChances(const PerfectTable& table)
     const bool against = State.NumberOfPlayers() >= 2;
     BestChoices->setColumnHidden(ChanceColumn, !against);
     Chances->setVisible(against);
-    // The column of the chances takes room from the choices' words: the window widens.
-    if (against && width() < ChancesWidth)
-        resize(ChancesWidth, height());
+    // Every choice reads whole: the window widens for the longest, and for the column
+    // of the chances when it shows.
+    WidenForChoices(this, BestChoices);
     const ScoreSheet* sheet = State.CurrentSheet();
     if (!against || !sheet || Ranked.empty() || SituationOf(State) != Asked)
         return;

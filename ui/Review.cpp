@@ -333,4 +333,5 @@ void TReviewForm::ShowChosen()
         return;
     const std::vector<PerfectChoice> ranked = RankChoices(*table, d.Sheet, d.RollCount, d.Faces);
     ShowChoices(Choices, ranked, d.Faces, d.Sheet, FindChoice(ranked, d.Faces, d.Line, d.ReRoll));
+    WidenForChoices(this, Choices);
 }

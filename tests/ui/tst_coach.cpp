@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -105,6 +106,19 @@ struct Board {
 Board BoardOf(const GameState& s)
 {
     return {SituationOf(s), s.Commands(), s.PendingCall(), s.SelectedDice(), s.Decisions().size()};
+}
+
+// The first choice of the list whose text its column cuts short to "...", at the
+// window's size as it is.
+QString CutChoice(const QTreeWidget* list)
+{
+    const int margin = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        const QString text = list->topLevelItem(i)->text(0);
+        if (list->fontMetrics().horizontalAdvance(text) + 2 * margin > list->columnWidth(0))
+            return text;
+    }
+    return {};
 }
 
 }
@@ -340,6 +354,29 @@ private slots:
         QVERIFY(!W->HintMarksShown());
         QCOMPARE(HintPixels(grid->viewport()), 0);
         QCOMPARE(CellDescription(grid, row, 1), QString("last entry"));
+    }
+
+    // The Coach window once opened too narrow for its longest choices: "Score Large
+    // Straight (40, joker + 100 bonus)" read "1. Score Large Straight (...".
+    void everyChoiceReadsWholeInTheCoachWindow()
+    {
+        StartAlone();
+        TPlayerData* me = S->PlayerToMove();
+        QVERIFY(me);
+        me->Sheets[1].Entries[Sixes] = 24;
+        me->Sheets[1].Entries[QuinrolLine] = 50;
+        GameStateSetup::SetTurn(*S, 3, S->CurrentPlayer());
+        ScriptedDice rolls;
+        rolls.Then({6, 6, 6, 6, 6});
+        S->UseDice(&rolls);
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return C->BestChoices->topLevelItemCount() > 0; }, 5000));
+        QVERIFY(C->BestChoices->topLevelItem(0)->text(0).contains("joker + 100 bonus"));
+        QVERIFY2(CutChoice(C->BestChoices).isEmpty(), qPrintable(CutChoice(C->BestChoices)));
+        QVERIFY(C->frameGeometry().width() <= C->screen()->availableGeometry().width());
     }
 
     // The outline of the line to enter once stayed on the sheet shown when another
@@ -656,6 +693,7 @@ private slots:
         QVERIFY(now);
         QCOMPARE(now->text(1), QString("234.00"));
         QCOMPARE(now->text(3), QString("100.0%"));
+        QVERIFY2(CutChoice(list).isEmpty(), qPrintable(CutChoice(list)));
         const QString name = QString::fromStdString(me->Name);
         QVERIFY2(C->Chances->text().startsWith("Chance to win the game as the sheets stand: "), qPrintable(C->Chances->text()));
         QVERIFY(C->Chances->text().contains(name + " "));
