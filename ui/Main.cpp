@@ -107,7 +107,8 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
         g->SetChoosable(true);
         g->hide();
     }
-    TotalScores->setFocusPolicy(Qt::ClickFocus);
+    // The totals are read with the keyboard too: Tab reaches them after the lower grid.
+    TotalScores->setFocusPolicy(Qt::StrongFocus);
     LayoutGrids();
     connect(UpperScores, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& at) {
         Guarded([&] { Game.UpperScoresDblClick(at.column(), at.row()); });
@@ -159,7 +160,8 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
 
     setTabOrder(PlayerList, UpperScores);
     setTabOrder(UpperScores, LowerScores);
-    setTabOrder(LowerScores, RollButton);
+    setTabOrder(LowerScores, TotalScores);
+    setTabOrder(TotalScores, RollButton);
     setTabOrder(RollButton, ScoreButton);
     setTabOrder(ScoreButton, PossibleButton);
     setTabOrder(PossibleButton, UndoButton);

@@ -1179,9 +1179,11 @@ private slots:
         QCOMPARE(sheet.Entries[FourOfAKind], int16(18));
         QVERIFY(!marked(upper, 2));   // the focus is in the lower grid
 
-        // Tab still moves on between the controls.
+        // Tab still moves on between the controls: the totals, then the one enabled button.
         QTest::keyClick(lower, Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->UndoButton));   // the one enabled button
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->TotalScores));
+        QTest::keyClick(W->TotalScores, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->UndoButton));
     }
 
     void gridKeyboardRefusesWhatADoubleClickRefuses_data()
