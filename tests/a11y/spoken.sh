@@ -21,5 +21,14 @@ if ! flock -w 200 9; then
   echo "FAIL: another run of the screen-reader game held $lock for 200 seconds"
   exit 1
 fi
-# A session bus of the test's own; everything started inside it ends with it.
-timeout --kill-after=10 240 dbus-run-session -- "$python" "$here/spoken.py" "$@"
+# A second game is played only when the first one's words did not all come: Orca cuts off
+# what it has not spoken yet when the machine is slow to hand it over, and each attempt
+# starts afresh (a new bus, a new Orca, a new speech log).
+for attempt in 1 2; do
+  # A session bus of the test's own; everything started inside it ends with it.
+  if timeout --kill-after=10 240 dbus-run-session -- "$python" "$here/spoken.py" "$@"; then
+    exit 0
+  fi
+  echo "attempt $attempt of 2 failed"
+done
+exit 1
