@@ -133,6 +133,28 @@ class TestCoach : public QObject {
     TCoachForm* C = nullptr;
     TReviewForm* R = nullptr;
 
+    // Ann and Bob, people both, start a one-game series and roll for the order; true
+    // once the first of them may roll in game 1.
+    bool StartAnnAndBobThroughTheOrder()
+    {
+        P->Roster().AddPlayer("Ann", false);
+        P->Roster().AddPlayer("Bob", false);
+        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            while (d->InactivePlayers->count() > 0)
+                DoubleClickRow(d->InactivePlayers, 0);
+            while (d->NoOfGames->value() > 1)
+                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        W->NewGameItem->trigger();
+        WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
+        for (int i = 0; i < 2; ++i) {
+            if (!QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000))
+                return false;
+            QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        }
+        return QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 10000);
+    }
     void StartAlone(const char* name = "Ann", int games = 1)
     {
         P->Roster().AddPlayer(name, false);
@@ -384,22 +406,7 @@ private slots:
     void theOutlineIsOnlyOnTheSheetOfThePlayerToMove()
     {
         P->Flags().TestMode = true;
-        P->Roster().AddPlayer("Ann", false);
-        P->Roster().AddPlayer("Bob", false);
-        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
-            while (d->InactivePlayers->count() > 0)
-                DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > 1)
-                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
-            QTest::mouseClick(d->OkButton, Qt::LeftButton);
-        });
-        W->NewGameItem->trigger();
-        WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
-            QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        }
-        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 10000));
+        QVERIFY(StartAnnAndBobThroughTheOrder());
         P->Flags().TestMode = false;
         for (int roll = 1; roll <= 3; ++roll) {
             if (roll > 1)
@@ -648,22 +655,7 @@ private slots:
     // beside its expected score, and each player's chance as the sheets stand.
     void theChanceToWinShowsBesideTheBestAverage()
     {
-        P->Roster().AddPlayer("Ann", false);
-        P->Roster().AddPlayer("Bob", false);
-        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
-            while (d->InactivePlayers->count() > 0)
-                DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > 1)
-                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
-            QTest::mouseClick(d->OkButton, Qt::LeftButton);
-        });
-        W->NewGameItem->trigger();
-        WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
-        for (int i = 0; i < 2; ++i) {
-            QVERIFY(QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000));
-            QTest::mouseClick(W->RollButton, Qt::LeftButton);
-        }
-        QVERIFY(QTest::qWaitFor([&] { return S->Game() == 1 && W->RollButton->isEnabled(); }, 10000));
+        QVERIFY(StartAnnAndBobThroughTheOrder());
         // The player to move has only Chance left and needs more than 20 on it to win:
         // the other has finished 20 ahead of what the sheet holds.
         TPlayerData* me = S->PlayerToMove();
