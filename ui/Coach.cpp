@@ -20,11 +20,6 @@ constexpr int HelpContext = 28;
 // Against others the list has a column more: each choice's chance to win.
 constexpr int ChanceColumn = 3;
 
-QString Percent(double p)
-{
-    return QString::number(100.0 * p, 'f', 1) + QLatin1Char('%');
-}
-
 } // namespace
 
 TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board, HelpLink help)
@@ -196,7 +191,7 @@ void TCoachForm::ShowChances(const PerfectTable& table)
         ChoiceWinChances(table, WinSituationOf(State, table), State.RollCount(), Asked.Faces, Ranked);
     for (int i = 0; i < BestChoices->topLevelItemCount() && i < static_cast<int>(chances.size()); ++i) {
         QTreeWidgetItem* row = BestChoices->topLevelItem(i);
-        row->setText(ChanceColumn, Percent(chances[i]));
+        row->setText(ChanceColumn, ChanceToWinText(chances[i]));
         row->setTextAlignment(ChanceColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
     // Each player's chance at the start of this turn, all playing perfectly from there.
@@ -207,8 +202,8 @@ void TCoachForm::ShowChances(const PerfectTable& table)
         if (!p || k >= static_cast<int>(c.Game.size()))
             continue;
         const QString name = QString::fromStdString(p->Name);
-        game << name + QLatin1Char(' ') + Percent(c.Game[k]);
-        series << name + QLatin1Char(' ') + Percent(c.Series[k]);
+        game << name + QLatin1Char(' ') + ChanceToWinText(c.Game[k]);
+        series << name + QLatin1Char(' ') + ChanceToWinText(c.Series[k]);
         ++k;
     }
     QString text = QStringLiteral("Chance to win the game as the sheets stand: %1.").arg(game.join(QStringLiteral(", ")));

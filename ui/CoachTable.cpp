@@ -10,6 +10,11 @@
 
 #include "core/WinPlay.h"
 
+QString ChanceToWinText(double chance)
+{
+    return QString::number(100.0 * chance, 'f', 1) + QLatin1Char('%');
+}
+
 // What the worker and the table share: the worker may outlive the table when it is
 // left behind.
 struct TCoachTable::Link {

@@ -10,6 +10,9 @@
 #include "core/GameState.h"
 #include "core/PerfectPlay.h"
 
+// A chance to win as the Coach window and the standings show it: "85.9%".
+QString ChanceToWinText(double chance);
+
 // The program's one perfect-play table, for the perfect computer players and the coach.
 // On first need it is read from its cache file in the data folder (beside Players.dat)
 // or, when that file is missing or is not exactly a valid table, built on a worker

@@ -262,7 +262,7 @@ QString TSummaryForm::ChanceText(int row) const
     const auto found = Chance.find(player);
     if (found == Chance.end())
         return ChancesPending ? QStringLiteral("...") : QString();
-    return QString::number(100.0 * found->second, 'f', 1) + QLatin1Char('%');
+    return ChanceToWinText(found->second);
 }
 
 void TSummaryForm::showEvent(QShowEvent* event)
