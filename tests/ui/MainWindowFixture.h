@@ -11,7 +11,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "ui/DialogScript.h"
+
 #include "ui/Main.h"
+#include "ui/NewGame.h"
 #include "ui/Program.h"
 
 namespace ui_test {
@@ -62,5 +65,19 @@ private:
     std::unique_ptr<QuinrolProgram> Owned;
     std::unique_ptr<TQuinrolForm> Window;
 };
+
+// Starts a series of `games` games through Game > New Game..., taking every player
+// of the roster.
+inline void StartThroughDialog(TQuinrolForm* window, int games)
+{
+    WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
+        while (d->InactivePlayers->count() > 0)
+            DoubleClickRow(d->InactivePlayers, 0);
+        while (d->NoOfGames->value() > games)
+            QTest::keyClick(d->NoOfGames, Qt::Key_Down);
+        QTest::mouseClick(d->OkButton, Qt::LeftButton);
+    });
+    window->NewGameItem->trigger();
+}
 
 } // namespace ui_test

@@ -139,14 +139,7 @@ class TestCoach : public QObject {
     {
         P->Roster().AddPlayer("Ann", false);
         P->Roster().AddPlayer("Bob", false);
-        WhenOpen<TNewGameForm>([](TNewGameForm* d) {
-            while (d->InactivePlayers->count() > 0)
-                DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > 1)
-                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
-            QTest::mouseClick(d->OkButton, Qt::LeftButton);
-        });
-        W->NewGameItem->trigger();
+        ui_test::StartThroughDialog(W, 1);
         WhenOpen<TSummaryForm>([](TSummaryForm* d) { QTest::mouseClick(d->OKButton, Qt::LeftButton); });
         for (int i = 0; i < 2; ++i) {
             if (!QTest::qWaitFor([&] { return W->RollButton->isEnabled(); }, 5000))

@@ -148,17 +148,7 @@ class TestMainWindow : public QObject {
     }
 
     // Starts a series through "&New Game...", taking every roster player.
-    void StartThroughDialog(int games)
-    {
-        WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
-            while (d->InactivePlayers->count() > 0)
-                DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > games)
-                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
-            QTest::mouseClick(d->OkButton, Qt::LeftButton);
-        });
-        W->NewGameItem->trigger();
-    }
+    void StartThroughDialog(int games) { ui_test::StartThroughDialog(W, games); }
 
 private slots:
     void init()

@@ -40,17 +40,7 @@ class TestSpeech : public QObject {
     GameState* S = nullptr;
     QStringList Heard;
 
-    void StartThroughDialog(int games)
-    {
-        WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
-            while (d->InactivePlayers->count() > 0)
-                DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > games)
-                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
-            QTest::mouseClick(d->OkButton, Qt::LeftButton);
-        });
-        W->NewGameItem->trigger();
-    }
+    void StartThroughDialog(int games) { ui_test::StartThroughDialog(W, games); }
 
     // The announcements so far, once `count` of them are out.
     bool HeardAtLeast(int count)
