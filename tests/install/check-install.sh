@@ -24,6 +24,8 @@ expected=(
   games/quinrol
   "$sounddir/quinrol-sound.so"
   share/man/man6/quinrol.6.gz
+  share/man/de/man6/quinrol.6.gz
+  share/man/fr/man6/quinrol.6.gz
   share/doc/quinrol/changelog.Debian.gz
   share/lintian/overrides/quinrol
   share/quinrol/1dice.wav share/quinrol/3dice.wav share/quinrol/5dice.wav share/quinrol/Quinrol.wav
@@ -95,13 +97,14 @@ if [[ -f $metainfo ]]; then
     || fail "the AppStream data does not launch $id.desktop"
 fi
 
-# The manual page reads without a warning of man's formatter.
-man=$prefix/share/man/man6/quinrol.6.gz
-if [[ -f $man ]] && command -v man >/dev/null; then
-  warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>&1 >/dev/null || true)
-  [[ -z $warnings ]] || fail "the manual page has faults: $warnings"
-  zcat "$man" | grep -q '^\.TH QUINROL 6' || fail "the manual page is not quinrol(6)"
-fi
+# The manual pages (English, German, French) read without a warning of man's formatter.
+for man in "$prefix"/share/man/man6/quinrol.6.gz "$prefix"/share/man/{de,fr}/man6/quinrol.6.gz; do
+  if [[ -f $man ]] && command -v man >/dev/null; then
+    warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$man" 2>&1 >/dev/null || true)
+    [[ -z $warnings ]] || fail "the manual page ${man#"$prefix"/} has faults: $warnings"
+    zcat "$man" | grep -q '^\.TH QUINROL 6' || fail "the manual page ${man#"$prefix"/} is not quinrol(6)"
+  fi
+done
 
 # The package: what `cpack -G DEB` writes from this build (README: Installing).
 if [[ -n $cpack ]]; then
