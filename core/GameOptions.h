@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // The pace of a computer player: its pauses as they are (Normal), divided by four
 // (Fast) or one and a half times as long (Slow).
@@ -17,6 +18,7 @@ struct GameOptions {
     bool Sound = true;
     ComputerPace ComputerSpeed = ComputerPace::Normal;
     int UndoSeconds = DefaultUndoSeconds;   // how long a person's entry can be taken back
+    std::string Language;   // "en", "de", "fr", or empty for the desktop's language
 };
 
 // The two hidden flags, false at start and never saved.

@@ -1,9 +1,12 @@
 #include "data/OptionsFile.h"
 
+#include <algorithm>
+
 namespace {
 const std::string Section = "Options";
 const std::string SpeedKey = "ComputerSpeed";
 const std::string UndoKey = "UndoSeconds";
+const std::string LanguageKey = "Language";
 
 ComputerPace ReadPace(const std::string& value)
 {
@@ -39,6 +42,13 @@ GameOptions OptionsFile::Load() const
     for (int t : UndoTimes)
         if (t == undo)
             o.UndoSeconds = undo;
+    // A language code of letters only; the windows decide whether they speak it.
+    const QString language = QString::fromLatin1(Store.ReadString(Section, LanguageKey, std::string()).c_str())
+                                 .trimmed()
+                                 .toLower();
+    if (!language.isEmpty() && language.size() <= 8 &&
+        std::all_of(language.begin(), language.end(), [](QChar c) { return c >= u'a' && c <= u'z'; }))
+        o.Language = language.toStdString();
     return o;
 }
 
@@ -59,6 +69,11 @@ void OptionsFile::Save(const GameOptions& o)
         Store.EraseKey(Section, UndoKey);
     else
         Store.WriteInteger(Section, UndoKey, o.UndoSeconds);
+    // Only a language the user chose; the desktop's is the default.
+    if (o.Language.empty())
+        Store.EraseKey(Section, LanguageKey);
+    else
+        Store.WriteString(Section, LanguageKey, o.Language);
     batch.Commit();
 }
 

@@ -8,6 +8,8 @@ PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins
   libqt6sql6-sqlite qt6-charts-dev
+  # the translations: lupdate and lrelease, and Qt's own German and French texts
+  qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
   libsimpleini-dev libicu-dev libbenchmark-dev libgl1-mesa-dev
   fonts-liberation fonts-dejavu-core
   # the printing tests (pdfinfo, pdftotext) and the fuzz run (clang with libFuzzer)

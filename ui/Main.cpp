@@ -42,12 +42,6 @@
 #include "ui/Stats.h"
 #include "ui/Summary.h"
 
-namespace {
-
-const QString SaveGameFilter = QStringLiteral("Save Game (*.sav);;All Files (*)");
-
-}
-
 // ---------------------------------------------------------------- the window
 
 TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
@@ -67,34 +61,35 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     QWidget* client = Board;
     setCentralWidget(client);
 
-    Label3 = new QLabel(QStringLiteral("Pl&ayer:"), client);
+    Label3 = new QLabel(tr("Pl&ayer:"), client);
     Board->Place(Label3, QRect(QPoint(16, 16), Label3->sizeHint()));
     PlayerList = new QComboBox(client);
     Board->Place(PlayerList, QRect(56, 12, 145, 21));
     Label3->setBuddy(PlayerList);
     PlayerMessage = new QLabel(client);
     Board->Place(PlayerMessage, QRect(216, 16, 185, 13));
-    Label2 = new QLabel(QStringLiteral("Roll:"), client);
+    Label2 = new QLabel(tr("Roll:"), client);
     Board->Place(Label2, QRect(QPoint(424, 16), Label2->sizeHint()));
     Roll = new QLabel(client);
-    Board->Place(Roll, QRect(456, 16, 33, 13));
+    // The roll's number follows its label, which is longer in some languages.
+    Board->Place(Roll, QRect(std::max(456, 424 + Label2->sizeHint().width() + 2), 16, 33, 13));
 
     // The upper grid's top row holds the game numbers.
     UpperScores = new ScoreGrid(GridRowCount(SheetGrid::Upper), MaxGames + 1, 1, client);
-    UpperScores->setAccessibleName(QStringLiteral("Upper section"));
+    UpperScores->setAccessibleName(tr("Upper section"));
     LowerScores = new ScoreGrid(GridRowCount(SheetGrid::Lower), MaxGames + 1, 0, client);
-    LowerScores->setAccessibleName(QStringLiteral("Lower section"));
+    LowerScores->setAccessibleName(tr("Lower section"));
     TotalScores = new ScoreGrid(GridRowCount(SheetGrid::Totals), MaxGames + 1, 0, client);
-    TotalScores->setAccessibleName(QStringLiteral("Game totals"));
+    TotalScores->setAccessibleName(tr("Game totals"));
     Grids = std::make_unique<GridKeyboard>(Game, *UpperScores, *LowerScores);
     for (ScoreGrid* g : {UpperScores, LowerScores, TotalScores}) {
         ScoreGrid::Cells cells;
         cells.Text = [this, g](int col, int row) { return CellText(g, col, row); };
         cells.Style = [this, g](int col, int row) { return CellStyle(g, col, row); };
-        cells.ColumnName = [](int col) { return QStringLiteral("game %1").arg(col); };
+        cells.ColumnName = [](int col) { return tr("game %1").arg(col); };
         cells.HeadingName = [this, g](int col, int row) {
             if (row < g->HeadingRows())
-                return col == 0 ? QStringLiteral("Scoring line") : QStringLiteral("Game %1").arg(col);
+                return col == 0 ? tr("Scoring line") : tr("Game %1").arg(col);
             return CellText(g, col, row);
         };
         cells.Playable = [this, g](int col, int row) {
@@ -131,7 +126,7 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
         DicePictures[i] = new DicePicture(i, panel);
         Board->Place(DicePictures[i], QRect(4, 4, 64, 64));
         DicePictures[i]->hide();
-        Selects[i]->setAccessibleName(QStringLiteral("selected"));
+        Selects[i]->setAccessibleName(tr("selected"));
         connect(DicePictures[i], &DicePicture::clicked, this,
                 [this](int tag) { Guarded([&] { Game.DiceClick(tag); }); });
     }
@@ -143,16 +138,16 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
         a->setEnabled(false);
         return a;
     };
-    RollItem = command(QStringLiteral("&Roll Dice"), &TQuinrolForm::RollButtonClick);
-    ScoreItem = command(QStringLiteral("S&core Roll..."), &TQuinrolForm::ScoreButtonClick);
-    PossibleItem = command(QStringLiteral("Poss&ibilities"), &TQuinrolForm::PossibleButtonClick);
-    UndoItem = command(QStringLiteral("&Undo"), &TQuinrolForm::UndoButtonClick);
-    HintItem = command(QStringLiteral("&Hint"), &TQuinrolForm::HintClick);
+    RollItem = command(tr("&Roll Dice"), &TQuinrolForm::RollButtonClick);
+    ScoreItem = command(tr("S&core Roll..."), &TQuinrolForm::ScoreButtonClick);
+    PossibleItem = command(tr("Poss&ibilities"), &TQuinrolForm::PossibleButtonClick);
+    UndoItem = command(tr("&Undo"), &TQuinrolForm::UndoButtonClick);
+    HintItem = command(tr("&Hint"), &TQuinrolForm::HintClick);
     HintItem->setProperty(HelpContextProperty, 1023);
-    RollButton = MakeButton(RollItem, QStringLiteral("&Roll Dice"), QStringLiteral("roll"), 40);
-    ScoreButton = MakeButton(ScoreItem, QStringLiteral("&Score Roll"), QStringLiteral("score"), 104);
-    PossibleButton = MakeButton(PossibleItem, QStringLiteral("&Possibilities"), QStringLiteral("possible"), 168);
-    UndoButton = MakeButton(UndoItem, QStringLiteral("&Undo"), QStringLiteral("undo"), 232);
+    RollButton = MakeButton(RollItem, tr("&Roll Dice"), QStringLiteral("roll"), 40);
+    ScoreButton = MakeButton(ScoreItem, tr("&Score Roll"), QStringLiteral("score"), 104);
+    PossibleButton = MakeButton(PossibleItem, tr("&Possibilities"), QStringLiteral("possible"), 168);
+    UndoButton = MakeButton(UndoItem, tr("&Undo"), QStringLiteral("undo"), 232);
 
     TopBevel = new QFrame(client);
     static_cast<QFrame*>(TopBevel)->setFrameStyle(QFrame::HLine | QFrame::Sunken);
@@ -274,48 +269,48 @@ void TQuinrolForm::BuildMenu()
             a->setProperty(HelpContextProperty, context);
         return a;
     };
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu* game = menuBar()->addMenu(tr("&Game"));
     game->setProperty(HelpContextProperty, 50);
-    NewGameItem = add(game, QStringLiteral("&New Game..."), &TQuinrolForm::StartGameClick);
-    LoadSavedGameItem = add(game, QStringLiteral("&Load Saved Game..."), &TQuinrolForm::LoadSavedGameItemClick);
-    SaveGameItem = add(game, QStringLiteral("&Save Game..."), &TQuinrolForm::SaveGameItemClick);
-    SummaryItem = add(game, QStringLiteral("S&how Series Standings..."), &TQuinrolForm::SummaryButtonClick, 1019);
+    NewGameItem = add(game, tr("&New Game..."), &TQuinrolForm::StartGameClick);
+    LoadSavedGameItem = add(game, tr("&Load Saved Game..."), &TQuinrolForm::LoadSavedGameItemClick);
+    SaveGameItem = add(game, tr("&Save Game..."), &TQuinrolForm::SaveGameItemClick);
+    SummaryItem = add(game, tr("S&how Series Standings..."), &TQuinrolForm::SummaryButtonClick, 1019);
     game->addSeparator();
     game->addActions({RollItem, ScoreItem, PossibleItem, UndoItem});
     game->addSeparator();
-    PrintItem = add(game, QStringLiteral("&Print Score Sheets..."), &TQuinrolForm::PrintClick, 1020);
-    PrintSetupItem = add(game, QStringLiteral("Print Setup..."), &TQuinrolForm::PrintSetupItemClick);
+    PrintItem = add(game, tr("&Print Score Sheets..."), &TQuinrolForm::PrintClick, 1020);
+    PrintSetupItem = add(game, tr("Print Setup..."), &TQuinrolForm::PrintSetupItemClick);
     game->addSeparator();
-    OptionsItem = add(game, QStringLiteral("&Options..."), &TQuinrolForm::OptionsItemClick);
+    OptionsItem = add(game, tr("&Options..."), &TQuinrolForm::OptionsItemClick);
     game->addSeparator();
-    ExitItem = add(game, QStringLiteral("E&xit"), &TQuinrolForm::ExitClick, 1022);
-    QMenu* players = menuBar()->addMenu(QStringLiteral("Pla&yers"));
+    ExitItem = add(game, tr("E&xit"), &TQuinrolForm::ExitClick, 1022);
+    QMenu* players = menuBar()->addMenu(tr("Pla&yers"));
     players->setProperty(HelpContextProperty, 51);
-    EditPlayersItem = add(players, QStringLiteral("&Edit Players..."), &TQuinrolForm::EditPlayersClick);
-    StatsItem = add(players, QStringLiteral("Player &Statistics..."), &TQuinrolForm::StatsClick);
-    HighScoresItem = add(players, QStringLiteral("&High Scores..."), &TQuinrolForm::HighScoresClick);
-    QMenu* coach = menuBar()->addMenu(QStringLiteral("&Coach"));
+    EditPlayersItem = add(players, tr("&Edit Players..."), &TQuinrolForm::EditPlayersClick);
+    StatsItem = add(players, tr("Player &Statistics..."), &TQuinrolForm::StatsClick);
+    HighScoresItem = add(players, tr("&High Scores..."), &TQuinrolForm::HighScoresClick);
+    QMenu* coach = menuBar()->addMenu(tr("&Coach"));
     coach->setProperty(HelpContextProperty, 53);
     coach->addAction(HintItem);
-    ReviewItem = add(coach, QStringLiteral("&Review Game..."), &TQuinrolForm::ReviewItemClick, 1024);
+    ReviewItem = add(coach, tr("&Review Game..."), &TQuinrolForm::ReviewItemClick, 1024);
     ReviewItem->setEnabled(false);
-    QMenu* help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu* help = menuBar()->addMenu(tr("&Help"));
     help->setProperty(HelpContextProperty, 52);
-    HelpItem = add(help, QStringLiteral("Help &Topics"), &TQuinrolForm::HelpClick, 1021);
+    HelpItem = add(help, tr("Help &Topics"), &TQuinrolForm::HelpClick, 1021);
     help->addSeparator();
-    AboutItem = add(help, QStringLiteral("&About..."), &TQuinrolForm::AboutItemClick);
+    AboutItem = add(help, tr("&About..."), &TQuinrolForm::AboutItemClick);
     // What a player who cannot see the board asks to hear; the key is shown beside the item.
-    QMenu* speak = menuBar()->insertMenu(help->menuAction(), new QMenu(QStringLiteral("Spea&k"), this))->menu();
+    QMenu* speak = menuBar()->insertMenu(help->menuAction(), new QMenu(tr("Spea&k"), this))->menu();
     speak->setProperty(HelpContextProperty, 20);
     const auto say = [this, speak](const QString& text, QString (GameSpeech::*words)() const) {
         QAction* a = speak->addAction(text);
         connect(a, &QAction::triggered, this, [this, words] { Speaker->Say(((*Words).*words)()); });
         return a;
     };
-    SayDiceItem = say(QStringLiteral("The &Dice\tD"), &GameSpeech::DiceNow);
-    SayTotalsItem = say(QStringLiteral("The &Totals\tT"), &GameSpeech::TotalsNow);
-    SayStandingsItem = say(QStringLiteral("The &Standings\tG"), &GameSpeech::StandingsNow);
-    SayTurnItem = say(QStringLiteral("&Whose Turn\tW"), &GameSpeech::TurnNow);
+    SayDiceItem = say(tr("The &Dice\tD"), &GameSpeech::DiceNow);
+    SayTotalsItem = say(tr("The &Totals\tT"), &GameSpeech::TotalsNow);
+    SayStandingsItem = say(tr("The &Standings\tG"), &GameSpeech::StandingsNow);
+    SayTurnItem = say(tr("&Whose Turn\tW"), &GameSpeech::TurnNow);
     // The desktop's usual shortcuts, shown beside the items; a disabled item's
     // shortcut does nothing.
     NewGameItem->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
@@ -449,7 +444,7 @@ void TQuinrolForm::ControlsChanged()
     ReviewWindow->DecisionsChanged();
     // Before the first players exist, the board says where to begin.
     const bool nobody = Game.PlayerMessage().empty() && Game.NumberOfPlayers() == 0 && Prog.Roster().PlayerCount() == 0;
-    PlayerMessage->setText(nobody ? QStringLiteral("To play: Game > New Game...")
+    PlayerMessage->setText(nobody ? tr("To play: Game > New Game...")
                                   : QString::fromStdString(Game.PlayerMessage()));
     Roll->setText(QString::fromStdString(Game.RollText()));
 
@@ -502,23 +497,28 @@ void TQuinrolForm::GridsChanged()
 
 QString TQuinrolForm::DieAccessibleText(int die) const
 {
-    static const char* const FaceNames[] = {"", "one", "two", "three", "four", "five", "six"};
+    static const char* const FaceNames[] = {"",
+                                            QT_TR_NOOP("one"),
+                                            QT_TR_NOOP("two"),
+                                            QT_TR_NOOP("three"),
+                                            QT_TR_NOOP("four"),
+                                            QT_TR_NOOP("five"),
+                                            QT_TR_NOOP("six")};
     const DieSlot& d = Game.Dice()[die];
-    const QString number = QStringLiteral("Die %1: ").arg(die);
     // The first roll of a turn starts from no dice: they are in the air until its last frame.
     if (d.Face < 0 && (d.Face != NoDie || Game.FramesLeft() > 0))
-        return number + QStringLiteral("rolling");
+        return tr("Die %1: rolling").arg(die);
     if (d.Face == NoDie)
-        return number + QStringLiteral("empty");
-    QString text = number + QLatin1String(FaceNames[d.Face]);
+        return tr("Die %1: empty").arg(die);
+    QString text = tr("Die %1: %2").arg(die).arg(tr(FaceNames[d.Face]));
     // Between the rolls of a turn: what the next roll does with the die.
     if (Game.Game() >= 1 && (Game.RollCount() == 1 || Game.RollCount() == 2) && !Game.Undo().Valid) {
         const bool rolls = Game.SelectReRoll() ? d.Selected : !d.Selected;
-        text += rolls ? QStringLiteral(", to roll again") : QStringLiteral(", kept");
+        text = (rolls ? tr("%1, to roll again") : tr("%1, kept")).arg(text);
     }
     // The hint's frame on the die, in the sense of the option as the frames show it.
     if (Hint->OnDie(die))
-        text += Game.SelectReRoll() ? QStringLiteral(", hint: roll again") : QStringLiteral(", hint: keep");
+        text = (Game.SelectReRoll() ? tr("%1, hint: roll again") : tr("%1, hint: keep")).arg(text);
     return text;
 }
 
@@ -532,7 +532,7 @@ void TQuinrolForm::DescribeControls()
     }
     // Setting a name announces it (a name-changed event) when it differs.
     SetAccessibleNameOf(PlayerMessage, PlayerMessage->text());
-    SetAccessibleNameOf(Roll, Roll->text().isEmpty() ? QStringLiteral("Roll") : QStringLiteral("Roll: ") + Roll->text());
+    SetAccessibleNameOf(Roll, Roll->text().isEmpty() ? tr("Roll") : tr("Roll: %1").arg(Roll->text()));
 }
 
 void TQuinrolForm::TurnBegun()
@@ -663,7 +663,7 @@ int TQuinrolForm::QuerySaveGame()
 {
     if (Game.Game() == 0 || Game.Game() > Game.NumberOfGames())
         return QMessageBox::No;
-    const int answer = ConfirmBox(this, QStringLiteral("Do you want to save the current game?"), true);
+    const int answer = ConfirmBox(this, tr("Do you want to save the current game?"), true);
     if (answer == QMessageBox::Yes)
         return SaveGame() ? QMessageBox::Yes : QMessageBox::Cancel;
     return answer;
@@ -673,8 +673,8 @@ QString TQuinrolForm::AskSavedGameFile(bool save)
 {
     if (AskFileName)
         return AskFileName(save);
-    QFileDialog dialog(this, save ? QStringLiteral("Save Game") : QStringLiteral("Load Saved Game"), QString(),
-                       SaveGameFilter);
+    QFileDialog dialog(this, save ? tr("Save Game") : tr("Load Saved Game"), QString(),
+                       tr("Save Game (*.sav);;All Files (*)"));
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setDefaultSuffix(QStringLiteral("sav"));
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

@@ -9,7 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <QCoreApplication>
+#include <QMessageBox>
+
 #include "ui/Guard.h"
+#include "ui/Language.h"
 #include "ui/Window.h"
 
 namespace {
@@ -23,14 +27,15 @@ TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink he
 {
     setObjectName("OptionsForm");
     setWindowTitle("Options");
-    // Grown by two lines below the original choices: the computer speed, the undo time.
-    setFixedSize(331, 225);
+    // Grown by three lines below the original choices: the computer speed, the undo
+    // time and the language.
+    setFixedSize(331, 249);
     SetDialogBorder(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 233, 201);
+    Bevel1->setGeometry(8, 8, 233, 225);
 
     SelectDiceFunctionGroup = new QGroupBox("Select &Dice To", this);
     SelectDiceFunctionGroup->setObjectName("SelectDiceFunctionGroup");
@@ -77,6 +82,18 @@ TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink he
     UndoTimeList->setGeometry(108, 181, 97, 21);
     UndoTimeLabel->setBuddy(UndoTimeList);
 
+    LanguageLabel = new QLabel(tr("&Language:"), this);
+    LanguageLabel->setObjectName("LanguageLabel");
+    LanguageLabel->setGeometry(16, 208, 88, 17);
+    LanguageList = new QComboBox(this);
+    LanguageList->setObjectName("LanguageList");
+    // Each language by its own name; the desktop's first.
+    for (const LanguageChoice& c : LanguageChoices())
+        LanguageList->addItem(*c.Code ? QString::fromUtf8(c.Name) : QCoreApplication::translate("Language", c.Name));
+    LanguageList->setToolTip(tr("The language is changed the next time Quinrol starts."));
+    LanguageList->setGeometry(108, 205, 125, 21);
+    LanguageLabel->setBuddy(LanguageList);
+
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
     OKButton->setGeometry(248, 8, 75, 25);
@@ -113,6 +130,10 @@ void TOptionsForm::FormShow()
     for (int i = 0; i < static_cast<int>(std::size(UndoTimes)); ++i)
         if (UndoTimes[i] == CurrentOptions.UndoSeconds)
             UndoTimeList->setCurrentIndex(i);
+    LanguageList->setCurrentIndex(0);
+    for (int i = 0; i < static_cast<int>(LanguageChoices().size()); ++i)
+        if (CurrentOptions.Language == LanguageChoices()[i].Code)
+            LanguageList->setCurrentIndex(i);
 }
 
 void TOptionsForm::OKButtonClick()
@@ -125,7 +146,14 @@ void TOptionsForm::OKButtonClick()
         CurrentOptions.ComputerSpeed = Paces[i];
     if (const int i = UndoTimeList->currentIndex(); i >= 0 && i < static_cast<int>(std::size(UndoTimes)))
         CurrentOptions.UndoSeconds = UndoTimes[i];
+    const std::string language = CurrentOptions.Language;
+    if (const int i = LanguageList->currentIndex(); i >= 0 && i < static_cast<int>(LanguageChoices().size()))
+        CurrentOptions.Language = LanguageChoices()[i].Code;
     // The new values are in effect even when the file cannot be written.
     Guarded([&] { Store.Save(CurrentOptions); });
     accept();
+    // The windows are made in the language of the start.
+    if (CurrentOptions.Language != language)
+        QMessageBox::information(parentWidget(), QStringLiteral("Quinrol"),
+                                 tr("The language is changed the next time Quinrol starts."));
 }

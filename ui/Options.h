@@ -31,6 +31,8 @@ public:
     QComboBox* ComputerSpeedList;   // Slow, Normal, Fast
     QLabel* UndoTimeLabel;
     QComboBox* UndoTimeList;        // the times of UndoTimes
+    QLabel* LanguageLabel;
+    QComboBox* LanguageList;        // the choices of LanguageChoices()
     QPushButton* OKButton;
     QPushButton* CancelButton;
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include "data/PlayerRoster.h"
 #include "data/SafeWrite.h"
 #include "ui/CoachTable.h"
+#include "ui/Language.h"
 #include "ui/Main.h"
 #include "ui/Program.h"
 
@@ -38,6 +40,8 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
                                              const QStringList& notices)
 {
     const QString folder = QuinrolProgram::DataFolderFor(programDir, dataDir);
+    // The language is known before the first text is shown.
+    InstallTranslations(*QCoreApplication::instance(), OptionsFile(OptionsFile::OptionsFilePath(folder)).Load().Language);
     auto lock = std::make_unique<QLockFile>(LockFilePath(folder));
     // Stale only when its owner no longer runs: a long game never loses the lock.
     lock->setStaleLockTime(0);

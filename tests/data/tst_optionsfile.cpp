@@ -17,6 +17,10 @@ private slots:
     void computerSpeedReads();
     void computerSpeedIsWrittenOnlyWhenNotNormal_data();
     void computerSpeedIsWrittenOnlyWhenNotNormal();
+    void languageReads_data();
+    void languageReads();
+    void languageIsWrittenOnlyWhenChosen_data();
+    void languageIsWrittenOnlyWhenChosen();
     void damagedOrUnreadableFileIsReported();
 };
 
@@ -142,6 +146,56 @@ void TestOptionsFile::computerSpeedIsWrittenOnlyWhenNotNormal()
     f.Save(o);
     QCOMPARE(ReadBytes(path), after);
     QCOMPARE(int(OptionsFile(path).Load().ComputerSpeed), pace);
+}
+
+void TestOptionsFile::languageReads_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("no key: the desktop's") << QByteArray("[Options]\nSound=1\n") << QString();
+    QTest::newRow("de") << QByteArray("[Options]\nLanguage=de\n") << "de";
+    QTest::newRow("edited by hand in capitals") << QByteArray("[Options]\nLanguage= FR \n") << "fr";
+    QTest::newRow("not a language code") << QByteArray("[Options]\nLanguage=../../etc\n") << QString();
+    QTest::newRow("empty") << QByteArray("[Options]\nLanguage=\n") << QString();
+}
+
+void TestOptionsFile::languageReads()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, language);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    WriteBytes(path, file);
+    QCOMPARE(QString::fromStdString(OptionsFile(path).Load().Language), language);
+}
+
+void TestOptionsFile::languageIsWrittenOnlyWhenChosen_data()
+{
+    QTest::addColumn<QByteArray>("before");   // empty: no file
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QByteArray>("after");
+    const QByteArray four = "[Options]\nSelectReRollDice=1\nConfirmPlayerDelete=1\nConfirmClearStats=1\nSound=1\n";
+    QTest::newRow("the desktop's: the four keys alone") << QByteArray() << QString() << four;
+    QTest::newRow("German chosen") << QByteArray() << "de" << four + "Language=de\n";
+    QTest::newRow("English chosen is kept too") << four + "Language=fr\n" << "en" << four + "Language=en\n";
+    QTest::newRow("back to the desktop's removes the key") << four + "Language=de\n" << QString() << four;
+}
+
+void TestOptionsFile::languageIsWrittenOnlyWhenChosen()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, language);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Options.dat");
+    if (!before.isEmpty())
+        WriteBytes(path, before);
+    OptionsFile f(path);
+    GameOptions o;
+    o.Language = language.toStdString();
+    f.Save(o);
+    QCOMPARE(ReadBytes(path), after);
+    QCOMPARE(QString::fromStdString(OptionsFile(path).Load().Language), language);
 }
 
 void TestOptionsFile::damagedOrUnreadableFileIsReported()

@@ -6,7 +6,11 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QGroupBox>
+#include <QHash>
 #include <QList>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
@@ -116,6 +120,58 @@ inline QStringList LayoutFaults(const QWidget* container)
         }
     }
     return faults;
+}
+
+// The faults of a window and of the group boxes in it, each named by where it is.
+inline QStringList WindowLayoutFaults(const QWidget* window)
+{
+    QStringList faults;
+    for (const QString& f : LayoutFaults(window))
+        faults << QString::fromLatin1(window->metaObject()->className()) + ": " + f;
+    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
+        if (box->isVisibleTo(window))
+            for (const QString& f : LayoutFaults(box))
+                faults << QString::fromLatin1(window->metaObject()->className()) + " " + box->objectName() + ": " + f;
+    return faults;
+}
+
+// The letter after the '&' of a menu or control text, lower case; null when it has none.
+inline QChar AccessKeyOf(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return QChar();
+}
+
+// Two menus of the bar, or two items of one menu, on one letter: pressing it only moves
+// between them, so the keyboard reaches neither at one press.
+inline QStringList AccessKeyClashes(const QMenuBar* bar)
+{
+    QStringList clashes;
+    QHash<QChar, QString> menus;
+    for (const QAction* m : bar->actions()) {
+        const QChar key = AccessKeyOf(m->text());
+        if (!key.isNull() && menus.contains(key))
+            clashes << menus.value(key) + " and " + m->text();
+        menus.insert(key, m->text());
+        if (!m->menu())
+            continue;
+        QHash<QChar, QString> taken;
+        for (const QAction* a : m->menu()->actions()) {
+            const QChar item = AccessKeyOf(a->text());
+            if (a->isSeparator() || item.isNull())
+                continue;
+            if (taken.contains(item))
+                clashes << taken.value(item) + " and " + a->text();
+            taken.insert(item, a->text());
+        }
+    }
+    return clashes;
 }
 
 } // namespace ui_test

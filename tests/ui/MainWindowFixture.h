@@ -8,14 +8,23 @@
 #include <memory>
 
 #include <QFile>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "ui/DialogScript.h"
+#include "ui/LayoutCheck.h"
 
+#include "ui/About.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
+#include "ui/Options.h"
+#include "ui/Players.h"
+#include "ui/ProbTest.h"
 #include "ui/Program.h"
+#include "ui/Score.h"
+#include "ui/Stats.h"
+#include "ui/Summary.h"
 
 namespace ui_test {
 
@@ -78,6 +87,24 @@ inline void StartThroughDialog(TQuinrolForm* window, int games)
         QTest::mouseClick(d->OkButton, Qt::LeftButton);
     });
     window->NewGameItem->trigger();
+}
+
+// The layout faults of the board and of every dialog of the main window, each shown in
+// turn at its first size.
+inline QStringList EveryWindowLayoutFaults(TQuinrolForm* window)
+{
+    QStringList faults = WindowLayoutFaults(window->centralWidget());
+    for (QWidget* d : std::initializer_list<QWidget*>{window->PlayersForm(), window->NewGameForm(),
+                                                       window->ScoreForm(), window->ProbTestForm(),
+                                                       window->StatsForm(), window->OptionsForm(),
+                                                       window->AboutBox(), window->SummaryForm()}) {
+        d->show();
+        if (!QTest::qWaitForWindowExposed(d))
+            faults << QString::fromLatin1(d->metaObject()->className()) + ": never shown";
+        faults << WindowLayoutFaults(d);
+        d->hide();
+    }
+    return faults;
 }
 
 } // namespace ui_test

@@ -425,23 +425,7 @@ private slots:
         W->show();
         QVERIFY(QTest::qWaitForWindowExposed(W));
         QVERIFY(W->centralWidget()->width() >= 602 * 17 / 11);
-        QStringList faults;
-        const auto check = [&](QWidget* w) {
-            for (const QString& f : ui_test::LayoutFaults(w))
-                faults << QString::fromLatin1(w->metaObject()->className()) + ": " + f;
-            for (QWidget* box : w->findChildren<QGroupBox*>())
-                for (const QString& f : ui_test::LayoutFaults(box))
-                    faults << box->objectName() + ": " + f;
-        };
-        check(W->centralWidget());
-        for (QWidget* d : std::initializer_list<QWidget*>{W->PlayersForm(), W->NewGameForm(), W->ScoreForm(),
-                                                           W->ProbTestForm(), W->StatsForm(), W->OptionsForm(),
-                                                           W->AboutBox(), W->SummaryForm()}) {
-            d->show();
-            QVERIFY(QTest::qWaitForWindowExposed(d));
-            check(d);
-            d->hide();
-        }
+        const QStringList faults = ui_test::EveryWindowLayoutFaults(W);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
         P = &Run.Program();
         S = &P->State();
@@ -592,33 +576,8 @@ private slots:
     // once both took S).
     void eachItemOfAMenuHasAnAccessKeyOfItsOwn()
     {
-        const auto keyOf = [](const QString& text) {
-            for (qsizetype i = 0; i + 1 < text.size(); ++i) {
-                if (text[i] != QLatin1Char('&'))
-                    continue;
-                if (text[i + 1] != QLatin1Char('&'))
-                    return text[i + 1].toLower();
-                ++i;
-            }
-            return QChar();
-        };
-        QList<QMenu*> menus;
-        QSet<QChar> bar;
-        for (QAction* a : W->menuBar()->actions()) {
-            QVERIFY2(!bar.contains(keyOf(a->text())), qPrintable(a->text()));
-            bar.insert(keyOf(a->text()));
-            menus << a->menu();
-        }
-        for (QMenu* menu : menus) {
-            QHash<QChar, QString> taken;
-            for (QAction* a : menu->actions()) {
-                const QChar key = keyOf(a->text());
-                if (a->isSeparator() || key.isNull())
-                    continue;
-                QVERIFY2(!taken.contains(key), qPrintable(taken.value(key) + " and " + a->text()));
-                taken.insert(key, a->text());
-            }
-        }
+        const QStringList clashes = ui_test::AccessKeyClashes(W->menuBar());
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
     }
 
     void helpOpensAtTheContextOfTheWindow()

@@ -98,14 +98,15 @@ private slots:
         TOptionsForm* f = Open(QByteArray());
         QVERIFY(f);
         QCOMPARE(f->windowTitle(), QString("Options"));
-        // The designed size, two lines taller than the first choices: the computer speed
-        // and the undo time.
-        QCOMPARE(f->size(), QSize(331, 225));
+        // The designed size, three lines taller than the first choices: the computer
+        // speed, the undo time and the language.
+        QCOMPARE(f->size(), QSize(331, 249));
         // Every control whole and apart from the others, the computer speed below them.
         VERIFY_LAID_OUT(f);
         VERIFY_LAID_OUT(f->SelectDiceFunctionGroup);
         QVERIFY(f->ComputerSpeedList->geometry().top() > f->SoundCheck->geometry().bottom());
         QVERIFY(f->UndoTimeList->geometry().top() > f->ComputerSpeedList->geometry().bottom());
+        QVERIFY(f->LanguageList->geometry().top() > f->UndoTimeList->geometry().bottom());
         QCOMPARE(f->SelectDiceFunctionGroup->title(), QString("Select &Dice To"));
         QCOMPARE(f->ComputerSpeedLabel->text(), QString("Computer &speed:"));
         QVERIFY(f->OKButton->isDefault());
@@ -203,6 +204,47 @@ private slots:
         QCOMPARE(f->result(), int(QDialog::Accepted));
         QCOMPARE(ReadAll(FilePath()), after);
         QCOMPARE(Options.UndoSeconds, seconds);
+    }
+
+    // The language applies at the next start, which the user is told when it changes; the
+    // desktop's language stays out of the file.
+    void languageChosenByKeyboard_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<int>("steps");   // Down (+) or Up (-) presses from the shown entry
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QByteArray>("after");
+        const QByteArray four = OptionsText(true, true, true, true);
+        QTest::newRow("the desktop's stays out of the file") << QByteArray() << 0 << "System default" << four;
+        QTest::newRow("Deutsch") << QByteArray() << 2 << "Deutsch" << four + "Language=de\n";
+        QTest::newRow("Fran\u00e7ais after Deutsch")
+            << four + "Language=de\n" << 1 << "Fran\u00e7ais" << four + "Language=fr\n";
+        QTest::newRow("back to the desktop's") << four + "Language=en\n" << -1 << "System default" << four;
+    }
+    void languageChosenByKeyboard()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(int, steps);
+        QFETCH(QString, shown);
+        QFETCH(QByteArray, after);
+        TOptionsForm* f = Open(file.isEmpty() ? QByteArray() : file);
+        QVERIFY(f);
+        QTest::keyClick(f, Qt::Key_L, Qt::AltModifier);
+        QVERIFY(f->LanguageList->hasFocus());
+        for (int i = 0; i < std::abs(steps); ++i)
+            QTest::keyClick(f->LanguageList, steps > 0 ? Qt::Key_Down : Qt::Key_Up);
+        QCOMPARE(f->LanguageList->currentText(), shown);
+        {
+            const BoxAnswer answer(QMessageBox::Ok);
+            QTest::keyClick(f->LanguageList, Qt::Key_Return);   // OK is the default button
+            QCOMPARE(answer.Seen(), steps != 0);
+            if (answer.Seen())
+                QCOMPARE(answer.Text(), QString("The language is changed the next time Quinrol starts."));
+        }
+        QCOMPARE(f->result(), int(QDialog::Accepted));
+        QCOMPARE(ReadAll(FilePath()), after);
+        Reopen();
+        QCOMPARE(f->LanguageList->currentText(), shown);
     }
 
     void computerSpeedChosenByKeyboard_data()
