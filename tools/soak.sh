@@ -51,6 +51,8 @@ fi
 export DISPLAY=$DISPLAY_NO
 # On the X server, also when called from the offscreen test command.
 export QT_QPA_PLATFORM=xcb
+# The menus are driven by their English access keys, whatever the desktop's language.
+export LANGUAGE=en
 sleep 1
 "$WORK/quinrol" >/dev/null 2>&1 &
 APP_PID=$!
