@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>ChoiceList</name>
+    <message>
+        <source>Choices, best first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Expected final score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Against the best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (made)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Guard</name>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System default</source>
@@ -9,10 +39,355 @@
     </message>
 </context>
 <context>
+    <name>Startup</name>
+    <message>
+        <source>Quinrol is already running with the player file and the options in %1. This copy ends, so that the two do not undo each other&apos;s changes to the players and their statistics.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The player file is not saved while Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), since another copy of Quinrol could then change the same file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol cannot make its lock file %1, so another copy of Quinrol could write to the history too</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), so it cannot make sure that no other copy of Quinrol uses the same players. The player file is not saved until the lock file can be made.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCoachForm</name>
+    <message>
+        <source>Coach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every choice, best first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance to win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect play here means the highest average final score, not the best chance to beat the other players.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: turn %2, roll %3, dice %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coach is still working out perfect play... The hint follows in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. No hint can be given.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The game has moved on since this hint. Press H for a hint on the dice now on the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coach cannot judge this sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect play: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The line to enter is outlined with blue dashes on the score sheet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end; beside it, the points a choice loses against the best.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance to win: the coach is still working it out...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance to win the game as the sheets stand: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 The series: %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 Chance to win of a choice: with the best play to win after it over the last three turns, with perfect play before them.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TCoachTable</name>
+    <message>
+        <source>there is not enough memory to work it out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it could not be worked out</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect play cannot be worked out in this session: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TGameSheetForm</name>
+    <message>
+        <source>Game %1 of %2, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THelpForm</name>
+    <message>
+        <source>Quinrol Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;The help pages were not found in %1.&lt;/p&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THighScoresForm</name>
+    <message>
+        <source>Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>High Scores</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best &amp;Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>#</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best S&amp;eries</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best series</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>THistoryForm</name>
+    <message>
+        <source>Date</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points Lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game totals over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Totals scored</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average of each line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost against perfect play over time</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Charts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Best games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Best Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Double-click a game, or press Enter, to see its sheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;All Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Writes every game of every player to a CSV file for a spreadsheet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>History of %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No game of %1 is in the history yet.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>1 game of %1 is in the history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 games of %2 are in the history.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 games, average %2, highest %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Export History</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol history.csv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CSV Files (*.csv);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TOptionsForm</name>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>The language is changed the next time Quinrol starts.</source>
@@ -20,14 +395,141 @@
     </message>
 </context>
 <context>
+    <name>TPreviewForm</name>
+    <message>
+        <source>25%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>50%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>75%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200%</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit To Width</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page chosen in Print Setup has no printable area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol Score Sheets - Page %1 of %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol score sheets: %1, %2 game, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol score sheets: %1, %2 games, %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol score sheets %1.pdf</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print to PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is installed; choose a PDF file to print to under Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No printer is chosen; choose one under Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer %1 is not available</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>There are no score sheets to print</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to start printing on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Print Setup</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TQuinrolForm</name>
     <message>
         <source>Pl&amp;ayer:</source>
-        <translation>J&amp;oueur :</translation>
+        <translation>J&amp;oueur&#xa0;:</translation>
     </message>
     <message>
         <source>Roll:</source>
-        <translation>Lancer :</translation>
+        <translation>Lancer&#xa0;:</translation>
     </message>
     <message>
         <source>Upper section</source>
@@ -179,7 +681,7 @@
     </message>
     <message>
         <source>To play: Game &gt; New Game...</source>
-        <translation>Pour jouer : Partie &gt; Nouvelle partie...</translation>
+        <translation>Pour jouer&#xa0;: Partie &gt; Nouvelle partie...</translation>
     </message>
     <message>
         <source>one</source>
@@ -207,15 +709,15 @@
     </message>
     <message>
         <source>Die %1: rolling</source>
-        <translation>Dé %1 : roule</translation>
+        <translation>Dé %1&#xa0;: roule</translation>
     </message>
     <message>
         <source>Die %1: empty</source>
-        <translation>Dé %1 : vide</translation>
+        <translation>Dé %1&#xa0;: vide</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, to roll again</source>
@@ -227,11 +729,11 @@
     </message>
     <message>
         <source>%1, hint: roll again</source>
-        <translation>%1, conseil : relancer</translation>
+        <translation>%1, conseil&#xa0;: relancer</translation>
     </message>
     <message>
         <source>%1, hint: keep</source>
-        <translation>%1, conseil : garder</translation>
+        <translation>%1, conseil&#xa0;: garder</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -239,11 +741,11 @@
     </message>
     <message>
         <source>Roll: %1</source>
-        <translation>Lancer : %1</translation>
+        <translation>Lancer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Do you want to save the current game?</source>
-        <translation>Voulez-vous enregistrer la partie en cours ?</translation>
+        <translation>Voulez-vous enregistrer la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Save Game</source>
@@ -256,6 +758,193 @@
     <message>
         <source>Save Game (*.sav);;All Files (*)</source>
         <translation>Parties enregistrées (*.sav);;Tous les fichiers (*)</translation>
+    </message>
+</context>
+<context>
+    <name>TReviewForm</name>
+    <message>
+        <source>Turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation type="unfinished">Lancer</translation>
+    </message>
+    <message>
+        <source>Dice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Move made</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfect play</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pl&amp;ayer:</source>
+        <translation type="unfinished">J&amp;oueur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Game:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The costliest decisions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every &amp;decision, in the order made:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every decision</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Every choice of the decision chosen, best first</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1 (in play)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation type="unfinished">Partie %1</translation>
+    </message>
+    <message>
+        <source>No decision has been made yet: the review shows the decisions of the people playing, in every game of the series in play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The decisions cannot be weighed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The coach is still working out perfect play... The review follows in a moment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points against perfect play so far in game %3 (%4 decision).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points against perfect play so far in game %3 (%4 decisions).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points against perfect play in game %3 (%4 decision).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 lost %2 points against perfect play in game %3 (%4 decisions).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy: %1% (%2 of %3 decision lost less than %4 points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Accuracy: %1% (%2 of %3 decisions lost less than %4 points).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No decision lost points against perfect play.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The costliest decisions:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose a decision in a list to see every choice there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The choices of turn %1, roll %2, dice %3:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TUnsavedStats</name>
+    <message>
+        <source>Quinrol - statistics not saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. The statistics are kept and saved with the next write that succeeds; until then the title bar says they are not saved, and Quinrol asks before quitting without them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics of %1 are not saved: %2.
+
+Free some space on the disk or make the file writable, then try again; or save the player file in another place.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 If you quit without them, the games played since the last save are not counted in the statistics of %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 If you go on without them, they stay waiting: Quinrol saves them with the next write that succeeds, and asks again before quitting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Save Player File As...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quit Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Go On Without Them</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save Player File As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player File (*.dat);;All Files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The players, with the statistics of %1, are saved in %2. To play on with them, put that file in the place of %3 while Quinrol is not running.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The statistics that were waiting are now saved in %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Window</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QLayout>
 #include <QScreen>
@@ -13,7 +14,10 @@
 
 namespace {
 
-const QStringList Columns = {"Choices, best first", "Expected final score", "Against the best"};
+const char* const Columns[] = {QT_TRANSLATE_NOOP("ChoiceList", "Choices, best first"),
+                               QT_TRANSLATE_NOOP("ChoiceList", "Expected final score"),
+                               QT_TRANSLATE_NOOP("ChoiceList", "Against the best")};
+constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 enum { ChoiceColumn, ExpectedColumn, LossColumn };
 
 } // namespace
@@ -23,8 +27,11 @@ QTreeWidget* MakeChoiceList(QWidget* parent, const char* name, const QString& sp
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
     list->setAccessibleName(spoken);
-    list->setColumnCount(Columns.size());
-    list->setHeaderLabels(Columns);
+    list->setColumnCount(ColumnCount);
+    QStringList labels;
+    for (const char* column : Columns)
+        labels << QCoreApplication::translate("ChoiceList", column);
+    list->setHeaderLabels(labels);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
@@ -45,16 +52,18 @@ void ShowChoices(QTreeWidget* list, const std::vector<PerfectChoice>& ranked, co
     const int decimals = ExpectedDecimals(ranked);
     for (std::size_t i = 0; i < ranked.size(); ++i) {
         auto* row = new QTreeWidgetItem(list);
-        QString text = QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(ChoiceText(ranked[i], faces, sheet)));
+        QString text = QCoreApplication::translate("ChoiceList", "%1. %2")
+                           .arg(i + 1)
+                           .arg(QString::fromStdString(ChoiceText(ranked[i], faces, sheet)));
         if (&ranked[i] == made)
-            text += QStringLiteral(" (made)");
+            text = QCoreApplication::translate("ChoiceList", "%1 (made)").arg(text);
         row->setText(ChoiceColumn, text);
         row->setText(ExpectedColumn, QString::number(ranked[i].Expected, 'f', decimals));
         row->setText(LossColumn, QString::fromStdString(LossText(ranked, i)));
         for (int c : {ExpectedColumn, LossColumn})
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         if (&ranked[i] == made)
-            for (int c = 0; c < Columns.size(); ++c) {
+            for (int c = 0; c < ColumnCount; ++c) {
                 QFont f = row->font(c);
                 f.setBold(true);
                 row->setFont(c, f);

@@ -26,7 +26,7 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     : QDialog(&board), State(state), Perfect(table), Board(board)
 {
     setObjectName("CoachForm");
-    setWindowTitle("Coach");
+    setWindowTitle(tr("Coach"));
     SetDialogBorder(this);
     setModal(false);
     // The player goes on playing in the main window: the keys stay there.
@@ -43,9 +43,9 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     Advice = new QLabel(this);
     Advice->setObjectName("Advice");
     Advice->setWordWrap(true);
-    BestChoices = MakeChoiceList(this, "BestChoices", "Every choice, best first");
+    BestChoices = MakeChoiceList(this, "BestChoices", tr("Every choice, best first"));
     BestChoices->setColumnCount(ChanceColumn + 1);
-    BestChoices->headerItem()->setText(ChanceColumn, QStringLiteral("Chance to win"));
+    BestChoices->headerItem()->setText(ChanceColumn, tr("Chance to win"));
     BestChoices->header()->setSectionResizeMode(ChanceColumn, QHeaderView::ResizeToContents);
     BestChoices->setColumnHidden(ChanceColumn, true);
     ShowRows(BestChoices, 6);   // at least six choices in view
@@ -54,8 +54,8 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     Note->setObjectName("Note");
     Note->setWordWrap(true);
     Note->setMinimumHeight(5 * Note->fontMetrics().lineSpacing());   // the longest note
-    Meaning = new QLabel("Perfect play here means the highest average final score, not the best chance to beat the "
-                         "other players.",
+    Meaning = new QLabel(tr("Perfect play here means the highest average final score, not the best chance to beat "
+                            "the other players."),
                          this);
     Meaning->setObjectName("Meaning");
     Meaning->setWordWrap(true);
@@ -88,7 +88,7 @@ void TCoachForm::AskHint()
         return;
     Asked = SituationOf(State);
     const TPlayerData* player = State.PlayerToMove();
-    Heading->setText(QStringLiteral("%1: turn %2, roll %3, dice %4")
+    Heading->setText(tr("%1: turn %2, roll %3, dice %4")
                          .arg(QString::fromStdString(player ? player->Name : std::string()))
                          .arg(State.Turn())
                          .arg(State.RollCount())
@@ -100,7 +100,7 @@ void TCoachForm::AskHint()
         ShowFailure();
     } else {
         Pending = true;
-        Advice->setText("The coach is still working out perfect play... The hint follows in a moment.");
+        Advice->setText(tr("The coach is still working out perfect play... The hint follows in a moment."));
         BestChoices->clear();
         Note->clear();
     }
@@ -119,7 +119,7 @@ void TCoachForm::TableReady()
 void TCoachForm::ShowFailure()
 {
     Pending = false;
-    Advice->setText(Perfect.FailureText() + QStringLiteral(". No hint can be given."));
+    Advice->setText(tr("%1. No hint can be given.").arg(Perfect.FailureText()));
     BestChoices->clear();
     Note->clear();
 }
@@ -127,7 +127,7 @@ void TCoachForm::ShowFailure()
 void TCoachForm::MarksGone()
 {
     if (!Pending)
-        Note->setText("The game has moved on since this hint. Press H for a hint on the dice now on the table.");
+        Note->setText(tr("The game has moved on since this hint. Press H for a hint on the dice now on the table."));
 }
 
 void TCoachForm::Finish(const PerfectTable& table)
@@ -139,26 +139,30 @@ void TCoachForm::Finish(const PerfectTable& table)
     Ranked.clear();
     const ScoreSheet* sheet = State.CurrentSheet();
     if (!sheet || !State.CanHint() || SituationOf(State) != Asked) {
-        Advice->setText("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.");
+        Advice->setText(
+            tr("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table."));
         return;
     }
     const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, State.RollCount(), Asked.Faces);
     if (ranked.empty()) {
-        Advice->setText("The coach cannot judge this sheet.");
+        Advice->setText(tr("The coach cannot judge this sheet."));
         return;
     }
     const PerfectChoice& best = ranked.front();
-    Advice->setText(QStringLiteral("Perfect play: %1.").arg(QString::fromStdString(ChoiceText(best, Asked.Faces, *sheet))));
+    Advice->setText(tr("Perfect play: %1.").arg(QString::fromStdString(ChoiceText(best, Asked.Faces, *sheet))));
     ShowChoices(BestChoices, ranked, Asked.Faces, *sheet);
     QString marks;
     if (best.Score)
-        marks = "The line to enter is outlined with blue dashes on the score sheet.";
+        marks = tr("The line to enter is outlined with blue dashes on the score sheet.");
     else if (Asked.ReRollMode)
-        marks = "The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.";
+        marks = tr("The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with "
+                   "Select Dice To: Re-Roll.");
     else
-        marks = "The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.";
-    Note->setText(marks + " Expected final score: the Grand Total the game reaches on average after that choice, "
-                          "with perfect play to the end; beside it, the points a choice loses against the best.");
+        marks = tr("The dice framed with blue dashes are the dice to keep, as a selection frame shows them with "
+                   "Select Dice To: Keep.");
+    Note->setText(tr("%1 Expected final score: the Grand Total the game reaches on average after that choice, with "
+                     "perfect play to the end; beside it, the points a choice loses against the best.")
+                      .arg(marks));
     Board.ShowHintMarks(MarksOf(best, Asked.ReRollMode));
     Ranked = ranked;
     ShowChances(table);
@@ -182,7 +186,7 @@ void TCoachForm::ShowChances(const PerfectTable& table)
     const bool need = ChoicesNeedPreparation(standings, after, *sheet);
     if (!Perfect.RequestChances(need)) {
         ChancesPending = true;
-        Chances->setText("Chance to win: the coach is still working it out...");
+        Chances->setText(tr("Chance to win: the coach is still working it out..."));
         for (int i = 0; i < BestChoices->topLevelItemCount(); ++i)
             BestChoices->topLevelItem(i)->setText(ChanceColumn, QStringLiteral("..."));
         return;
@@ -206,11 +210,12 @@ void TCoachForm::ShowChances(const PerfectTable& table)
         series << name + QLatin1Char(' ') + ChanceToWinText(c.Series[k]);
         ++k;
     }
-    QString text = QStringLiteral("Chance to win the game as the sheets stand: %1.").arg(game.join(QStringLiteral(", ")));
+    QString text = tr("Chance to win the game as the sheets stand: %1.").arg(game.join(QStringLiteral(", ")));
     if (State.NumberOfGames() > 1)
-        text += QStringLiteral(" The series: %1.").arg(series.join(QStringLiteral(", ")));
-    Chances->setText(text + QStringLiteral(" Chance to win of a choice: with the best play to win after it over the "
-                                           "last three turns, with perfect play before them."));
+        text = tr("%1 The series: %2.").arg(text, series.join(QStringLiteral(", ")));
+    Chances->setText(tr("%1 Chance to win of a choice: with the best play to win after it over the last three turns, "
+                        "with perfect play before them.")
+                         .arg(text));
 }
 
 void TCoachForm::ShowBeside()

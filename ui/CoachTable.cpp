@@ -118,11 +118,11 @@ const PerfectTable* TCoachTable::Request()
         try {
             table = std::make_shared<PerfectTable>(make(path, link->Control));
         } catch (const std::bad_alloc&) {
-            failure = QStringLiteral("there is not enough memory to work it out");
+            failure = tr("there is not enough memory to work it out");
         } catch (const std::exception& e) {
             failure = QString::fromLocal8Bit(e.what());
             if (failure.isEmpty())
-                failure = QStringLiteral("it could not be worked out");
+                failure = tr("it could not be worked out");
         }
         std::lock_guard lock(link->Lock);
         if (link->Owner && !link->Control.Stop) {
@@ -144,7 +144,7 @@ void TCoachTable::Finish(std::shared_ptr<PerfectTable> table, const QString& fai
     if (failure.isEmpty() && table && !table->Empty())
         Done = std::make_unique<PerfectTable>(std::move(*table));
     else
-        Failure = QStringLiteral("Perfect play cannot be worked out in this session: %1")
-                      .arg(failure.isEmpty() ? QStringLiteral("it could not be worked out") : failure);
+        Failure = tr("Perfect play cannot be worked out in this session: %1")
+                      .arg(failure.isEmpty() ? tr("it could not be worked out") : failure);
     emit Ready();
 }

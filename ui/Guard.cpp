@@ -1,6 +1,7 @@
 #include "ui/Guard.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 
 void ShowErrorBox(const QString& message, QWidget* owner)
@@ -16,7 +17,7 @@ int ConfirmBox(QWidget* parent, const QString& question, bool withCancel)
     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No;
     if (withCancel)
         buttons |= QMessageBox::Cancel;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question, buttons, parent);
+    QMessageBox box(QMessageBox::Question, QCoreApplication::translate("Guard", "Confirm"), question, buttons, parent);
     box.setTextFormat(Qt::PlainText);
     box.setEscapeButton(withCancel ? QMessageBox::Cancel : QMessageBox::No);
     const int answer = box.exec();

@@ -12,22 +12,22 @@
 
 THelpForm::THelpForm(const QString& programDir, QWidget* parent) : QDialog(parent), Home(parent)
 {
-    setWindowTitle(QStringLiteral("Quinrol Help"));
+    setWindowTitle(tr("Quinrol Help"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setModal(false);
     resize(640, 520);
     auto* layout = new QVBoxLayout(this);
     auto* buttons = new QHBoxLayout;
-    auto* contents = new QPushButton(QStringLiteral("&Contents"), this);
-    auto* back = new QPushButton(QStringLiteral("&Back"), this);
-    auto* close = new QPushButton(QStringLiteral("&Close"), this);
+    auto* contents = new QPushButton(tr("&Contents"), this);
+    auto* back = new QPushButton(tr("&Back"), this);
+    auto* close = new QPushButton(tr("&Close"), this);
     buttons->addWidget(contents);
     buttons->addWidget(back);
     buttons->addStretch();
     buttons->addWidget(close);
     layout->addLayout(buttons);
     Browser = new QTextBrowser(this);
-    Browser->setAccessibleName(QStringLiteral("Help page"));
+    Browser->setAccessibleName(tr("Help page"));
     Browser->setOpenExternalLinks(false);
     // The pages are printed-paper documents with colours of their own: they keep their
     // white paper and dark ink also on a dark desktop, where the window's colours
@@ -76,7 +76,7 @@ void THelpForm::ShowContext(int context)
     if (QFile::exists(path))
         Browser->setSource(QUrl::fromLocalFile(path));
     else
-        Browser->setHtml(QStringLiteral("<p>The help pages were not found in %1.</p>").arg(HelpDir.toHtmlEscaped()));
+        Browser->setHtml(tr("<p>The help pages were not found in %1.</p>").arg(HelpDir.toHtmlEscaped()));
     // A modal dialog blocks every window but its own children: the help opened from
     // inside one becomes its child, so it can be read and scrolled there.
     QWidget* modal = QApplication::activeModalWidget();

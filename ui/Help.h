@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QDialog>
 #include <QMap>
 #include <QPointer>
@@ -8,6 +9,7 @@ class QTextBrowser;
 // The program's help: our own HTML pages beside the executable, reached by the
 // context numbers of the windows and menu items.
 class THelpForm : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(THelpForm)
 public:
     // The help pages are in programDir's help folder; the window belongs to parent
     // except while a modal dialog has it.

@@ -39,7 +39,7 @@ void Fill(QTableWidget* table, const std::vector<HighScore>& scores, bool series
         const QStringList texts{QString::number(i + 1),
                                 QString::fromStdString(h.Name),
                                 QString::number(h.Total),
-                                series ? QString::number(h.Games) : (h.Computer ? "Yes" : "No"),
+                                series ? QString::number(h.Games) : (h.Computer ? THighScoresForm::tr("Yes") : THighScoresForm::tr("No")),
                                 HistoryDate(h.Ended)};
         for (int c = 0; c < static_cast<int>(texts.size()); ++c) {
             auto* item = new QTableWidgetItem(texts[c]);
@@ -55,15 +55,17 @@ THighScoresForm::THighScoresForm(const GameHistory& history, HelpLink help, QWid
     : QDialog(parent), History(history)
 {
     setObjectName("HighScoresForm");
-    setWindowTitle(QStringLiteral("High Scores"));
+    setWindowTitle(tr("High Scores"));
     setSizeGripEnabled(true);
     resize(560, 0);
     auto* layout = new QVBoxLayout(this);
-    auto* gamesLabel = new QLabel(QStringLiteral("Best &Games"), this);
-    BestGames = MakeList(this, "BestGames", QStringLiteral("Best games"), {"#", "Name", "Grand Total", "Computer", "Date"});
+    auto* gamesLabel = new QLabel(tr("Best &Games"), this);
+    BestGames = MakeList(this, "BestGames", tr("Best games"),
+                         {tr("#"), tr("Name"), tr("Grand Total"), tr("Computer"), tr("Date")});
     gamesLabel->setBuddy(BestGames);
-    auto* seriesLabel = new QLabel(QStringLiteral("Best S&eries"), this);
-    BestSeries = MakeList(this, "BestSeries", QStringLiteral("Best series"), {"#", "Name", "Series Total", "Games", "Date"});
+    auto* seriesLabel = new QLabel(tr("Best S&eries"), this);
+    BestSeries = MakeList(this, "BestSeries", tr("Best series"),
+                          {tr("#"), tr("Name"), tr("Series Total"), tr("Games"), tr("Date")});
     seriesLabel->setBuddy(BestSeries);
     layout->addWidget(gamesLabel);
     layout->addWidget(BestGames, 1);

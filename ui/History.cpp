@@ -94,8 +94,13 @@ public:
     {
         if (o != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const names[] = {"Date", "Grand Total", "Place", "Players", "Points Lost", "Accuracy"};
-        return QString::fromLatin1(names[section]);
+        static const char* const names[] = {QT_TRANSLATE_NOOP("THistoryForm", "Date"),
+                                            QT_TRANSLATE_NOOP("THistoryForm", "Grand Total"),
+                                            QT_TRANSLATE_NOOP("THistoryForm", "Place"),
+                                            QT_TRANSLATE_NOOP("THistoryForm", "Players"),
+                                            QT_TRANSLATE_NOOP("THistoryForm", "Points Lost"),
+                                            QT_TRANSLATE_NOOP("THistoryForm", "Accuracy")};
+        return THistoryForm::tr(names[section]);
     }
     QVariant data(const QModelIndex& index, int role) const override
     {
@@ -107,10 +112,10 @@ public:
         switch (index.column()) {
         case Date: return HistoryDate(g.Ended);
         case Total: return g.Total;
-        case Place: return QStringLiteral("%1 of %2").arg(g.Place).arg(g.Players);
+        case Place: return THistoryForm::tr("%1 of %2").arg(g.Place).arg(g.Players);
         case Players: return g.Players;
         case Lost: return Figure(g.PointsLost, 2);
-        case Accuracy: return g.Accuracy ? Figure(g.Accuracy, 1, 100.0) + QStringLiteral(" %") : QString();
+        case Accuracy: return g.Accuracy ? THistoryForm::tr("%1 %").arg(Figure(g.Accuracy, 1, 100.0)) : QString();
         }
         return {};
     }
@@ -150,7 +155,7 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
     : QDialog(parent), History(history), Help(help)
 {
     setObjectName("HistoryForm");
-    setWindowTitle("Player History");
+    setWindowTitle(tr("Player History"));
     setSizeGripEnabled(true);
     resize(900, 680);
     setMinimumSize(640, 480);
@@ -162,7 +167,7 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
 
     Tabs = new QTabWidget(this);
     Tabs->setObjectName("Tabs");
-    Tabs->setAccessibleName(QStringLiteral("History"));
+    Tabs->setAccessibleName(tr("History"));
     layout->addWidget(Tabs, 1);
 
     auto* charts = new QWidget(Tabs);
@@ -173,32 +178,32 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
         view->setObjectName(name);
         view->setRenderHint(QPainter::Antialiasing);
         view->setMinimumSize(300, 200);
-        view->viewport()->setAccessibleName(QString::fromLatin1(title));
-        view->setAccessibleName(QString::fromLatin1(title));
+        view->viewport()->setAccessibleName(tr(title));
+        view->setAccessibleName(tr(title));
         grid->addWidget(view, row, column);
         return view;
     };
-    TotalsChart = chartView("TotalsChart", "Game totals over time", 0, 0);
-    HistogramChart = chartView("HistogramChart", "Totals scored", 0, 1);
-    LinesChart = chartView("LinesChart", "Average of each line", 1, 0);
-    SkillChart = chartView("SkillChart", "Points lost against perfect play over time", 1, 1);
-    Tabs->addTab(charts, QStringLiteral("&Charts"));
+    TotalsChart = chartView("TotalsChart", QT_TR_NOOP("Game totals over time"), 0, 0);
+    HistogramChart = chartView("HistogramChart", QT_TR_NOOP("Totals scored"), 0, 1);
+    LinesChart = chartView("LinesChart", QT_TR_NOOP("Average of each line"), 1, 0);
+    SkillChart = chartView("SkillChart", QT_TR_NOOP("Points lost against perfect play over time"), 1, 1);
+    Tabs->addTab(charts, tr("&Charts"));
 
     BestGames = new QTableWidget(0, 4, Tabs);
     BestGames->setObjectName("BestGames");
-    BestGames->setAccessibleName(QStringLiteral("Best games"));
-    BestGames->setHorizontalHeaderLabels({"Date", "Grand Total", "Place", "Players"});
+    BestGames->setAccessibleName(tr("Best games"));
+    BestGames->setHorizontalHeaderLabels({tr("Date"), tr("Grand Total"), tr("Place"), tr("Players")});
     BestGames->verticalHeader()->setVisible(true);
     BestGames->setEditTriggers(QAbstractItemView::NoEditTriggers);
     BestGames->setSelectionBehavior(QAbstractItemView::SelectRows);
     BestGames->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     UseCompactRows(BestGames);
-    Tabs->addTab(BestGames, QStringLiteral("&Best Games"));
+    Tabs->addTab(BestGames, tr("&Best Games"));
 
     Model = new HistoryGamesModel(this);
     AllGames = new QTableView(Tabs);
     AllGames->setObjectName("AllGames");
-    AllGames->setAccessibleName(QStringLiteral("All games"));
+    AllGames->setAccessibleName(tr("All games"));
     AllGames->setModel(Model);
     AllGames->setSortingEnabled(true);
     AllGames->sortByColumn(HistoryGamesModel::Date, Qt::DescendingOrder);
@@ -208,8 +213,8 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
     AllGames->verticalHeader()->hide();
     UseCompactRows(AllGames);
     AllGames->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    AllGames->setToolTip(QStringLiteral("Double-click a game, or press Enter, to see its sheet"));
-    Tabs->addTab(AllGames, QStringLiteral("&All Games"));
+    AllGames->setToolTip(tr("Double-click a game, or press Enter, to see its sheet"));
+    Tabs->addTab(AllGames, tr("&All Games"));
 
     const auto openRow = [this](const QModelIndex& index) {
         if (index.isValid())
@@ -222,11 +227,11 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
     });
 
     auto* buttons = new QHBoxLayout;
-    ExportButton = new QPushButton(QStringLiteral("&Export..."), this);
+    ExportButton = new QPushButton(tr("&Export..."), this);
     ExportButton->setObjectName("ExportButton");
     ExportButton->setAutoDefault(false);
-    ExportButton->setToolTip(QStringLiteral("Writes every game of every player to a CSV file for a spreadsheet"));
-    CloseButton = new QPushButton(QStringLiteral("&Close"), this);
+    ExportButton->setToolTip(tr("Writes every game of every player to a CSV file for a spreadsheet"));
+    CloseButton = new QPushButton(tr("&Close"), this);
     CloseButton->setObjectName("CloseButton");
     CloseButton->setAutoDefault(false);
     buttons->addWidget(ExportButton);
@@ -249,7 +254,7 @@ void THistoryForm::ShowPlayer(const QString& name, bool computer)
 {
     Name = name;
     Computer = computer;
-    setWindowTitle(QStringLiteral("History of %1").arg(name));
+    setWindowTitle(tr("History of %1").arg(name));
     Fill();
 }
 
@@ -259,9 +264,9 @@ void THistoryForm::Fill()
     Games = History.GamesOf(Name.toStdString());
     Model->Set(&Games.Games);
     const std::size_t n = Games.Games.size();
-    Heading->setText(n == 0   ? QStringLiteral("No game of %1 is in the history yet.").arg(Name)
-                     : n == 1 ? QStringLiteral("1 game of %1 is in the history.").arg(Name)
-                              : QStringLiteral("%1 games of %2 are in the history.").arg(n).arg(Name));
+    Heading->setText(n == 0   ? tr("No game of %1 is in the history yet.").arg(Name)
+                     : n == 1 ? tr("1 game of %1 is in the history.").arg(Name)
+                              : tr("%1 games of %2 are in the history.").arg(n).arg(Name));
 
     const bool dark = Dark();
     // The views own their charts: a new one replaces the old, which goes.
@@ -285,12 +290,12 @@ void THistoryForm::Fill()
             sum += g.Total;
             high = std::max(high, g.Total);
         }
-        TotalsChart->setAccessibleDescription(QStringLiteral("%1 games, average %2, highest %3")
+        TotalsChart->setAccessibleDescription(tr("%1 games, average %2, highest %3")
                                                   .arg(n)
                                                   .arg(QLocale().toString(sum / static_cast<double>(n), 'f', 1))
                                                   .arg(high));
     } else {
-        TotalsChart->setAccessibleDescription(QStringLiteral("No games"));
+        TotalsChart->setAccessibleDescription(tr("No games"));
     }
 
     const std::vector<PlayerGameRow> best = BestGamesOf(Games, BestCount);
@@ -316,23 +321,22 @@ void THistoryForm::OpenGame(std::int64_t gameId)
 
 void THistoryForm::ExportClick()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Export History"),
-                                                      QStringLiteral("Quinrol history.csv"),
-                                                      QStringLiteral("CSV Files (*.csv);;All Files (*)"));
+    const QString path = QFileDialog::getSaveFileName(this, tr("Export History"), tr("Quinrol history.csv"),
+                                                      tr("CSV Files (*.csv);;All Files (*)"));
     if (path.isEmpty())
         return;
     const QByteArray csv = History.CsvText();
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size() || !file.flush() || !file.commit()) {
         QMessageBox::warning(this, QStringLiteral("Quinrol"),
-                             QStringLiteral("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
+                             tr("Unable to write to %1").arg(QDir::toNativeSeparators(path)));
     }
 }
 
 TGameSheetForm::TGameSheetForm(const HistoryGame& game, QWidget* parent) : QDialog(parent)
 {
     setObjectName("GameSheetForm");
-    setWindowTitle(QStringLiteral("Game %1 of %2, %3")
+    setWindowTitle(tr("Game %1 of %2, %3")
                        .arg(game.GameInSeries)
                        .arg(game.GamesInSeries)
                        .arg(HistoryDate(game.Ended)));
@@ -345,7 +349,7 @@ TGameSheetForm::TGameSheetForm(const HistoryGame& game, QWidget* parent) : QDial
     QStringList rows;
     for (const SheetRow& row : SheetRows)
         rows << QString::fromLatin1(row.Label);
-    rows << QStringLiteral("Place");
+    rows << tr("Place");
     Sheet->setVerticalHeaderLabels(rows);
     QStringList names;
     for (int c = 0; c < columns; ++c) {

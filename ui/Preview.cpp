@@ -33,7 +33,14 @@ namespace {
 constexpr int HelpContext = 25;
 
 enum ZoomEntry { Zoom25, Zoom50, Zoom75, Zoom100, Zoom150, Zoom200, FullPage, FitToWidth };
-const char* const ZoomEntries[] = {"25%", "50%", "75%", "100%", "150%", "200%", "Full Page", "Fit To Width"};
+const char* const ZoomEntries[] = {QT_TRANSLATE_NOOP("TPreviewForm", "25%"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "50%"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "75%"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "100%"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "150%"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "200%"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "Full Page"),
+                                   QT_TRANSLATE_NOOP("TPreviewForm", "Fit To Width")};
 constexpr double FixedZooms[] = {0.25, 0.5, 0.75, 1.0, 1.5, 2.0};
 
 // The paint box inside the scroll box; the form draws on it.
@@ -58,10 +65,9 @@ QIcon Picture(const char* file, QStyle::StandardPixmap fallback, const QWidget* 
     return QFile::exists(path) ? QIcon(path) : w->style()->standardIcon(fallback);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, QIcon icon,
-                        int left)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QIcon icon, int left)
 {
-    auto* b = new QPushButton(icon, QString::fromLatin1(caption), parent);
+    auto* b = new QPushButton(icon, caption, parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(left, 8, 75, 25);
     b->setIconSize(QSize(16, 16));
@@ -80,7 +86,7 @@ TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, Hel
     : QWidget(parent, Qt::Window), State(state), Report(report)
 {
     setObjectName(QStringLiteral("PreviewForm"));
-    setWindowTitle(QStringLiteral("Print Preview"));
+    setWindowTitle(tr("Print Preview"));
     resize(620, 400);
     if (const QScreen* s = screen())
         move(s->availableGeometry().center() - rect().center());
@@ -95,7 +101,7 @@ TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, Hel
     TopPanel->setFixedHeight(41);
     layout->addWidget(TopPanel);
 
-    ZoomLabel = new QLabel(QStringLiteral("&Zoom"), TopPanel);
+    ZoomLabel = new QLabel(tr("&Zoom"), TopPanel);
     ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
     ZoomLabel->move(8, 14);
     ZoomLabel->adjustSize();
@@ -104,17 +110,17 @@ TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, Hel
     ZoomList->setEditable(false);
     ZoomList->setGeometry(45, 10, 94, 21);
     for (const char* entry : ZoomEntries)
-        ZoomList->addItem(QString::fromLatin1(entry));
+        ZoomList->addItem(tr(entry));
     ZoomList->setMaxVisibleItems(ZoomList->count());
     ZoomLabel->setBuddy(ZoomList);
 
-    PrevButton = MakeButton(TopPanel, "PrevButton", "Pre&vious", Picture("prev", QStyle::SP_ArrowLeft, this), 149);
-    NextButton = MakeButton(TopPanel, "NextButton", "&Next", Picture("next", QStyle::SP_ArrowRight, this), 224);
-    PrintButton = MakeButton(TopPanel, "PrintButton", "&Print", Picture("print", QStyle::SP_DialogSaveButton, this), 309);
-    CloseButton = MakeButton(TopPanel, "CloseButton", "&Close", Picture("close", QStyle::SP_DialogCloseButton, this), 394);
+    PrevButton = MakeButton(TopPanel, "PrevButton", tr("Pre&vious"), Picture("prev", QStyle::SP_ArrowLeft, this), 149);
+    NextButton = MakeButton(TopPanel, "NextButton", tr("&Next"), Picture("next", QStyle::SP_ArrowRight, this), 224);
+    PrintButton = MakeButton(TopPanel, "PrintButton", tr("&Print"), Picture("print", QStyle::SP_DialogSaveButton, this), 309);
+    CloseButton = MakeButton(TopPanel, "CloseButton", tr("&Close"), Picture("close", QStyle::SP_DialogCloseButton, this), 394);
 
     ScrollBox = new QScrollArea(this);
-    ScrollBox->setAccessibleName("Page");
+    ScrollBox->setAccessibleName(tr("Page"));
     ScrollBox->setObjectName(QStringLiteral("ScrollBox"));
     ScrollBox->setWidgetResizable(false);
     ScrollContent = new QWidget;
@@ -188,7 +194,7 @@ void TPreviewForm::MeasurePage()
     const int dpiX = p.logicalDpiX();
     const int dpiY = p.logicalDpiY();
     if (width <= 0 || height <= 0 || dpiX <= 0 || dpiY <= 0)
-        throw QuinrolError("The page chosen in Print Setup has no printable area");
+        throw QuinrolError(tr("The page chosen in Print Setup has no printable area").toStdString());
     PageWidth = width;
     PageHeight = height;
     PrinterDpiX = dpiX;
@@ -232,7 +238,7 @@ void TPreviewForm::ShowPage()
     PrevButton->setEnabled(CurrentPage > 1);
     NextButton->setEnabled(CurrentPage < count);
     PrintButton->setEnabled(count > 0);
-    setWindowTitle(QStringLiteral("Quinrol Score Sheets - Page %1 of %2").arg(CurrentPage).arg(count));
+    setWindowTitle(tr("Quinrol Score Sheets - Page %1 of %2").arg(CurrentPage).arg(count));
     PreviewBox->update();
 }
 
@@ -276,10 +282,9 @@ QString TPreviewForm::DocumentTitle() const
         if (const TPlayerData* p = State.Players()[slot].Player)
             names << QString::fromStdString(p->Name);
     const int games = State.NumberOfGames();
-    return QStringLiteral("Quinrol score sheets: %1, %2 %3, %4")
+    return (games == 1 ? tr("Quinrol score sheets: %1, %2 game, %3") : tr("Quinrol score sheets: %1, %2 games, %3"))
         .arg(names.join(QStringLiteral(", ")))
         .arg(games)
-        .arg(games == 1 ? QStringLiteral("game") : QStringLiteral("games"))
         .arg(QDate::currentDate().toString(Qt::ISODate));
 }
 
@@ -292,17 +297,17 @@ void TPreviewForm::PrintButtonClick()
         QPrinterInfo::availablePrinters().isEmpty()) {
         const QString suggested = OfferedPdf.isEmpty()
                                       ? QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                                            .filePath(QStringLiteral("Quinrol score sheets %1.pdf")
+                                            .filePath(tr("Quinrol score sheets %1.pdf")
                                                           .arg(QDate::currentDate().toString(Qt::ISODate)))
                                       : OfferedPdf;
         QString file;
         if (AskPdfFile) {
             file = AskPdfFile(suggested);
         } else {
-            QFileDialog dialog(this, QStringLiteral("Print to PDF File"), suggested, QStringLiteral("PDF (*.pdf)"));
+            QFileDialog dialog(this, tr("Print to PDF File"), suggested, tr("PDF (*.pdf)"));
             dialog.setAcceptMode(QFileDialog::AcceptSave);
             dialog.setDefaultSuffix(QStringLiteral("pdf"));
-            dialog.setLabelText(QFileDialog::Accept, QStringLiteral("&Print"));
+            dialog.setLabelText(QFileDialog::Accept, tr("&Print"));
             if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty())
                 file = dialog.selectedFiles().first();
         }
@@ -345,29 +350,30 @@ void TPreviewForm::PrintAllPages()
     QPrinter& p = Printer();
     p.setPageOrientation(QPageLayout::Landscape);
     if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty())
-        throw QuinrolError(QPrinterInfo::availablePrinters().isEmpty()
-                               ? "No printer is installed; choose a PDF file to print to under Print Setup"
-                               : "No printer is chosen; choose one under Print Setup");
+        throw QuinrolError((QPrinterInfo::availablePrinters().isEmpty()
+                                ? tr("No printer is installed; choose a PDF file to print to under Print Setup")
+                                : tr("No printer is chosen; choose one under Print Setup"))
+                               .toStdString());
     if (p.outputFormat() == QPrinter::NativeFormat && !p.isValid())
-        throw QuinrolError(FormatMessage("The printer %s is not available", p.printerName().toStdString()));
+        throw QuinrolError(tr("The printer %1 is not available").arg(p.printerName()).toStdString());
 
     // No players, no sheets: nothing is sent to the printer, not even a blank page.
     if (PageCount() < 1)
-        throw QuinrolError("There are no score sheets to print");
+        throw QuinrolError(tr("There are no score sheets to print").toStdString());
 
     const QString target = PrinterTarget(p);
     QPainter painter;
     if (!painter.begin(&p)) {
         if (p.outputFormat() == QPrinter::PdfFormat)
-            throw QuinrolError(FormatMessage("Cannot create file %s", target.toStdString()));
-        throw QuinrolError(FormatMessage("Unable to start printing on %s", target.toStdString()));
+            throw QuinrolError(tr("Cannot create file %1").arg(target).toStdString());
+        throw QuinrolError(tr("Unable to start printing on %1").arg(target).toStdString());
     }
     try {
         PainterCanvas canvas(painter, p.logicalDpiX(), p.logicalDpiY());
         const int16 count = PageCount();
         for (int page = 1; page <= count; ++page) {
             if (page > 1 && !p.newPage())
-                throw QuinrolError(FormatMessage("Unable to write to %s", target.toStdString()));
+                throw QuinrolError(tr("Unable to write to %1").arg(target).toStdString());
             Report.DrawPage(State, page, canvas, 1.0, true);
         }
     } catch (...) {
@@ -376,17 +382,17 @@ void TPreviewForm::PrintAllPages()
         throw;
     }
     if (!painter.end())
-        throw QuinrolError(FormatMessage("Unable to write to %s", target.toStdString()));
+        throw QuinrolError(tr("Unable to write to %1").arg(target).toStdString());
 }
 
 void RunPrintSetup(TPreviewForm& preview, QWidget* parent)
 {
     QPrintDialog dialog(&preview.Printer(), parent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setWindowTitle(TPreviewForm::tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
     // The dialog only chooses the printer; printing starts from the preview.
     if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
         if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
-            ok->setText(QStringLiteral("OK"));
+            ok->setText(TPreviewForm::tr("OK"));
     dialog.exec();
 }

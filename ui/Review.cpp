@@ -19,7 +19,13 @@
 namespace {
 
 constexpr int HelpContext = 29;
-const QStringList Columns = {"Turn", "Roll", "Dice", "Move made", "Perfect play", "Points lost"};
+const char* const Columns[] = {QT_TRANSLATE_NOOP("TReviewForm", "Turn"),
+                               QT_TRANSLATE_NOOP("TReviewForm", "Roll"),
+                               QT_TRANSLATE_NOOP("TReviewForm", "Dice"),
+                               QT_TRANSLATE_NOOP("TReviewForm", "Move made"),
+                               QT_TRANSLATE_NOOP("TReviewForm", "Perfect play"),
+                               QT_TRANSLATE_NOOP("TReviewForm", "Points lost")};
+constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 enum Column { TurnColumn, RollColumn, DiceColumn, MoveColumn, PerfectColumn, LostColumn };
 
 QString Points(double value)
@@ -32,14 +38,17 @@ QTreeWidget* MakeList(QWidget* parent, const char* name, const QString& spoken)
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
     list->setAccessibleName(spoken);
-    list->setColumnCount(Columns.size());
-    list->setHeaderLabels(Columns);
+    list->setColumnCount(ColumnCount);
+    QStringList labels;
+    for (const char* column : Columns)
+        labels << TReviewForm::tr(column);
+    list->setHeaderLabels(labels);
     list->setRootIsDecorated(false);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformRowHeights(true);
     QHeaderView* h = list->header();
     h->setStretchLastSection(false);
-    for (int c = 0; c < Columns.size(); ++c)
+    for (int c = 0; c < ColumnCount; ++c)
         h->setSectionResizeMode(c, c == MoveColumn || c == PerfectColumn ? QHeaderView::Stretch
                                                                          : QHeaderView::ResizeToContents);
     return list;
@@ -70,7 +79,7 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     : QDialog(parent), State(state), Perfect(table)
 {
     setObjectName("ReviewForm");
-    setWindowTitle("Review Game");
+    setWindowTitle(tr("Review Game"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setModal(false);
@@ -80,12 +89,12 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     // Room at the right for the size grip in the corner, clear of the Close button.
     layout->setContentsMargins(8, 8, 20, 8);
     auto* top = new QHBoxLayout;
-    auto* playerLabel = new QLabel("Pl&ayer:", this);
+    auto* playerLabel = new QLabel(tr("Pl&ayer:"), this);
     PlayerBox = new QComboBox(this);
     PlayerBox->setObjectName("PlayerBox");
     PlayerBox->setMinimumWidth(150);
     playerLabel->setBuddy(PlayerBox);
-    auto* gameLabel = new QLabel("&Game:", this);
+    auto* gameLabel = new QLabel(tr("&Game:"), this);
     GameBox = new QComboBox(this);
     GameBox->setObjectName("GameBox");
     GameBox->setMinimumWidth(120);
@@ -103,17 +112,17 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     bold.setBold(true);
     Summary->setFont(bold);
     CostliestLabel = new QLabel(this);
-    Costliest = MakeList(this, "Costliest", "The costliest decisions");
+    Costliest = MakeList(this, "Costliest", tr("The costliest decisions"));
     ShowRows(Costliest, 3);
     AccuracyLine = new QLabel(this);
     AccuracyLine->setObjectName("AccuracyLine");
-    auto* allLabel = new QLabel("Every &decision, in the order made:", this);
-    Decisions = MakeList(this, "Decisions", "Every decision");
+    auto* allLabel = new QLabel(tr("Every &decision, in the order made:"), this);
+    Decisions = MakeList(this, "Decisions", tr("Every decision"));
     allLabel->setBuddy(Decisions);
     ChoicesLabel = new QLabel(this);
     ChoicesLabel->setObjectName("ChoicesLabel");
     ChoicesLabel->setWordWrap(true);
-    Choices = MakeChoiceList(this, "Choices", "Every choice of the decision chosen, best first");
+    Choices = MakeChoiceList(this, "Choices", tr("Every choice of the decision chosen, best first"));
     ShowRows(Choices, 5);
     layout->addLayout(top);
     layout->addWidget(Summary);
@@ -229,7 +238,7 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
         GameBox->clear();
         for (int16 g : games) {
             const bool inPlay = g == State.Game() && State.Game() <= State.NumberOfGames();
-            GameBox->addItem(inPlay ? QStringLiteral("Game %1 (in play)").arg(g) : QStringLiteral("Game %1").arg(g),
+            GameBox->addItem(inPlay ? tr("Game %1 (in play)").arg(g) : tr("Game %1").arg(g),
                              int(g));
         }
         GameBox->setCurrentIndex(int(std::find(games.begin(), games.end(), game) - games.begin()));
@@ -252,8 +261,8 @@ void TReviewForm::Refresh()
     const int16 game = static_cast<int16>(GameBox->currentData().toInt());
     const DecisionList& all = State.Decisions();
     if (!player || game == 0) {
-        Summary->setText("No decision has been made yet: the review shows the decisions of the people playing, "
-                         "in every game of the series in play.");
+        Summary->setText(tr("No decision has been made yet: the review shows the decisions of the people playing, "
+                            "in every game of the series in play."));
         CostliestLabel->clear();
         Chosen = NoneChosen;
         ShowChosen();
@@ -269,9 +278,8 @@ void TReviewForm::Refresh()
             if (all[i].Player == player && all[i].Game == game)
                 AddRow(Decisions, all[i], i, nullptr);
         Summary->setText(Perfect.Failed()
-                             ? Perfect.FailureText() + QStringLiteral(". The decisions cannot be weighed.")
-                             : QStringLiteral("The coach is still working out perfect play... The review follows "
-                                              "in a moment."));
+                             ? tr("%1. The decisions cannot be weighed.").arg(Perfect.FailureText())
+                             : tr("The coach is still working out perfect play... The review follows in a moment."));
         CostliestLabel->clear();
         ShowChosen();
         return;
@@ -279,22 +287,24 @@ void TReviewForm::Refresh()
     const std::vector<ReviewedDecision> reviewed = ReviewGame(*table, all, player, game);
     const std::vector<const ReviewedDecision*> top = ::Costliest(reviewed, 3);
     const double lost = PointsLost(reviewed);
-    Summary->setText(QStringLiteral("%1 lost %2 points against perfect play %3 game %4 (%5 %6).")
-                         .arg(name, Points(lost < NoLoss ? 0.0 : lost), inPlay ? "so far in" : "in")
-                         .arg(game)
-                         .arg(reviewed.size())
-                         .arg(reviewed.size() == 1 ? "decision" : "decisions"));
+    const bool one = reviewed.size() == 1;
+    const QString summary =
+        inPlay ? (one ? tr("%1 lost %2 points against perfect play so far in game %3 (%4 decision).")
+                      : tr("%1 lost %2 points against perfect play so far in game %3 (%4 decisions)."))
+               : (one ? tr("%1 lost %2 points against perfect play in game %3 (%4 decision).")
+                      : tr("%1 lost %2 points against perfect play in game %3 (%4 decisions)."));
+    Summary->setText(summary.arg(name, Points(lost < NoLoss ? 0.0 : lost)).arg(game).arg(reviewed.size()));
     if (!reviewed.empty()) {
         const auto accurate = static_cast<std::size_t>(std::lround(Accuracy(reviewed) * double(reviewed.size())));
-        AccuracyLine->setText(QStringLiteral("Accuracy: %1% (%2 of %3 %4 lost less than %5 points).")
+        AccuracyLine->setText((one ? tr("Accuracy: %1% (%2 of %3 decision lost less than %4 points).")
+                                   : tr("Accuracy: %1% (%2 of %3 decisions lost less than %4 points)."))
                                   .arg(std::lround(Accuracy(reviewed) * 100))
                                   .arg(accurate)
                                   .arg(reviewed.size())
-                                  .arg(reviewed.size() == 1 ? "decision" : "decisions")
                                   .arg(AccurateLoss, 0, 'f', 1));
     }
-    CostliestLabel->setText(top.empty() ? QStringLiteral("No decision lost points against perfect play.")
-                                        : QStringLiteral("The costliest decisions:"));
+    CostliestLabel->setText(top.empty() ? tr("No decision lost points against perfect play.")
+                                        : tr("The costliest decisions:"));
     const auto indexOf = [&](const ReviewedDecision& r) { return static_cast<std::size_t>(r.Made - all.data()); };
     for (const ReviewedDecision* r : top)
         AddRow(Costliest, *r->Made, indexOf(*r), r);
@@ -303,7 +313,7 @@ void TReviewForm::Refresh()
     for (const ReviewedDecision& r : reviewed) {
         QTreeWidgetItem* row = AddRow(Decisions, *r.Made, indexOf(r), &r);
         if (std::find(top.begin(), top.end(), &r) != top.end())
-            for (int c = 0; c < Columns.size(); ++c) {
+            for (int c = 0; c < ColumnCount; ++c) {
                 QFont f = row->font(c);
                 f.setBold(true);
                 row->setFont(c, f);
@@ -321,11 +331,11 @@ void TReviewForm::ShowChosen()
     const PerfectTable* table = Perfect.Table();
     Choices->clear();
     if (Chosen >= all.size()) {
-        ChoicesLabel->setText(QStringLiteral("Choose a decision in a list to see every choice there."));
+        ChoicesLabel->setText(tr("Choose a decision in a list to see every choice there."));
         return;
     }
     const Decision& d = all[Chosen];
-    ChoicesLabel->setText(QStringLiteral("The choices of turn %1, roll %2, dice %3:")
+    ChoicesLabel->setText(tr("The choices of turn %1, roll %2, dice %3:")
                               .arg(d.Turn)
                               .arg(d.RollCount)
                               .arg(QString::fromStdString(DiceText(d.Faces))));

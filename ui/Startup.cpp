@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QMessageBox>
 
-#include "core/Error.h"
 #include "core/PerfectPlay.h"
 #include "data/OptionsFile.h"
 #include "data/PlayerRoster.h"
@@ -46,9 +45,10 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
     // Stale only when its owner no longer runs: a long game never loses the lock.
     lock->setStaleLockTime(0);
     if (!lock->tryLock(0) && lock->error() == QLockFile::LockFailedError) {
-        ShowNotice(nullptr, QStringLiteral("Quinrol is already running with the player file and the options in %1. "
-                                           "This copy ends, so that the two do not undo each other's changes to "
-                                           "the players and their statistics.")
+        ShowNotice(nullptr, QCoreApplication::translate("Startup",
+                                                        "Quinrol is already running with the player file and the "
+                                                        "options in %1. This copy ends, so that the two do not undo "
+                                                        "each other's changes to the players and their statistics.")
                                 .arg(folder));
         return nullptr;
     }
@@ -69,20 +69,26 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
     if (!running->Lock->isLocked()) {
         QLockFile* held = running->Lock.get();
         const std::string refusal =
-            FormatMessage("The player file is not saved while Quinrol cannot make its lock file %s (the disk may be "
-                          "full, or the folder cannot be written), since another copy of Quinrol could then change "
-                          "the same file",
-                          LockFilePath(folder).toStdString());
+            QCoreApplication::translate("Startup",
+                                        "The player file is not saved while Quinrol cannot make its lock file %1 (the "
+                                        "disk may be full, or the folder cannot be written), since another copy of "
+                                        "Quinrol could then change the same file")
+                .arg(LockFilePath(folder))
+                .toStdString();
         running->Program->Roster().SetWriteCheck(
             [held, refusal] { return held->isLocked() || held->tryLock(0) ? std::string() : refusal; });
-        const std::string historyRefusal = FormatMessage(
-            "Quinrol cannot make its lock file %s, so another copy of Quinrol could write to the history too",
-            LockFilePath(folder).toStdString());
+        const std::string historyRefusal =
+            QCoreApplication::translate(
+                "Startup", "Quinrol cannot make its lock file %1, so another copy of Quinrol could write to the history too")
+                .arg(LockFilePath(folder))
+                .toStdString();
         running->Program->History().SetWriteCheck(
             [held, historyRefusal] { return held->isLocked() || held->tryLock(0) ? std::string() : historyRefusal; });
-        lockNotice << QStringLiteral("Quinrol cannot make its lock file %1 (the disk may be full, or the folder "
-                                     "cannot be written), so it cannot make sure that no other copy of Quinrol uses "
-                                     "the same players. The player file is not saved until the lock file can be made.")
+        lockNotice << QCoreApplication::translate("Startup",
+                                                  "Quinrol cannot make its lock file %1 (the disk may be full, or the "
+                                                  "folder cannot be written), so it cannot make sure that no other "
+                                                  "copy of Quinrol uses the same players. The player file is not "
+                                                  "saved until the lock file can be made.")
                           .arg(LockFilePath(folder));
     }
     running->MainWindow = std::make_unique<TQuinrolForm>(*running->Program);

@@ -11,7 +11,10 @@
 
 namespace {
 
-const QString TitleWhileWaiting = QStringLiteral("Quinrol - statistics not saved");
+QString TitleWhileWaiting()
+{
+    return TUnsavedStats::tr("Quinrol - statistics not saved");
+}
 
 QMessageBox* MakeBox(QMessageBox::Icon icon, const QString& text, QWidget* parent)
 {
@@ -26,9 +29,11 @@ QString NameList(const std::vector<std::string>& names)
 {
     QString out;
     for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0)
-            out += i + 1 == names.size() ? QStringLiteral(" and ") : QStringLiteral(", ");
-        out += QString::fromStdString(names[i]);
+        const QString name = QString::fromStdString(names[i]);
+        if (i == 0)
+            out = name;
+        else
+            out = (i + 1 == names.size() ? TUnsavedStats::tr("%1 and %2") : TUnsavedStats::tr("%1, %2")).arg(out, name);
     }
     return out;
 }
@@ -70,9 +75,10 @@ void TUnsavedStats::RecordGame(TPlayerData& player, int16 game)
         // The game counts in memory all the same; the sign stays until it is saved.
         if (reported)
             return;
-        throw QuinrolError(std::string(e.what()) +
-                           ". The statistics are kept and saved with the next write that succeeds; until then the "
-                           "title bar says they are not saved, and Quinrol asks before quitting without them");
+        throw QuinrolError(tr("%1. The statistics are kept and saved with the next write that succeeds; until then "
+                              "the title bar says they are not saved, and Quinrol asks before quitting without them")
+                               .arg(QString::fromUtf8(e.what()))
+                               .toStdString());
     }
 }
 
@@ -96,22 +102,22 @@ bool TUnsavedStats::Settle(QWidget* parent, Moment moment)
         }
         const std::vector<std::string> names = Roster.UnsavedNames();
         const QString whose = NameList(names);
-        QString text = QStringLiteral("The statistics of %1 are not saved: %2.\n\n"
-                                      "Free some space on the disk or make the file writable, then try again; or save "
-                                      "the player file in another place.")
+        QString text = tr("The statistics of %1 are not saved: %2.\n\n"
+                          "Free some space on the disk or make the file writable, then try again; or save the player "
+                          "file in another place.")
                            .arg(whose, error.isEmpty() ? error : error.front().toLower() + error.mid(1));
         if (moment == Moment::Quit)
-            text += QStringLiteral(" If you quit without them, the games played since the last save are not counted in "
-                                   "the statistics of %1.")
-                        .arg(whose);
+            text = tr("%1 If you quit without them, the games played since the last save are not counted in the "
+                      "statistics of %2.")
+                       .arg(text, whose);
         else
-            text += QStringLiteral(" If you go on without them, they stay waiting: Quinrol saves them with the next "
-                                   "write that succeeds, and asks again before quitting.");
+            text = tr("%1 If you go on without them, they stay waiting: Quinrol saves them with the next write that "
+                      "succeeds, and asks again before quitting.")
+                       .arg(text);
         const std::unique_ptr<QMessageBox> box(MakeBox(QMessageBox::Warning, text, parent));
-        QPushButton* retry = box->addButton(QStringLiteral("&Try Again"), QMessageBox::AcceptRole);
-        QPushButton* copy = box->addButton(QStringLiteral("&Save Player File As..."), QMessageBox::ActionRole);
-        QPushButton* without = box->addButton(moment == Moment::Quit ? QStringLiteral("&Quit Without Them")
-                                                                     : QStringLiteral("&Go On Without Them"),
+        QPushButton* retry = box->addButton(tr("&Try Again"), QMessageBox::AcceptRole);
+        QPushButton* copy = box->addButton(tr("&Save Player File As..."), QMessageBox::ActionRole);
+        QPushButton* without = box->addButton(moment == Moment::Quit ? tr("&Quit Without Them") : tr("&Go On Without Them"),
                                               QMessageBox::DestructiveRole);
         QPushButton* cancel = box->addButton(QMessageBox::Cancel);
         box->setDefaultButton(retry);
@@ -125,9 +131,9 @@ bool TUnsavedStats::Settle(QWidget* parent, Moment moment)
         if (clicked != copy)
             return false;
         const QString path = AskCopyPath ? AskCopyPath(parent)
-                                         : QFileDialog::getSaveFileName(parent, QStringLiteral("Save Player File As"),
+                                         : QFileDialog::getSaveFileName(parent, tr("Save Player File As"),
                                                                         QDir::homePath() + QStringLiteral("/Players.dat"),
-                                                                        QStringLiteral("Player File (*.dat);;All Files (*)"));
+                                                                        tr("Player File (*.dat);;All Files (*)"));
         if (path.isEmpty())
             continue;
         try {
@@ -140,8 +146,8 @@ bool TUnsavedStats::Settle(QWidget* parent, Moment moment)
             return true;   // the copy was the player file itself
         const std::unique_ptr<QMessageBox> saved(
             MakeBox(QMessageBox::Information,
-                    QStringLiteral("The players, with the statistics of %1, are saved in %2. To play on with them, put "
-                                   "that file in the place of %3 while Quinrol is not running.")
+                    tr("The players, with the statistics of %1, are saved in %2. To play on with them, put that file "
+                       "in the place of %3 while Quinrol is not running.")
                         .arg(whose, path, Roster.Path()),
                     parent));
         saved->addButton(QMessageBox::Ok);
@@ -154,12 +160,12 @@ void ShowUnsavedStats(QWidget& window, TUnsavedStats& unsaved)
 {
     const QString title = window.windowTitle();
     QObject::connect(&unsaved, &TUnsavedStats::Changed, &window, [&window, title](bool waiting) {
-        window.setWindowTitle(waiting ? TitleWhileWaiting : title);
+        window.setWindowTitle(waiting ? TitleWhileWaiting() : title);
     });
     QObject::connect(&unsaved, &TUnsavedStats::Saved, &window, [&window, &unsaved] {
         // A note, not a question: the game goes on behind it.
         QMessageBox* box = MakeBox(QMessageBox::Information,
-                                   QStringLiteral("The statistics that were waiting are now saved in %1.")
+                                   TUnsavedStats::tr("The statistics that were waiting are now saved in %1.")
                                        .arg(unsaved.RosterPath()),
                                    &window);
         box->addButton(QMessageBox::Ok);
@@ -168,5 +174,5 @@ void ShowUnsavedStats(QWidget& window, TUnsavedStats& unsaved)
         box->show();
     });
     if (unsaved.Waiting())
-        window.setWindowTitle(TitleWhileWaiting);
+        window.setWindowTitle(TitleWhileWaiting());
 }

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -92,7 +93,7 @@ void StartListKeysAtTheEnds(QListWidget* list)
 
 QPushButton* AddCloseButtonRow(QDialog* dialog, QBoxLayout* layout)
 {
-    auto* button = new QPushButton("&Close", dialog);
+    auto* button = new QPushButton(QCoreApplication::translate("Window", "&Close"), dialog);
     button->setObjectName("CloseButton");
     button->setAutoDefault(false);
     auto* row = new QHBoxLayout;
