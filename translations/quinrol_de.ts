@@ -5,30 +5,30 @@
     <name>ChoiceList</name>
     <message>
         <source>Choices, best first</source>
-        <translation type="unfinished"></translation>
+        <translation>Möglichkeiten, die beste zuerst</translation>
     </message>
     <message>
         <source>Expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Endsumme</translation>
     </message>
     <message>
         <source>Against the best</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüber der besten</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1 (made)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (gewählt)</translation>
     </message>
 </context>
 <context>
     <name>Guard</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigen</translation>
     </message>
 </context>
 <context>
@@ -42,345 +42,345 @@
     <name>Startup</name>
     <message>
         <source>Quinrol is already running with the player file and the options in %1. This copy ends, so that the two do not undo each other&apos;s changes to the players and their statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol läuft bereits mit der Spielerdatei und den Einstellungen in %1. Dieses Fenster wird geschlossen, damit sich die beiden nicht gegenseitig die Änderungen an den Spielern und ihrer Statistik überschreiben.</translation>
     </message>
     <message>
         <source>The player file is not saved while Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), since another copy of Quinrol could then change the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spielerdatei wird nicht gespeichert, solange Quinrol seine Sperrdatei %1 nicht anlegen kann (der Datenträger ist vielleicht voll, oder in den Ordner kann nicht geschrieben werden), denn sonst könnte ein zweites Quinrol dieselbe Datei ändern</translation>
     </message>
     <message>
         <source>Quinrol cannot make its lock file %1, so another copy of Quinrol could write to the history too</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol kann seine Sperrdatei %1 nicht anlegen, daher könnte auch ein zweites Quinrol in den Spielverlauf schreiben</translation>
     </message>
     <message>
         <source>Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), so it cannot make sure that no other copy of Quinrol uses the same players. The player file is not saved until the lock file can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol kann seine Sperrdatei %1 nicht anlegen (der Datenträger ist vielleicht voll, oder in den Ordner kann nicht geschrieben werden) und kann daher nicht sicherstellen, dass kein zweites Quinrol dieselben Spieler verwendet. Die Spielerdatei wird erst gespeichert, wenn die Sperrdatei angelegt werden kann.</translation>
     </message>
 </context>
 <context>
     <name>TCoachForm</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Trainer</translation>
     </message>
     <message>
         <source>Every choice, best first</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Möglichkeiten, die beste zuerst</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegchance</translation>
     </message>
     <message>
         <source>Perfect play here means the highest average final score, not the best chance to beat the other players.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel heißt hier die höchste durchschnittliche Endsumme, nicht die beste Chance, die anderen Spieler zu schlagen.</translation>
     </message>
     <message>
         <source>%1: turn %2, roll %3, dice %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: Zug %2, Wurf %3, Würfel %4</translation>
     </message>
     <message>
         <source>The coach is still working out perfect play... The hint follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trainer berechnet noch das perfekte Spiel... Der Tipp folgt gleich.</translation>
     </message>
     <message>
         <source>%1. No hint can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Es kann kein Tipp gegeben werden.</translation>
     </message>
     <message>
         <source>The game has moved on since this hint. Press H for a hint on the dice now on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Spiel ist seit diesem Tipp weitergegangen. Drücken Sie H für einen Tipp zu den Würfeln, die jetzt auf dem Tisch liegen.</translation>
     </message>
     <message>
         <source>The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Würfel haben sich seit Ihrer Frage geändert. Fragen Sie noch einmal (H) nach einem Tipp zu den Würfeln, die jetzt auf dem Tisch liegen.</translation>
     </message>
     <message>
         <source>The coach cannot judge this sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trainer kann dieses Blatt nicht bewerten.</translation>
     </message>
     <message>
         <source>Perfect play: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel: %1.</translation>
     </message>
     <message>
         <source>The line to enter is outlined with blue dashes on the score sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeile zum Eintragen ist auf dem Spielblatt blau gestrichelt umrandet.</translation>
     </message>
     <message>
         <source>The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die blau gestrichelt umrahmten Würfel sind die, die neu gewürfelt werden, so wie ein Auswahlrahmen sie bei „Würfel wählen zum: Nochmal würfeln“ zeigt.</translation>
     </message>
     <message>
         <source>The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die blau gestrichelt umrahmten Würfel sind die, die behalten werden, so wie ein Auswahlrahmen sie bei „Würfel wählen zum: Behalten“ zeigt.</translation>
     </message>
     <message>
         <source>%1 Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end; beside it, the points a choice loses against the best.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Erwartete Endsumme: die Endsumme, die das Spiel nach dieser Wahl im Durchschnitt erreicht, mit perfektem Spiel bis zum Schluss; daneben die Punkte, die eine Wahl gegenüber der besten verliert.</translation>
     </message>
     <message>
         <source>Chance to win: the coach is still working it out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegchance: Der Trainer berechnet sie noch...</translation>
     </message>
     <message>
         <source>Chance to win the game as the sheets stand: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siegchance im Spiel beim jetzigen Stand der Blätter: %1.</translation>
     </message>
     <message>
         <source>%1 The series: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 In der Serie: %2.</translation>
     </message>
     <message>
         <source>%1 Chance to win of a choice: with the best play to win after it over the last three turns, with perfect play before them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Siegchance einer Wahl: danach mit dem besten Spiel auf Sieg in den letzten drei Zügen, davor mit perfektem Spiel.</translation>
     </message>
 </context>
 <context>
     <name>TCoachTable</name>
     <message>
         <source>there is not enough memory to work it out</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist nicht genug Speicher für die Berechnung da</translation>
     </message>
     <message>
         <source>it could not be worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte nicht berechnet werden</translation>
     </message>
     <message>
         <source>Perfect play cannot be worked out in this session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das perfekte Spiel kann in dieser Sitzung nicht berechnet werden: %1</translation>
     </message>
 </context>
 <context>
     <name>TGameSheetForm</name>
     <message>
         <source>Game %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 von %2, %3</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Quinrol Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfeseite</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help pages were not found in %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Die Hilfeseiten wurden in %1 nicht gefunden.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>THighScoresForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestenliste</translation>
     </message>
     <message>
         <source>Best &amp;Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste &amp;Spiele</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Spiele</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>Nr.</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsumme</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Best S&amp;eries</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste S&amp;erien</translation>
     </message>
     <message>
         <source>Best series</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Serien</translation>
     </message>
     <message>
         <source>Series Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Summe der Serie</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiele</translation>
     </message>
 </context>
 <context>
     <name>THistoryForm</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Endsumme</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Platz</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>Points Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Punkte</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Player History</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerverlauf</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf</translation>
     </message>
     <message>
         <source>Game totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielsummen im Lauf der Zeit</translation>
     </message>
     <message>
         <source>Totals scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Erzielte Summen</translation>
     </message>
     <message>
         <source>Average of each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt jeder Zeile</translation>
     </message>
     <message>
         <source>Points lost against perfect play over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Punkte gegenüber perfektem Spiel im Lauf der Zeit</translation>
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diagramme</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Beste Spiele</translation>
     </message>
     <message>
         <source>&amp;Best Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beste Spiele</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Spiele</translation>
     </message>
     <message>
         <source>Double-click a game, or press Enter, to see its sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelklicken Sie auf ein Spiel oder drücken Sie die Eingabetaste, um sein Blatt zu sehen</translation>
     </message>
     <message>
         <source>&amp;All Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle Spiele</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren...</translation>
     </message>
     <message>
         <source>Writes every game of every player to a CSV file for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreibt jedes Spiel jedes Spielers in eine CSV-Datei für eine Tabellenkalkulation</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf von %1</translation>
     </message>
     <message>
         <source>No game of %1 is in the history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 ist noch kein Spiel im Verlauf.</translation>
     </message>
     <message>
         <source>1 game of %1 is in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %1 ist 1 Spiel im Verlauf.</translation>
     </message>
     <message>
         <source>%1 games of %2 are in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>Von %2 sind %1 Spiele im Verlauf.</translation>
     </message>
     <message>
         <source>%1 games, average %2, highest %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Spiele, Durchschnitt %2, höchste Summe %3</translation>
     </message>
     <message>
         <source>No games</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Spiele</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf exportieren</translation>
     </message>
     <message>
         <source>Quinrol history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol-Verlauf.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV-Dateien (*.csv);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
 </context>
 <context>
@@ -398,127 +398,127 @@
     <name>TPreviewForm</name>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25 %</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50 %</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75 %</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150 %</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>Full Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbreite</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>Zu&amp;rück</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weiter</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>The page chosen in Print Setup has no printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>Die unter „Drucker einrichten“ gewählte Seite hat keinen bedruckbaren Bereich</translation>
     </message>
     <message>
         <source>Quinrol Score Sheets - Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol-Spielblätter - Seite %1 von %2</translation>
     </message>
     <message>
         <source>Quinrol score sheets: %1, %2 game, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol-Spielblätter: %1, %2 Spiel, %3</translation>
     </message>
     <message>
         <source>Quinrol score sheets: %1, %2 games, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol-Spielblätter: %1, %2 Spiele, %3</translation>
     </message>
     <message>
         <source>Quinrol score sheets %1.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol-Spielblätter %1.pdf</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>In PDF-Datei drucken</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>No printer is installed; choose a PDF file to print to under Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker installiert; wählen Sie unter „Drucker einrichten“ eine PDF-Datei, in die gedruckt wird</translation>
     </message>
     <message>
         <source>No printer is chosen; choose one under Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist kein Drucker gewählt; wählen Sie einen unter „Drucker einrichten“</translation>
     </message>
     <message>
         <source>The printer %1 is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker %1 ist nicht verfügbar</translation>
     </message>
     <message>
         <source>There are no score sheets to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Spielblätter zum Drucken</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
     </message>
     <message>
         <source>Unable to start printing on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Druck auf %1 kann nicht gestartet werden</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucker einrichten</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -764,187 +764,189 @@
     <name>TReviewForm</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Zug</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished">Wurf</translation>
+        <translation>Wurf</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Würfel</translation>
     </message>
     <message>
         <source>Move made</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielter Zug</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Perfektes Spiel</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlorene Punkte</translation>
     </message>
     <message>
         <source>Review Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel auswerten</translation>
     </message>
     <message>
         <source>Pl&amp;ayer:</source>
-        <translation type="unfinished">S&amp;pieler:</translation>
+        <translation>S&amp;pieler:</translation>
     </message>
     <message>
         <source>&amp;Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>Spie&amp;l:</translation>
     </message>
     <message>
         <source>The costliest decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Die teuersten Entscheidungen</translation>
     </message>
     <message>
         <source>Every &amp;decision, in the order made:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;Entscheidungen, in ihrer Reihenfolge:</translation>
     </message>
     <message>
         <source>Every decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Entscheidungen</translation>
     </message>
     <message>
         <source>Every choice of the decision chosen, best first</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Möglichkeiten der gewählten Entscheidung, die beste zuerst</translation>
     </message>
     <message>
         <source>Game %1 (in play)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spiel %1 (läuft)</translation>
     </message>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished">Spiel %1</translation>
+        <translation>Spiel %1</translation>
     </message>
     <message>
         <source>No decision has been made yet: the review shows the decisions of the people playing, in every game of the series in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde noch keine Entscheidung getroffen: Die Auswertung zeigt die Entscheidungen der menschlichen Spieler in jedem Spiel der laufenden Serie.</translation>
     </message>
     <message>
         <source>%1. The decisions cannot be weighed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Die Entscheidungen können nicht bewertet werden.</translation>
     </message>
     <message>
         <source>The coach is still working out perfect play... The review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Trainer berechnet noch das perfekte Spiel... Die Auswertung folgt gleich.</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play so far in game %3 (%4 decision).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat bisher in Spiel %3 %2 Punkte gegenüber perfektem Spiel verloren (%4 Entscheidung).</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play so far in game %3 (%4 decisions).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat bisher in Spiel %3 %2 Punkte gegenüber perfektem Spiel verloren (%4 Entscheidungen).</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play in game %3 (%4 decision).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat in Spiel %3 %2 Punkte gegenüber perfektem Spiel verloren (%4 Entscheidung).</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play in game %3 (%4 decisions).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 hat in Spiel %3 %2 Punkte gegenüber perfektem Spiel verloren (%4 Entscheidungen).</translation>
     </message>
     <message>
         <source>Accuracy: %1% (%2 of %3 decision lost less than %4 points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit: %1 % (%2 von %3 Entscheidung verlor weniger als %4 Punkte).</translation>
     </message>
     <message>
         <source>Accuracy: %1% (%2 of %3 decisions lost less than %4 points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Genauigkeit: %1 % (%2 von %3 Entscheidungen verloren weniger als %4 Punkte).</translation>
     </message>
     <message>
         <source>No decision lost points against perfect play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Entscheidung hat Punkte gegenüber perfektem Spiel verloren.</translation>
     </message>
     <message>
         <source>The costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die teuersten Entscheidungen:</translation>
     </message>
     <message>
         <source>Choose a decision in a list to see every choice there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie eine Entscheidung in einer Liste, um alle Möglichkeiten dort zu sehen.</translation>
     </message>
     <message>
         <source>The choices of turn %1, roll %2, dice %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Möglichkeiten in Zug %1, Wurf %2, Würfel %3:</translation>
     </message>
 </context>
 <context>
     <name>TUnsavedStats</name>
     <message>
         <source>Quinrol - statistics not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol - Statistik nicht gespeichert</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 und %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1. The statistics are kept and saved with the next write that succeeds; until then the title bar says they are not saved, and Quinrol asks before quitting without them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Die Statistik bleibt erhalten und wird beim nächsten gelungenen Schreiben gespeichert; bis dahin zeigt die Titelleiste, dass sie nicht gespeichert ist, und Quinrol fragt, bevor es ohne sie beendet wird</translation>
     </message>
     <message>
         <source>The statistics of %1 are not saved: %2.
 
 Free some space on the disk or make the file writable, then try again; or save the player file in another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Statistik von %1 ist nicht gespeichert: %2.
+
+Schaffen Sie Platz auf dem Datenträger oder machen Sie die Datei beschreibbar und versuchen Sie es dann noch einmal; oder speichern Sie die Spielerdatei an einem anderen Ort.</translation>
     </message>
     <message>
         <source>%1 If you quit without them, the games played since the last save are not counted in the statistics of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wenn Sie ohne sie beenden, zählen die seit dem letzten Speichern gespielten Spiele nicht in der Statistik von %2.</translation>
     </message>
     <message>
         <source>%1 If you go on without them, they stay waiting: Quinrol saves them with the next write that succeeds, and asks again before quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Wenn Sie ohne sie weiterspielen, bleibt sie im Speicher: Quinrol speichert sie beim nächsten gelungenen Schreiben und fragt vor dem Beenden noch einmal.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Noch einmal versuchen</translation>
     </message>
     <message>
         <source>&amp;Save Player File As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerdatei &amp;speichern unter...</translation>
     </message>
     <message>
         <source>&amp;Quit Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohne sie beenden</translation>
     </message>
     <message>
         <source>&amp;Go On Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ohne sie weiterspielen</translation>
     </message>
     <message>
         <source>Save Player File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerdatei speichern unter</translation>
     </message>
     <message>
         <source>Player File (*.dat);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerdatei (*.dat);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>The players, with the statistics of %1, are saved in %2. To play on with them, put that file in the place of %3 while Quinrol is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Spieler sind mit der Statistik von %1 in %2 gespeichert. Um mit ihnen weiterzuspielen, legen Sie diese Datei an die Stelle von %3, während Quinrol nicht läuft.</translation>
     </message>
     <message>
         <source>The statistics that were waiting are now saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die noch nicht gespeicherte Statistik ist jetzt in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 </TS>
