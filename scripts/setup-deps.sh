@@ -10,6 +10,8 @@ PACKAGES=(
   libqt6sql6-sqlite qt6-charts-dev
   # the translations: lupdate and lrelease, and Qt's own German and French texts
   qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-translations-l10n
+  # the file tests under a German and a French system locale
+  locales
   libsimpleini-dev libicu-dev libbenchmark-dev libgl1-mesa-dev
   fonts-liberation fonts-dejavu-core
   # the printing tests (pdfinfo, pdftotext) and the fuzz run (clang with libFuzzer)
@@ -36,20 +38,41 @@ for package in "${PACKAGES[@]}"; do
   fi
 done
 
-if ((${#missing[@]} == 0)); then
+# The locales the tests run the program's files under, made when they are not there yet.
+LOCALES=(de_DE.UTF-8 fr_FR.UTF-8)
+missing_locales=()
+for name in "${LOCALES[@]}"; do
+  if ! locale -a 2>/dev/null | grep -qix "${name/UTF-8/utf8}"; then
+    missing_locales+=("$name")
+  fi
+done
+
+if ((${#missing[@]} == 0 && ${#missing_locales[@]} == 0)); then
   exit 0
 fi
 
-echo "setup-deps: installing ${missing[*]}"
 as_root=()
 if [[ $(id -u) -ne 0 ]]; then
   if ! command -v sudo >/dev/null 2>&1; then
-    echo "setup-deps: these packages are missing and installing them needs root (or sudo): ${missing[*]}" >&2
+    echo "setup-deps: installing ${missing[*]} ${missing_locales[*]} needs root (or sudo)" >&2
     exit 1
   fi
   as_root=(sudo)
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
-"${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+if ((${#missing[@]} > 0)); then
+  echo "setup-deps: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y "${missing[@]}"
+fi
+
+if ((${#missing_locales[@]} > 0)); then
+  echo "setup-deps: making the locales ${missing_locales[*]}"
+  for name in "${missing_locales[@]}"; do
+    # Uncomments the locale's line in /etc/locale.gen, or adds it.
+    "${as_root[@]}" sed -i "s/^# *\(${name} UTF-8\)/\1/" /etc/locale.gen
+    grep -qx "${name} UTF-8" /etc/locale.gen || echo "${name} UTF-8" | "${as_root[@]}" tee -a /etc/locale.gen >/dev/null
+  done
+  "${as_root[@]}" locale-gen
+fi
