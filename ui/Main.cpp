@@ -48,7 +48,10 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     : QMainWindow(parent), Prog(program), Game(program.State())
 {
     Hint = std::make_unique<BoardHint>(
-        Game, HintFrames, [this] { ReadHintMarks(); }, [this] { CoachWindow->MarksGone(); });
+        Game, HintFrames, [this] { ReadHintMarks(); }, [this] {
+            if (CoachWindow)
+                CoachWindow->MarksGone();
+        });
     // FormCreate
     setWindowTitle(QStringLiteral("Quinrol"));
     ShowUnsavedStats(*this, Prog.UnsavedStats());
@@ -165,13 +168,13 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
             [this](int index) { Guarded([&] { Game.PlayerListChange(index); }); });
 
     BuildMenu();
-    CreateWindows();
+    // The resizable windows come back where they were left.
+    KeepPlace(this, Prog.Places(), "Main");
     Speaker = new Announcer(client);
     new FocusReturn(this);
     Words = std::make_unique<GameSpeech>(Game, *Speaker);
 
     Game.SetView(this);
-    DrawDice();
     Board->Rescaled = [this] { Rescaled(); };
 
     adjustSize();
@@ -180,7 +183,8 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
 
 void TQuinrolForm::DrawDice()
 {
-    // Drawn anew from their pictures at the size they are shown, so they stay sharp.
+    // Drawn when the first dice are shown, then anew from their pictures at the size they
+    // are shown, so they stay sharp.
     const QSize size = DicePictures[1]->size();
     const qreal ratio = devicePixelRatioF();
     for (int face = 1; face <= FaceCount; ++face)
@@ -195,7 +199,7 @@ void TQuinrolForm::Rescaled()
     const int icon = Board->Scaled(24);
     for (QToolButton* b : {RollButton, ScoreButton, PossibleButton, UndoButton})
         b->setIconSize(QSize(icon, icon));
-    if (DiceBitmaps[1].size() != DicePictures[1]->size() * devicePixelRatioF())
+    if (!DiceBitmaps[1].isNull() && DiceBitmaps[1].size() != DicePictures[1]->size() * devicePixelRatioF())
         DrawDice();
 }
 
@@ -205,42 +209,123 @@ TQuinrolForm::~TQuinrolForm()
     Game.SetView(nullptr);
 }
 
-void TQuinrolForm::CreateWindows()
+// The other windows are made the first time they are needed, as children of this
+// window (they go with it), so that start-up makes the board alone.
+namespace {
+
+// The window in `window`, made by `make` and prepared by `prepare` if it is not there yet.
+template <class Form, class Make, class Prepare>
+Form* Made(Form*& window, Make make, Prepare prepare)
 {
-    // In this order, as children of this window: they go with it.
-    const HelpLink help = [this](int context) { ShowHelp(context); };
-    PlayersWindow = new TPlayersForm(Prog.Roster(), Prog.Options(), help, this);
-    NewGameWindow = new TNewGameForm(Prog.Roster(), PlayersWindow, help, this);
-    ScoreWindow = new TScoreForm(help, this);
-    SummaryWindow = new TSummaryForm(Game, [this](int16 game) { ReviewWindow->ShowReview(game); }, help, this,
-                                     &Prog.Coach());
-    PreviewWindow = new TPreviewForm(Game, Prog.Report(), help, this);
-    ProbTestWindow = new TProbTestForm(Game, this);
-    StatsWindow = new TStatsForm(Prog.Roster(), Prog.Options(), Prog.History(), help, this);
-    HighScoresWindow = new THighScoresForm(Prog.History(), help, this);
-    OptionsWindow = new TOptionsForm(Prog.Options(), Prog.OptionsStore(), help, this);
-    AboutWindow = new TAboutBox(Prog.Flags(), ProbTestWindow, this);
-    HelpWindow = new THelpForm(Prog.ProgramDir(), this);
-    CoachWindow = new TCoachForm(Game, Prog.Coach(), *this, help);
-    ReviewWindow = new TReviewForm(Game, Prog.Coach(), help, this);
-    // The dialogs laid out in pixels grow with a font larger than the design's.
-    for (QWidget* w : std::initializer_list<QWidget*>{PlayersWindow, NewGameWindow, ScoreWindow, ProbTestWindow,
-                                                       StatsWindow, OptionsWindow, AboutWindow})
+    if (!window) {
+        window = make();
+        prepare(window);
+    }
+    return window;
+}
+
+// A dialog laid out in pixels: it grows with a font larger than the design's.
+const auto GrowsWithFont = [](QWidget* dialog) { GrowWithFont(dialog); };
+
+} // namespace
+
+HelpLink TQuinrolForm::Helper()
+{
+    return [this](int context) { ShowHelp(context); };
+}
+
+TPlayersForm* TQuinrolForm::PlayersForm()
+{
+    return Made(PlayersWindow, [this] { return new TPlayersForm(Prog.Roster(), Prog.Options(), Helper(), this); },
+                GrowsWithFont);
+}
+
+TNewGameForm* TQuinrolForm::NewGameForm()
+{
+    return Made(NewGameWindow, [this] { return new TNewGameForm(Prog.Roster(), PlayersForm(), Helper(), this); },
+                GrowsWithFont);
+}
+
+TScoreForm* TQuinrolForm::ScoreForm()
+{
+    return Made(ScoreWindow, [this] { return new TScoreForm(Helper(), this); }, GrowsWithFont);
+}
+
+TSummaryForm* TQuinrolForm::SummaryForm()
+{
+    return Made(
+        SummaryWindow,
+        [this] {
+            return new TSummaryForm(Game, [this](int16 game) { ReviewForm()->ShowReview(game); }, Helper(), this,
+                                    &Prog.Coach());
+        },
+        [this](QWidget* w) { KeepPlace(w, Prog.Places(), "Standings"); });
+}
+
+TPreviewForm* TQuinrolForm::PreviewForm()
+{
+    return Made(PreviewWindow, [this] { return new TPreviewForm(Game, Prog.Report(), Helper(), this); },
+                [this](QWidget* w) { KeepPlace(w, Prog.Places(), "Preview"); });
+}
+
+TProbTestForm* TQuinrolForm::ProbTestForm()
+{
+    return Made(ProbTestWindow, [this] { return new TProbTestForm(Game, this); }, [](TProbTestForm* w) {
         GrowWithFont(w);
-    // The resizable windows come back where they were left.
-    KeepPlace(this, Prog.Places(), "Main");
-    KeepPlace(SummaryWindow, Prog.Places(), "Standings");
-    KeepPlace(PreviewWindow, Prog.Places(), "Preview");
-    KeepPlace(HelpWindow, Prog.Places(), "Help");
-    KeepPlace(CoachWindow, Prog.Places(), "Coach");
-    KeepPlace(ReviewWindow, Prog.Places(), "Review");
+        w->RefreshRatings();
+    });
+}
+
+TStatsForm* TQuinrolForm::StatsForm()
+{
+    return Made(
+        StatsWindow,
+        [this] { return new TStatsForm(Prog.Roster(), Prog.Options(), Prog.History(), Helper(), this); },
+        GrowsWithFont);
+}
+
+THighScoresForm* TQuinrolForm::HighScoresForm()
+{
+    return Made(HighScoresWindow, [this] { return new THighScoresForm(Prog.History(), Helper(), this); },
+                [](QWidget*) {});
+}
+
+TOptionsForm* TQuinrolForm::OptionsForm()
+{
+    return Made(OptionsWindow, [this] { return new TOptionsForm(Prog.Options(), Prog.OptionsStore(), Helper(), this); },
+                GrowsWithFont);
+}
+
+TAboutBox* TQuinrolForm::AboutBox()
+{
+    return Made(AboutWindow, [this] { return new TAboutBox(Prog.Flags(), ProbTestForm(), this); }, GrowsWithFont);
+}
+
+THelpForm* TQuinrolForm::HelpForm()
+{
+    // Made again if a dialog that had it took it along when it went.
+    if (!HelpWindow) {
+        HelpWindow = new THelpForm(Prog.ProgramDir(), this);
+        KeepPlace(HelpWindow, Prog.Places(), "Help");
+    }
+    return HelpWindow;
+}
+
+TCoachForm* TQuinrolForm::CoachForm()
+{
+    return Made(CoachWindow, [this] { return new TCoachForm(Game, Prog.Coach(), *this, Helper()); },
+                [this](QWidget* w) { KeepPlace(w, Prog.Places(), "Coach"); });
+}
+
+TReviewForm* TQuinrolForm::ReviewForm()
+{
+    return Made(ReviewWindow, [this] { return new TReviewForm(Game, Prog.Coach(), Helper(), this); },
+                [this](QWidget* w) { KeepPlace(w, Prog.Places(), "Review"); });
 }
 
 void TQuinrolForm::ShowHelp(int context)
 {
-    // Gone only when a dialog that had it went.
-    if (HelpWindow)
-        HelpWindow->ShowContext(context);
+    HelpForm()->ShowContext(context);
 }
 
 QToolButton* TQuinrolForm::MakeButton(QAction* action, const QString& caption, const QString& picture, int top)
@@ -439,9 +524,10 @@ void TQuinrolForm::ControlsChanged()
     Hint->Follow();
     // The preview shows the sheets of the series in play: once the series has gone
     // (saved, or cleared for a new one) there is nothing left to show, and it closes.
-    if (!c.PrintSheets && PreviewWindow->isVisible())
+    if (!c.PrintSheets && PreviewWindow && PreviewWindow->isVisible())
         PreviewWindow->close();
-    ReviewWindow->DecisionsChanged();
+    if (ReviewWindow)
+        ReviewWindow->DecisionsChanged();
     // Before the first players exist, the board says where to begin.
     const bool nobody = Game.PlayerMessage().empty() && Game.NumberOfPlayers() == 0 && Prog.Roster().PlayerCount() == 0;
     PlayerMessage->setText(nobody ? tr("To play: Game > New Game...")
@@ -464,6 +550,11 @@ void TQuinrolForm::ControlsChanged()
 
 void TQuinrolForm::DiceChanged(bool paintNow)
 {
+    // The faces are drawn when the first dice are shown, not at start-up.
+    if (DiceBitmaps[1].isNull() && std::any_of(Game.Dice().begin() + 1, Game.Dice().end(), [](const DieSlot& d) {
+            return d.Shown >= 1 && d.Shown <= FaceCount;
+        }))
+        DrawDice();
     for (int i = 1; i <= DiceCount; ++i) {
         const DieSlot& d = Game.Dice()[i];
         DicePicture* pic = DicePictures[i];
@@ -572,26 +663,28 @@ void TQuinrolForm::GameEnded(int16 game)
 
 void TQuinrolForm::SummaryChanged()
 {
-    SummaryWindow->RefreshGrid();
+    if (SummaryWindow)
+        SummaryWindow->RefreshGrid();
 }
 
 void TQuinrolForm::ShowSummaryModal()
 {
     if (!Closing)
-        SummaryWindow->ShowModalWithCaption();
+        SummaryForm()->ShowModalWithCaption();
 }
 
 void TQuinrolForm::GameRecorded()
 {
-    if (StatsWindow->IsOpen())
+    if (StatsWindow && StatsWindow->IsOpen())
         StatsWindow->Refresh();
-    if (HighScoresWindow->isVisible())
+    if (HighScoresWindow && HighScoresWindow->isVisible())
         HighScoresWindow->Refresh();
 }
 
 void TQuinrolForm::RatingsChanged()
 {
-    ProbTestWindow->RefreshRatings();
+    if (ProbTestWindow)
+        ProbTestWindow->RefreshRatings();
 }
 
 // ---------------------------------------------------------------- cells
@@ -646,7 +739,7 @@ void TQuinrolForm::ScoreButtonClick()
     std::vector<QString> spoken;
     for (int i = 0; i < Game.ScoreChoiceCount(); ++i)
         spoken.push_back(Words->LineWithPoints(Game.ScoreChoices()[static_cast<size_t>(i)]));
-    Game.ScoreDialogChoose(ScoreWindow->Run(entries, spoken));
+    Game.ScoreDialogChoose(ScoreForm()->Run(entries, spoken));
 }
 
 void TQuinrolForm::StartGameClick()
@@ -654,7 +747,7 @@ void TQuinrolForm::StartGameClick()
     if (!Prog.UnsavedStats().Settle(this, TUnsavedStats::Moment::NewGame) || QuerySaveGame() == QMessageBox::Cancel)
         return;
     Game.PrepareNewGame();
-    if (const std::optional<NewGameChoice> choice = NewGameWindow->Ask())
+    if (const std::optional<NewGameChoice> choice = NewGameForm()->Ask())
         Game.StartSeries(*choice);
     Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);   // and the board's message
 }
@@ -717,26 +810,27 @@ void TQuinrolForm::SaveGameItemClick()
 
 void TQuinrolForm::SummaryButtonClick()
 {
-    SummaryWindow->ShowFromMenu(Game.TestMode());
+    SummaryForm()->ShowFromMenu(Game.TestMode());
 }
 
 void TQuinrolForm::PrintClick()
 {
     if (!Game.Commands().PrintSheets)   // no series with players: nothing to print
         return;
-    PreviewWindow->show();
-    PreviewWindow->raise();
-    PreviewWindow->activateWindow();
+    TPreviewForm* preview = PreviewForm();
+    preview->show();
+    preview->raise();
+    preview->activateWindow();
 }
 
 void TQuinrolForm::PrintSetupItemClick()
 {
-    RunPrintSetup(*PreviewWindow, this);
+    RunPrintSetup(*PreviewForm(), this);
 }
 
 void TQuinrolForm::OptionsItemClick()
 {
-    if (OptionsWindow->exec() == QDialog::Accepted)
+    if (OptionsForm()->exec() == QDialog::Accepted)
         Game.UpdateRollButton();
 }
 
@@ -747,18 +841,18 @@ void TQuinrolForm::ExitClick()
 
 void TQuinrolForm::EditPlayersClick()
 {
-    PlayersWindow->exec();
+    PlayersForm()->exec();
     Game.SetPlayerStatsEnabled(Prog.Roster().PlayerCount() > 0);   // and the board's message
 }
 
 void TQuinrolForm::HighScoresClick()
 {
-    HighScoresWindow->exec();
+    HighScoresForm()->exec();
 }
 
 void TQuinrolForm::StatsClick()
 {
-    StatsWindow->exec();
+    StatsForm()->exec();
 }
 
 void TQuinrolForm::HelpClick()
@@ -769,12 +863,12 @@ void TQuinrolForm::HelpClick()
 void TQuinrolForm::HintClick()
 {
     if (Game.CanHint())
-        CoachWindow->AskHint();
+        CoachForm()->AskHint();
 }
 
 void TQuinrolForm::ReviewItemClick()
 {
-    ReviewWindow->ShowReview();
+    ReviewForm()->ShowReview();
 }
 
 // ---------------------------------------------------------------- hint marks
@@ -794,5 +888,5 @@ bool TQuinrolForm::HintCell(const ScoreGrid* grid, int col, int row) const
 
 void TQuinrolForm::AboutItemClick()
 {
-    AboutWindow->exec();
+    AboutBox()->exec();
 }

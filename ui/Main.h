@@ -16,6 +16,7 @@
 #include "ui/Help.h"
 #include "ui/Program.h"
 #include "ui/ScoreGrid.h"
+#include "ui/Window.h"
 
 class Announcer;
 class GameSpeech;
@@ -51,19 +52,20 @@ public:
     QuinrolProgram& Program() { return Prog; }
     GameState& State() { return Game; }
 
-    // The windows this one shows.
-    TPlayersForm* PlayersForm() const { return PlayersWindow; }
-    TNewGameForm* NewGameForm() const { return NewGameWindow; }
-    TScoreForm* ScoreForm() const { return ScoreWindow; }
-    TSummaryForm* SummaryForm() const { return SummaryWindow; }
-    TPreviewForm* PreviewForm() const { return PreviewWindow; }
-    TProbTestForm* ProbTestForm() const { return ProbTestWindow; }
-    TStatsForm* StatsForm() const { return StatsWindow; }
-    TOptionsForm* OptionsForm() const { return OptionsWindow; }
-    TAboutBox* AboutBox() const { return AboutWindow; }
-    THelpForm* HelpForm() const { return HelpWindow; }
-    TCoachForm* CoachForm() const { return CoachWindow; }
-    TReviewForm* ReviewForm() const { return ReviewWindow; }
+    // The windows this one shows, each made the first time it is asked for.
+    TPlayersForm* PlayersForm();
+    TNewGameForm* NewGameForm();
+    TScoreForm* ScoreForm();
+    TSummaryForm* SummaryForm();
+    TPreviewForm* PreviewForm();
+    TProbTestForm* ProbTestForm();
+    TStatsForm* StatsForm();
+    THighScoresForm* HighScoresForm();
+    TOptionsForm* OptionsForm();
+    TAboutBox* AboutBox();
+    THelpForm* HelpForm();
+    TCoachForm* CoachForm();
+    TReviewForm* ReviewForm();
 
     // Opens the help window at a context number (1 = contents).
     void ShowHelp(int context);
@@ -186,7 +188,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void CreateWindows();
     // The die pictures at the size the dice are shown.
     void DrawDice();
     // After the board has grown or shrunk: the grids, the buttons' pictures and the dice.
@@ -195,6 +196,8 @@ private:
     // Without a kept place: about half the screen's height, centred on it.
     void ComeUpAtFirstSize();
     void BuildMenu();
+    // What the other windows open the help with.
+    HelpLink Helper();
     // The game's keys, and F1 in the window and its menus.
     void WatchKeys(const std::array<QMenu*, 5>& menus);
     // Enables the commands of the board as the game's command state says.

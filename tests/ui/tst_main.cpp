@@ -38,11 +38,14 @@
 #include "ui/App.h"
 #include "ui/CoachTable.h"
 #include "ui/Help.h"
+#include "ui/HighScores.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
 #include "ui/Players.h"
 #include "ui/Preview.h"
+#include "ui/Review.h"
+#include "ui/Coach.h"
 #include "ui/ProbTest.h"
 #include "ui/Score.h"
 #include "ui/SoundFiles.h"
@@ -1245,6 +1248,12 @@ private slots:
     // (the parts Qt builds inside its own controls aside).
     void everyControlHasAnAccessibleName()
     {
+        // The windows are made on first use: every one of them is made here.
+        for (QWidget* made : std::initializer_list<QWidget*>{
+                 W->PlayersForm(), W->NewGameForm(), W->ScoreForm(), W->SummaryForm(), W->PreviewForm(),
+                 W->ProbTestForm(), W->StatsForm(), W->HighScoresForm(), W->OptionsForm(), W->AboutBox(),
+                 W->HelpForm(), W->CoachForm(), W->ReviewForm()})
+            QVERIFY(made);
         QStringList unnamed;
         for (QWidget* window : QApplication::topLevelWidgets())
             for (QWidget* w : window->findChildren<QWidget*>()) {
