@@ -6,14 +6,12 @@
 #include <random>
 
 #include <QApplication>
-#include <QChartView>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QTemporaryDir>
 
 #include "data/History.h"
 #include "ui/History.h"
-#include "ui/HistoryCharts.h"
 
 namespace {
 

@@ -55,4 +55,4 @@ endif()
 # The game history of 100,000 games: reading a player's games, the history window's
 # charts made and drawn, the high scores, and the size of the file.
 add_executable(quinrol-bench-history ${CMAKE_CURRENT_SOURCE_DIR}/bench_history.cpp)
-target_link_libraries(quinrol-bench-history PRIVATE quinrol_ui Qt6::Charts benchmark::benchmark)
+target_link_libraries(quinrol-bench-history PRIVATE quinrol_ui benchmark::benchmark)

@@ -1,13 +1,12 @@
 #include "ui/History.h"
 
 #include <QAbstractTableModel>
-#include <QChart>
-#include <QChartView>
 #include <QDateTime>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLibrary>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -20,7 +19,7 @@
 #include "core/CellText.h"
 #include "core/PlayerData.h"
 #include "core/SheetRows.h"
-#include "ui/HistoryCharts.h"
+#include "ui/Modules.h"
 
 namespace {
 
@@ -170,24 +169,11 @@ THistoryForm::THistoryForm(GameHistory& history, HelpLink help, QWidget* parent)
     Tabs->setAccessibleName(tr("History"));
     layout->addWidget(Tabs, 1);
 
-    auto* charts = new QWidget(Tabs);
-    auto* grid = new QGridLayout(charts);
-    grid->setContentsMargins(0, 0, 0, 0);
-    auto chartView = [&](const char* name, const char* title, int row, int column) {
-        auto* view = new QChartView(charts);
-        view->setObjectName(name);
-        view->setRenderHint(QPainter::Antialiasing);
-        view->setMinimumSize(300, 200);
-        view->viewport()->setAccessibleName(tr(title));
-        view->setAccessibleName(tr(title));
-        grid->addWidget(view, row, column);
-        return view;
-    };
-    TotalsChart = chartView("TotalsChart", QT_TR_NOOP("Game totals over time"), 0, 0);
-    HistogramChart = chartView("HistogramChart", QT_TR_NOOP("Totals scored"), 0, 1);
-    LinesChart = chartView("LinesChart", QT_TR_NOOP("Average of each line"), 1, 0);
-    SkillChart = chartView("SkillChart", QT_TR_NOOP("Points lost against perfect play over time"), 1, 1);
-    Tabs->addTab(charts, tr("&Charts"));
+    // The charts come from their module when first shown (MakeCharts).
+    ChartsPage = new QWidget(Tabs);
+    ChartsPage->setObjectName("ChartsPage");
+    (new QVBoxLayout(ChartsPage))->setContentsMargins(0, 0, 0, 0);
+    Tabs->addTab(ChartsPage, tr("&Charts"));
 
     BestGames = new QTableWidget(0, 4, Tabs);
     BestGames->setObjectName("BestGames");
@@ -250,6 +236,39 @@ bool THistoryForm::Dark() const
     return palette().color(QPalette::Window).lightness() < 128;
 }
 
+bool THistoryForm::MakeCharts()
+{
+    if (ChartsTried)
+        return ShowCharts != nullptr;
+    ChartsTried = true;
+    // Loaded once, and kept to the end of the program: its charts live in this window.
+    static std::unique_ptr<QLibrary> module;
+    QString error;
+    if (!module)
+        module = LoadModule(QStringLiteral("quinrol-charts.so"), error);
+    using MakePage = QWidget* (*)(QWidget*);
+    const auto makePage = module ? reinterpret_cast<MakePage>(module->resolve("quinrol_charts_page")) : nullptr;
+    ShowCharts = module ? reinterpret_cast<decltype(ShowCharts)>(module->resolve("quinrol_charts_show")) : nullptr;
+    if (!makePage || !ShowCharts) {
+        ShowCharts = nullptr;
+        if (module)
+            error = module->errorString();
+        auto* missing = new QLabel(tr("The charts cannot be shown: %1").arg(error), ChartsPage);
+        missing->setObjectName("ChartsMissing");
+        missing->setWordWrap(true);
+        missing->setAlignment(Qt::AlignCenter);
+        ChartsPage->layout()->addWidget(missing);
+        return false;
+    }
+    QWidget* grid = ChartsGrid = makePage(ChartsPage);
+    ChartsPage->layout()->addWidget(grid);
+    TotalsChart = grid->findChild<QWidget*>(QStringLiteral("TotalsChart"));
+    HistogramChart = grid->findChild<QWidget*>(QStringLiteral("HistogramChart"));
+    LinesChart = grid->findChild<QWidget*>(QStringLiteral("LinesChart"));
+    SkillChart = grid->findChild<QWidget*>(QStringLiteral("SkillChart"));
+    return true;
+}
+
 void THistoryForm::ShowPlayer(const QString& name, bool computer)
 {
     Name = name;
@@ -268,19 +287,8 @@ void THistoryForm::Fill()
                      : n == 1 ? tr("1 game of %1 is in the history.").arg(Name)
                               : tr("%1 games of %2 are in the history.").arg(n).arg(Name));
 
-    const bool dark = Dark();
-    // The views own their charts: a new one replaces the old, which goes.
-    const auto put = [](QChartView* view, QChart* chart) {
-        QChart* old = view->chart();
-        view->setChart(chart);
-        delete old;
-    };
-    put(TotalsChart, MakeTotalsChart(Games, dark));
-    put(HistogramChart, MakeHistogramChart(Games, dark));
-    put(LinesChart, MakeLinesChart(Games, dark));
-    if (!Computer)
-        put(SkillChart, MakeSkillChart(Games, dark));
-    SkillChart->setVisible(!Computer);
+    if (MakeCharts())
+        ShowCharts(ChartsGrid, &Games, Dark(), !Computer);
 
     // What the charts show, in words for a screen reader.
     if (n > 0) {
@@ -290,11 +298,12 @@ void THistoryForm::Fill()
             sum += g.Total;
             high = std::max(high, g.Total);
         }
-        TotalsChart->setAccessibleDescription(tr("%1 games, average %2, highest %3")
+        if (TotalsChart)
+            TotalsChart->setAccessibleDescription(tr("%1 games, average %2, highest %3")
                                                   .arg(n)
                                                   .arg(QLocale().toString(sum / static_cast<double>(n), 'f', 1))
                                                   .arg(high));
-    } else {
+    } else if (TotalsChart) {
         TotalsChart->setAccessibleDescription(tr("No games"));
     }
 

@@ -4,7 +4,6 @@
 #include "data/History.h"
 #include "ui/Window.h"
 
-class QChartView;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -33,10 +32,12 @@ public:
 
     QLabel* Heading;
     QTabWidget* Tabs;
-    QChartView* TotalsChart;
-    QChartView* HistogramChart;
-    QChartView* LinesChart;
-    QChartView* SkillChart;
+    // The charts' views, from the charts module (quinrol-charts.so), loaded when the
+    // charts are first shown: null until then, and where the module cannot be loaded.
+    QWidget* TotalsChart = nullptr;
+    QWidget* HistogramChart = nullptr;
+    QWidget* LinesChart = nullptr;
+    QWidget* SkillChart = nullptr;
     QTableWidget* BestGames;
     QTableView* AllGames;
     QPushButton* ExportButton;
@@ -45,6 +46,13 @@ public:
 private:
     void Fill();
     bool Dark() const;
+    // The four charts put on their page from the charts module, once; false without it.
+    bool MakeCharts();
+
+    QWidget* ChartsPage;
+    QWidget* ChartsGrid = nullptr;
+    bool ChartsTried = false;
+    void (*ShowCharts)(QWidget* page, const PlayerHistory* history, bool dark, bool person) = nullptr;
 
     GameHistory& History;
     HelpLink Help;

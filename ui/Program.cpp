@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "ui/Guard.h"
+#include "ui/Modules.h"
 #include "ui/SoundFiles.h"
 
 QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir)
@@ -29,6 +30,7 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
             ShowErrorBox(Table.FailureText());
     });
     UseClock(std::make_unique<TimerClock>());
+    SetModuleFolder(programDir);
     UseSound(std::make_unique<SoundFiles>(programDir));
     Game.Seed(static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch()));
 }

@@ -1,9 +1,9 @@
 #include "ui/SoundFiles.h"
 
-#include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QLibrary>
+
+#include "ui/Modules.h"
 
 SoundFiles::SoundFiles(const QString& programDir) : Dir(programDir) {}
 
@@ -18,20 +18,17 @@ bool SoundFiles::Load()
     if (Tried)
         return Player != nullptr;
     Tried = true;
-    // Beside the sounds (a build folder), beside the program, or where it installs.
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    for (const QString& dir : {Dir, exeDir, QDir::cleanPath(exeDir + QStringLiteral("/" QUINROL_SOUND_FROM_BIN))}) {
-        auto module = std::make_unique<QLibrary>(QDir(dir).filePath(QStringLiteral("quinrol-sound.so")));
-        if (!QFile::exists(module->fileName()) || !module->load())
-            continue;
-        using Open = void* (*)();
-        const auto open = reinterpret_cast<Open>(module->resolve("quinrol_sound_open"));
-        PlayFile = reinterpret_cast<void (*)(void*, const char16_t*, int)>(module->resolve("quinrol_sound_play"));
-        ClosePlayer = reinterpret_cast<void (*)(void*)>(module->resolve("quinrol_sound_close"));
-        if (open && PlayFile && ClosePlayer && (Player = open()) != nullptr) {
-            Module = std::move(module);
-            return true;
-        }
+    QString error;   // without a sound module the game goes on silently
+    auto module = LoadModule(QStringLiteral("quinrol-sound.so"), error, Dir);
+    if (!module)
+        return false;
+    using Open = void* (*)();
+    const auto open = reinterpret_cast<Open>(module->resolve("quinrol_sound_open"));
+    PlayFile = reinterpret_cast<void (*)(void*, const char16_t*, int)>(module->resolve("quinrol_sound_play"));
+    ClosePlayer = reinterpret_cast<void (*)(void*)>(module->resolve("quinrol_sound_close"));
+    if (open && PlayFile && ClosePlayer && (Player = open()) != nullptr) {
+        Module = std::move(module);
+        return true;
     }
     return false;
 }

@@ -7,9 +7,9 @@
 #   check-install.sh <cmake> <build folder> <source folder> <application id> [<cpack>]
 set -euo pipefail
 cmake=$1 build=$2 source=$3 id=$4 cpack=${5:-}
-# Where the sound module installs: the libraries' folder of the build's architecture.
-sounddir=$(sed -n 's/^QUINROL_SOUND_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
-[[ -n $sounddir ]] || sounddir=lib/quinrol
+# Where the modules (sound, charts) install: the libraries' folder of the build's architecture.
+moduledir=$(sed -n 's/^QUINROL_MODULE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+[[ -n $moduledir ]] || moduledir=lib/quinrol
 
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
@@ -22,7 +22,8 @@ fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 # install rule shows up here.
 expected=(
   games/quinrol
-  "$sounddir/quinrol-sound.so"
+  "$moduledir/quinrol-sound.so"
+  "$moduledir/quinrol-charts.so"
   share/man/man6/quinrol.6.gz
   share/man/de/man6/quinrol.6.gz
   share/man/fr/man6/quinrol.6.gz
@@ -50,14 +51,18 @@ if command -v readelf >/dev/null; then
   if grep -E 'R(UN)?PATH' <<<"$dynamic" | grep -qF "$build"; then
     fail "games/quinrol still looks for libraries in the build folder"
   fi
-  # The Debian package depends on libqt6svg6 (the SVG plugins) and libqt6multimedia6
-  # (sound, through the sound module) only through dpkg-shlibdeps, which sees linked
-  # libraries alone. The program itself does not link the sound system: it loads the
-  # module at the first sound.
+  # The Debian package depends on libqt6svg6 (the SVG plugins), libqt6multimedia6
+  # (sound, through the sound module) and libqt6charts6 (the history's charts, through
+  # the charts module) only through dpkg-shlibdeps, which sees linked libraries alone.
+  # The program itself links neither the sound system nor Qt Charts: it loads each
+  # module when first needed.
   grep -q "NEEDED.*\[libQt6Svg.so" <<<"$dynamic" || fail "games/quinrol no longer links libQt6Svg.so: declare its package in packaging/CMakeLists.txt"
   grep -q "NEEDED.*\[libQt6Multimedia.so" <<<"$dynamic" && fail "games/quinrol links libQt6Multimedia.so again: start-up wakes the sound system"
-  grep -q "NEEDED.*\[libQt6Multimedia.so" <<<"$(readelf -d "$prefix/$sounddir/quinrol-sound.so")" \
+  grep -q "NEEDED.*\[libQt6Multimedia.so" <<<"$(readelf -d "$prefix/$moduledir/quinrol-sound.so")" \
     || fail "the sound module does not link libQt6Multimedia.so: declare its package in packaging/CMakeLists.txt"
+  grep -q "NEEDED.*\[libQt6Charts.so" <<<"$dynamic" && fail "games/quinrol links libQt6Charts.so again: start-up maps Qt Charts and OpenGL"
+  grep -q "NEEDED.*\[libQt6Charts.so" <<<"$(readelf -d "$prefix/$moduledir/quinrol-charts.so")" \
+    || fail "the charts module does not link libQt6Charts.so: declare its package in packaging/CMakeLists.txt"
 fi
 
 for sound in 1dice 3dice 5dice Quinrol; do

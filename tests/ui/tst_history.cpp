@@ -32,6 +32,13 @@ using namespace ui_test;
 
 namespace {
 
+// The chart a view of the history window shows (the views come from the charts module).
+QChart* ChartOf(QWidget* view)
+{
+    auto* chartView = qobject_cast<QChartView*>(view);
+    return chartView ? chartView->chart() : nullptr;
+}
+
 QStringList Column(QAbstractItemModel* model, int column, int rows = -1)
 {
     QStringList out;
@@ -94,7 +101,8 @@ private slots:
                 QAbstractItemModel* all = h->AllGames->model();
                 h->AllGames->sortByColumn(0, Qt::AscendingOrder);
                 QCOMPARE(Column(all, 1), totals);
-                auto* line = qobject_cast<QLineSeries*>(h->TotalsChart->chart()->series().value(0));
+                QVERIFY(ChartOf(h->TotalsChart));   // the charts module is loaded
+                auto* line = qobject_cast<QLineSeries*>(ChartOf(h->TotalsChart)->series().value(0));
                 QVERIFY(line);
                 QCOMPARE(line->count(), 3);
                 for (int g = 0; g < 3; ++g)
@@ -201,12 +209,13 @@ private slots:
             form.ShowPlayer("Ann", false);
             form.show();
             QVERIFY(QTest::qWaitForWindowExposed(&form));
+            QVERIFY(form.SkillChart && ChartOf(form.SkillChart) && ChartOf(form.TotalsChart));
             QVERIFY(form.SkillChart->isVisible());
-            auto* lost = qobject_cast<QLineSeries*>(form.SkillChart->chart()->series().value(0));
+            auto* lost = qobject_cast<QLineSeries*>(ChartOf(form.SkillChart)->series().value(0));
             QVERIFY(lost);
             QCOMPARE(lost->count(), 3);
             QCOMPARE(lost->at(2).y(), 10.0);
-            const QBrush brush = form.TotalsChart->chart()->backgroundBrush();
+            const QBrush brush = ChartOf(form.TotalsChart)->backgroundBrush();
             const int ground = (brush.gradient() ? brush.gradient()->stops().first().second : brush.color()).lightness();
             QVERIFY2(dark ? ground < 100 : ground > 150, qPrintable(QString::number(ground)));
         }

@@ -1,4 +1,4 @@
-#include "ui/HistoryCharts.h"
+#include "charts/HistoryCharts.h"
 
 #include <algorithm>
 #include <cmath>
