@@ -39,6 +39,13 @@
     </message>
 </context>
 <context>
+    <name>Modules</name>
+    <message>
+        <source>%1 was not found beside the program nor in %2</source>
+        <translation>%1 wurde weder neben dem Programm noch in %2 gefunden</translation>
+    </message>
+</context>
+<context>
     <name>Startup</name>
     <message>
         <source>Quinrol is already running with the player file and the options in %1. This copy ends, so that the two do not undo each other&apos;s changes to the players and their statistics.</source>
@@ -381,6 +388,10 @@
     <message>
         <source>Unable to write to %1</source>
         <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The charts cannot be shown: %1</source>
+        <translation>Die Diagramme können nicht angezeigt werden: %1</translation>
     </message>
 </context>
 <context>
