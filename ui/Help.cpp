@@ -1,5 +1,7 @@
 #include "ui/Help.h"
 
+#include "ui/Language.h"
+
 #include <QApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -46,6 +48,11 @@ THelpForm::THelpForm(const QString& programDir, QWidget* parent) : QDialog(paren
     connect(close, &QPushButton::clicked, this, &QDialog::close);
     HelpDir = programDir + QStringLiteral("help/");
     LoadContexts();
+    // The pages in the program's language, where they are: help/de/, help/fr/. A page
+    // missing there is shown in English.
+    const QString language = ProgramLanguage();
+    if (language != QLatin1String("en"))
+        LanguageDir = HelpDir + language + QLatin1Char('/');
 }
 
 void THelpForm::LoadContexts()
@@ -72,7 +79,9 @@ QString THelpForm::PageOf(int context) const
 
 void THelpForm::ShowContext(int context)
 {
-    const QString path = HelpDir + PageOf(context);
+    QString path = LanguageDir + PageOf(context);
+    if (LanguageDir.isEmpty() || !QFile::exists(path))
+        path = HelpDir + PageOf(context);
     if (QFile::exists(path))
         Browser->setSource(QUrl::fromLocalFile(path));
     else

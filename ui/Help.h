@@ -7,7 +7,7 @@
 class QTextBrowser;
 
 // The program's help: our own HTML pages beside the executable, reached by the
-// context numbers of the windows and menu items.
+// context numbers of the windows and menu items, in the program's language.
 class THelpForm : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(THelpForm)
 public:
@@ -20,6 +20,7 @@ public:
 private:
     void LoadContexts();
     QString HelpDir;
+    QString LanguageDir;   // the translated pages, empty in English
     const QPointer<QWidget> Home;
     QMap<int, QString> Pages;
 };

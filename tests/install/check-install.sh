@@ -39,8 +39,10 @@ sizes=(16 22 24 32 48 64 128 256)
 for size in "${sizes[@]}"; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$id.png")
 done
-for page in "$source"/resources/help/*; do
-  expected+=("share/quinrol/help/$(basename "$page")")
+# The help pages, with the German and French ones in their folders (help/de/, help/fr/).
+mapfile -t helppages < <(cd "$source/resources/help" && find . -type f | sed 's|^\./||' | sort)
+for page in "${helppages[@]}"; do
+  expected+=("share/quinrol/help/$page")
 done
 diff <(printf '%s\n' "${expected[@]}" | sort) <(cd "$prefix" && find . \( -type f -o -type l \) | sed 's|^\./||' | sort) \
   || fail "the installed files differ from the expected list (< missing, > unexpected)"
@@ -70,8 +72,8 @@ for sound in 1dice 3dice 5dice Quinrol; do
   [[ -f $file && $(head -c 4 "$file") == RIFF && $(dd if="$file" bs=1 skip=8 count=4 status=none) == WAVE ]] \
     || fail "$sound.wav is not a wave file"
 done
-for page in "$source"/resources/help/*; do
-  cmp -s "$page" "$prefix/share/quinrol/help/$(basename "$page")" || fail "help page $(basename "$page") differs from its source"
+for page in "${helppages[@]}"; do
+  cmp -s "$source/resources/help/$page" "$prefix/share/quinrol/help/$page" || fail "help page $page differs from its source"
 done
 cmp -s "$source/resources/pictures/quinrol.svg" "$prefix/share/icons/hicolor/scalable/apps/$id.svg" \
   || fail "the scalable icon differs from resources/pictures/quinrol.svg"

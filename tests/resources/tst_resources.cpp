@@ -128,6 +128,7 @@ private slots:
     void soundGeneratorFailsOnAFolderItCannotMake();
     void helpContextHasAPage_data();
     void helpContextHasAPage();
+    void everyHelpPageIsLinkedAndEveryLinkLeadsToAPage_data();
     void everyHelpPageIsLinkedAndEveryLinkLeadsToAPage();
 };
 
@@ -239,32 +240,52 @@ void TestResources::soundGeneratorFailsOnAFolderItCannotMake()
     QVERIFY(gen.readAllStandardError().contains("unable to write"));
 }
 
+// The English pages lie in help/, the German and French ones under the same names in
+// help/de/ and help/fr/.
+const char* const HelpFolders[] = {"", "de/", "fr/"};
+
 void TestResources::helpContextHasAPage_data()
 {
+    QTest::addColumn<QString>("folder");
     QTest::addColumn<int>("context");
-    for (int context : {1, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 50, 51, 52, 53, 1019, 1020, 1021, 1022, 1023, 1024})
-        QTest::addRow("%d", context) << context;
+    for (const char* folder : HelpFolders)
+        for (int context : {1, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 50, 51, 52, 53, 1019, 1020, 1021, 1022, 1023, 1024})
+            QTest::addRow("%s%d", folder, context) << QString::fromLatin1(folder) << context;
 }
 
 void TestResources::helpContextHasAPage()
 {
+    QFETCH(QString, folder);
     QFETCH(int, context);
     const QMap<int, QString> contexts = ReadContexts(RuntimeDir + "/help/contexts.txt");
     QVERIFY2(contexts.contains(context), "context missing from contexts.txt");
-    const QString page = contexts.value(context);
+    const QString page = folder + contexts.value(context);
     const QByteArray text = ReadAll(RuntimeDir + "/help/" + page);
     QVERIFY2(!text.isEmpty(), qPrintable(page));
     QCOMPARE(ReadAll(":/help/" + page), text);
     QVERIFY(ReadContexts(":/help/contexts.txt") == contexts);
     const QRegularExpression title("<title>([^<]+)</title>");
     QVERIFY2(title.match(QString::fromUtf8(text)).hasMatch(), qPrintable(page));
+    // A translated page says its language, so the viewer and a screen reader read it as such.
+    if (!folder.isEmpty())
+        QVERIFY2(text.contains("<html lang=\"" + folder.chopped(1).toLatin1() + "\">"), qPrintable(page));
+}
+
+void TestResources::everyHelpPageIsLinkedAndEveryLinkLeadsToAPage_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const char* folder : HelpFolders)
+        QTest::addRow("%s", *folder ? folder : "en") << QString::fromLatin1(folder);
 }
 
 void TestResources::everyHelpPageIsLinkedAndEveryLinkLeadsToAPage()
 {
-    const QDir help(RuntimeDir + "/help");
+    QFETCH(QString, folder);
+    const QDir help(RuntimeDir + "/help/" + folder);
     const QStringList pages = help.entryList({"*.html"}, QDir::Files);
     QVERIFY(pages.contains("index.html"));
+    // Every language has every page, and no other: the contexts lead to the same names.
+    QCOMPARE(pages, QDir(RuntimeDir + "/help").entryList({"*.html"}, QDir::Files));
 
     const QRegularExpression href("href=\"([^\"]*)\"");
     QSet<QString> reached{"index.html"};
@@ -273,10 +294,18 @@ void TestResources::everyHelpPageIsLinkedAndEveryLinkLeadsToAPage()
         const QString page = queue.takeFirst();
         const QString text = QString::fromUtf8(ReadAll(help.filePath(page)));
         for (auto it = href.globalMatch(text); it.hasNext();) {
-            const QString target = it.next().captured(1).section('#', 0, 0);
+            const QString link = it.next().captured(1);
+            const QString target = link.section('#', 0, 0);
             QVERIFY2(!target.contains(':') && !target.startsWith('/'),
                      qPrintable(page + " links outside the help: " + target));
             QVERIFY2(pages.contains(target), qPrintable(page + " links to a missing page: " + target));
+            // A link to a place in a page finds it there.
+            const QString anchor = link.section('#', 1);
+            if (!anchor.isEmpty()) {
+                const QString targetText = QString::fromUtf8(ReadAll(help.filePath(target)));
+                QVERIFY2(targetText.contains("id=\"" + anchor + "\"") || targetText.contains("name=\"" + anchor + "\""),
+                         qPrintable(page + " links to a missing place: " + link));
+            }
             if (!reached.contains(target)) {
                 reached.insert(target);
                 queue.append(target);

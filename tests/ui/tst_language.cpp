@@ -6,11 +6,15 @@
 #include <QLocale>
 #include <QMenuBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include "MainWindowFixture.h"
 #include "ui/App.h"
+#include "ui/DialogScript.h"
+#include "ui/Help.h"
 #include "ui/Language.h"
 #include "ui/Main.h"
+#include "ui/NewGame.h"
 #include "ui/Startup.h"
 
 namespace {
@@ -138,6 +142,33 @@ private slots:
         const QStringList faults = ui_test::EveryWindowLayoutFaults(w);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
+
+    // The help speaks the program's language: F1 in a window opens that window's page in
+    // German or French, and its links lead on to pages of the same language.
+    void helpInTheProgramsLanguage()
+    {
+        QFETCH(QString, language);
+        QCOMPARE(InstallTranslations(*QCoreApplication::instance(), language.toStdString()), language);
+        const QString folder = RuntimeDir + (language == "en" ? QStringLiteral("help/") : "help/" + language + "/");
+        QVERIFY(Run.OpenMainWindow(Dir, 1));
+        THelpForm* help = Run.Main()->HelpForm();
+        ui_test::WhenOpen<TNewGameForm>([help, folder](TNewGameForm* d) {
+            QTest::keyClick(d, Qt::Key_F1);
+            QVERIFY(help->isVisible());
+            QCOMPARE(help->Browser->source().toLocalFile(), folder + help->PageOf(22));
+            d->reject();
+        });
+        Run.Main()->NewGameItem->trigger();
+        // The page's first link, followed by keys.
+        help->Browser->setFocus();
+        QTest::keyClick(help->Browser, Qt::Key_Tab);
+        QTest::keyClick(help->Browser, Qt::Key_Return);
+        QCOMPARE(help->Browser->source().toLocalFile(), folder + "menu-game.html");
+        QVERIFY(!help->Browser->toPlainText().isEmpty());
+        help->close();
+    }
+
+    void helpInTheProgramsLanguage_data() { everyWindowInEachLanguage_data(); }
 };
 
 int main(int argc, char** argv)
