@@ -10,6 +10,7 @@
 #include <mutex>
 #include <numeric>
 #include <thread>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/Limits.h"
@@ -384,37 +385,299 @@ ScoreDistribution Normal(double mean, double variance)
 
 // ---------------------------------------------------------------- a perfect player's final
 
-// The points a perfect player still gains from `start`, exactly.
-std::vector<double> ExactGains(const PerfectTable& table, const Key& start)
+// One turn of a perfect player from a state, as few figures: the state after it (its
+// code) and the points it gains, with the chance of that pair.
+struct Step {
+    std::uint32_t Next = 0;
+    std::int32_t Gain = 0;
+    double P = 0.0;
+};
+
+Key KeyFromCode(std::uint32_t code)
 {
-    const std::vector<double>& values = TableValues(table);
-    std::unordered_map<std::uint32_t, std::pair<Key, std::vector<double>>> level;
-    level[start.Code()] = {start, {1.0}};
-    for (int left = start.Left(); left > 0; --left) {
-        std::unordered_map<std::uint32_t, std::pair<Key, std::vector<double>>> next;
-        for (auto& [code, item] : level) {
-            const Entries e(item.first, table.Rule());
-            const std::vector<Outcome> outcomes = TurnOutcomes(e, PerfectValues(e, values), 0, 1);
-            const std::vector<double>& dist = item.second;
-            for (const Outcome& o : outcomes) {
-                auto& [key, into] = next[o.Next.Code()];
-                key = o.Next;
-                if (into.size() < dist.size() + o.Gain)
-                    into.resize(dist.size() + o.Gain, 0.0);
-                for (std::size_t x = 0; x < dist.size(); ++x)
-                    into[x + o.Gain] += dist[x] * o.P;
+    Key k;
+    k.Mask = static_cast<int>(code & FullMask);
+    k.Upper = static_cast<int>((code >> 13) & 63);
+    k.Holds50 = static_cast<int>(code >> 19);
+    return k;
+}
+
+// States from which the upper bonus can no longer be had, whatever their upper sum, are
+// worth the same and go on alike: they are carried forward as one, with upper sum 0.
+Key Canonical(Key k)
+{
+    if (k.Upper >= UpperCap)
+        return k;
+    int most = k.Upper;
+    for (int line = 0; line <= Sixes; ++line)
+        if (!((k.Mask >> line) & 1))
+            most += 5 * (line + 1);
+    if (most < UpperCap)
+        k.Upper = 0;
+    return k;
+}
+
+// The outcomes of a turn of perfect play from its start: the same moves as
+// TurnOutcomes(e, PerfectValues(e, values), 0, 1), worked out without allocating.
+void PerfectTurn(const Entries& e, const std::vector<double>& values, std::vector<Step>& out)
+{
+    std::array<double, RollCount> best{};
+    std::array<int, RollCount> line{};
+    // The states after a line differ only by the upper sum or the Quinrol line's 50:
+    // their values are looked up once each.
+    std::array<std::array<std::pair<std::uint32_t, double>, 8>, LineCount> seen{};
+    std::array<int, LineCount> seenCount{};
+    const auto remaining = [&](int i, const Key& next) {
+        const std::uint32_t code = next.Code();
+        auto& s = seen[i];
+        for (int j = 0; j < seenCount[i]; ++j)
+            if (s[j].first == code)
+                return s[j].second;
+        const double v = next.Full() ? 0.0 : TableRemaining(values, next);
+        if (seenCount[i] < static_cast<int>(s.size()))
+            s[seenCount[i]++] = {code, v};
+        return v;
+    };
+    for (int r = 0; r < RollCount; ++r) {
+        double b = -1e300;
+        int at = 0;
+        for (int i = 0; i < e.Count; ++i) {
+            const double v = e.Gain[r][i] + remaining(i, e.Next[r][i]);
+            if (v > b) {
+                b = v;
+                at = i;
             }
         }
-        level = std::move(next);
+        best[r] = b;
+        line[r] = at;
+    }
+    const TurnStages t(best);
+    const KeepSpace& keeps = Keeps();
+    std::array<double, KeepCount> mass{};
+    mass[0] = 1.0;
+    const auto rollOut = [&] {
+        for (int k = 0; k < FirstRoll; ++k) {
+            const double m = mass[k];
+            if (m == 0.0)
+                continue;
+            mass[k] = 0.0;
+            for (int f = 0; f < 6; ++f)
+                mass[keeps.Add[k][f]] += m / 6.0;
+        }
+    };
+    const auto keepBest = [&](const TurnStages::Stage& stage) {
+        // The best keep each keep allows, itself included (of equal values the larger).
+        std::array<std::int16_t, KeepCount> arg{};
+        for (int k = 0; k < KeepCount; ++k) {
+            arg[k] = static_cast<std::int16_t>(k);
+            for (int f = 0; f < 6; ++f) {
+                const int sub = keeps.Sub[k][f];
+                if (sub >= 0 && stage[arg[sub]] > stage[arg[k]])
+                    arg[k] = arg[sub];
+            }
+        }
+        std::array<double, KeepCount> kept{};
+        for (int r = 0; r < RollCount; ++r)
+            kept[arg[FirstRoll + r]] += mass[FirstRoll + r];
+        mass = kept;
+    };
+    rollOut();
+    keepBest(t.Before2);
+    rollOut();
+    keepBest(t.Before3);
+    rollOut();
+    // Equal pairs of next state and gain are one outcome.
+    std::array<std::pair<std::uint64_t, double>, RollCount> items{};
+    int n = 0;
+    for (int r = 0; r < RollCount; ++r) {
+        const double m = mass[FirstRoll + r];
+        if (m == 0.0)
+            continue;
+        const Key next = Canonical(e.Next[r][line[r]]);
+        items[n++] = {(static_cast<std::uint64_t>(next.Code()) << 16) | static_cast<std::uint16_t>(e.Gain[r][line[r]]), m};
+    }
+    std::sort(items.begin(), items.begin() + n, [](const auto& a, const auto& b) { return a.first < b.first; });
+    out.clear();
+    for (int i = 0; i < n; ++i) {
+        if (!out.empty() && items[i].first == ((static_cast<std::uint64_t>(out.back().Next) << 16) |
+                                               static_cast<std::uint16_t>(out.back().Gain))) {
+            out.back().P += items[i].second;
+            continue;
+        }
+        out.push_back({static_cast<std::uint32_t>(items[i].first >> 16), static_cast<std::int32_t>(items[i].first & 0xffff),
+                       items[i].second});
+    }
+}
+
+// The points gained so far on the way to one state, as a distribution from Low; in
+// single precision (Cell float) when a game's middle turns must be carried, which
+// reach some sixty thousand states at once.
+template <typename Cell>
+struct Reached {
+    Key State;
+    int Low = 0;
+    std::vector<Cell> P;
+};
+
+// Chances below this are dropped from the ends of the distributions carried in single
+// precision (what they add up to is far below what a percentage shows).
+template <typename Cell>
+constexpr Cell Negligible = std::is_same_v<Cell, float> ? Cell(1e-12) : Cell(0);
+
+// Runs work(t) for t = 0 .. count - 1 on as many threads.
+template <typename Work>
+void SideBySide(int count, const Work& work)
+{
+    std::vector<std::thread> pool;
+    for (int t = 1; t < count; ++t)
+        pool.emplace_back(work, t);
+    work(0);
+    for (std::thread& th : pool)
+        th.join();
+}
+
+// The points a perfect player still gains from `start`, exactly: carried forward one
+// turn at a time over every state his moves reach, each holding the distribution of the
+// points gained on the way to it. The turns of a level's states are worked out side by
+// side, and so are the states after them (each thread its share of them).
+// Setting *stop ends the work early with nothing.
+template <typename Cell>
+std::vector<double> ExactGains(const PerfectTable& table, const Key& start, const std::atomic<bool>* stop = nullptr)
+{
+    const std::vector<double>& values = TableValues(table);
+    std::vector<Reached<Cell>> level{{Canonical(start), 0, {Cell(1)}}};
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    constexpr std::size_t Chunk = 4096;
+    std::vector<std::vector<Step>> steps(Chunk);
+    for (int left = start.Left(); left > 0; --left) {
+        const int parts = level.size() < 64 ? 1 : threads;
+        std::vector<std::vector<Reached<Cell>>> next(parts);
+        std::vector<std::unordered_map<std::uint32_t, std::size_t>> where(parts);
+        for (std::size_t from = 0; from < level.size(); from += Chunk) {
+            if (stop && *stop)
+                return {};
+            const std::size_t count = std::min(Chunk, level.size() - from);
+            std::atomic<std::size_t> at{0};
+            SideBySide(parts, [&](int) {
+                for (std::size_t i = at++; i < count; i = at++)
+                    PerfectTurn(Entries(level[from + i].State, table.Rule()), values, steps[i]);
+            });
+            SideBySide(parts, [&](int part) {
+                for (std::size_t i = 0; i < count; ++i) {
+                    const Reached<Cell>& source = level[from + i];
+                    for (const Step& s : steps[i]) {
+                        if (static_cast<int>(s.Next % static_cast<std::uint32_t>(parts)) != part)
+                            continue;
+                        auto [found, added] = where[part].emplace(s.Next, next[part].size());
+                        if (added)
+                            next[part].push_back({KeyFromCode(s.Next), 0, {}});
+                        Reached<Cell>& into = next[part][found->second];
+                        const int low = source.Low + s.Gain;
+                        const int high = low + static_cast<int>(source.P.size());
+                        if (into.P.empty()) {
+                            into.Low = low;
+                            into.P.assign(source.P.size(), Cell(0));
+                        } else if (low < into.Low || high > into.Low + static_cast<int>(into.P.size())) {
+                            // Widened to just what it needs: there are many of them.
+                            const int a = std::min(low, into.Low);
+                            const int b = std::max(high, into.Low + static_cast<int>(into.P.size()));
+                            std::vector<Cell> wider(static_cast<std::size_t>(b - a), Cell(0));
+                            std::copy(into.P.begin(), into.P.end(), wider.begin() + (into.Low - a));
+                            into.P = std::move(wider);
+                            into.Low = a;
+                        }
+                        Cell* target = into.P.data() + (low - into.Low);
+                        const Cell p = static_cast<Cell>(s.P);
+                        for (std::size_t x = 0; x < source.P.size(); ++x)
+                            target[x] += source.P[x] * p;
+                    }
+                }
+            });
+            for (std::size_t i = 0; i < count; ++i)
+                std::vector<Cell>().swap(level[from + i].P);   // no longer needed
+        }
+        level.clear();
+        for (std::vector<Reached<Cell>>& part : next)
+            for (Reached<Cell>& r : part) {
+                // Trimmed of what cannot show, and held in no more room than it needs.
+                std::size_t a = 0, b = r.P.size();
+                while (a < b && r.P[a] <= Negligible<Cell>)
+                    ++a;
+                while (b > a && r.P[b - 1] <= Negligible<Cell>)
+                    --b;
+                if (a == b)
+                    continue;
+                r.P = std::vector<Cell>(r.P.begin() + static_cast<std::ptrdiff_t>(a), r.P.begin() + static_cast<std::ptrdiff_t>(b));
+                r.Low += static_cast<int>(a);
+                level.push_back(std::move(r));
+            }
     }
     std::vector<double> total;
-    for (auto& [code, item] : level) {
-        if (total.size() < item.second.size())
-            total.resize(item.second.size(), 0.0);
-        for (std::size_t x = 0; x < item.second.size(); ++x)
-            total[x] += item.second[x];
+    for (const Reached<Cell>& r : level) {
+        if (total.size() < r.Low + r.P.size())
+            total.resize(r.Low + r.P.size(), 0.0);
+        for (std::size_t x = 0; x < r.P.size(); ++x)
+            total[r.Low + x] += r.P[x];
+    }
+    if constexpr (std::is_same_v<Cell, float>) {
+        // Single precision leaves the sum a little off one, and so do the ends dropped.
+        const double sum = std::accumulate(total.begin(), total.end(), 0.0);
+        for (double& p : total)
+            p /= sum;
     }
     return total;
+}
+
+// The exact gains of the states asked for lately: the players' sheets change one at a
+// time, and every game starts from the empty sheet.
+std::mutex GainsLock;
+struct KnownGains {
+    const double* Table = nullptr;
+    std::map<std::uint32_t, std::vector<double>> Gains;
+    std::vector<std::uint32_t> Order;   // oldest first
+};
+KnownGains Known;
+constexpr std::size_t KnownLimit = 48;
+
+std::vector<double> KnownExactGains(const PerfectTable& table, const Key& start, const std::atomic<bool>* stop)
+{
+    const Key key = Canonical(start);
+    const double* data = TableValues(table).data();
+    {
+        std::lock_guard<std::mutex> hold(GainsLock);
+        if (Known.Table != data)
+            Known = KnownGains{data, {}, {}};
+        if (const auto found = Known.Gains.find(key.Code()); found != Known.Gains.end())
+            return found->second;
+    }
+    std::vector<double> gains = ExactGains<float>(table, key, stop);
+    if (gains.empty())
+        return gains;
+    std::lock_guard<std::mutex> hold(GainsLock);
+    if (Known.Table == data && Known.Gains.emplace(key.Code(), gains).second) {
+        Known.Order.push_back(key.Code());
+        if (Known.Order.size() > KnownLimit) {
+            Known.Gains.erase(Known.Order.front());
+            Known.Order.erase(Known.Order.begin());
+        }
+    }
+    return gains;
+}
+
+// The sum of two independent distributions.
+ScoreDistribution Sum(const ScoreDistribution& a, const ScoreDistribution& b)
+{
+    ScoreDistribution out;
+    out.Exact = a.Exact && b.Exact;
+    if (a.P.empty() || b.P.empty())
+        return out;
+    out.Low = a.Low + b.Low;
+    out.P.assign(a.P.size() + b.P.size() - 1, 0.0);
+    for (std::size_t i = 0; i < a.P.size(); ++i)
+        if (a.P[i] != 0.0)
+            for (std::size_t j = 0; j < b.P.size(); ++j)
+                out.P[i + j] += a.P[i] * b.P[j];
+    return out;
 }
 
 ScoreDistribution FinalsFrom(const PerfectTable& table, const Key& key, int total, int exactLines = ExactLines)
@@ -432,7 +695,7 @@ ScoreDistribution FinalsFrom(const PerfectTable& table, const Key& key, int tota
         return d;
     }
     d.Low = total;
-    d.P = ExactGains(table, key);
+    d.P = ExactGains<double>(table, key);
     return d;
 }
 
@@ -787,39 +1050,58 @@ bool WinPlayPrepared(const PerfectTable& table)
     return !table.Empty() && PreparedFor.load() == TableValues(table).data();
 }
 
-bool ChancesNeedPreparation(const std::vector<Standing>& players, int gamesAfter)
-{
-    if (gamesAfter > 0)
-        return true;
-    for (const Standing& s : players) {
-        Key key;
-        if (KeyOf(s.Sheet, key) && key.Left() > ExactLines)
-            return true;
-    }
-    return false;
-}
-
 bool ChoicesNeedPreparation(const std::vector<Standing>& players, int gamesAfter, const ScoreSheet& own)
 {
+    // The others' finals are approximated beyond ExactLines, and so are the games still
+    // to come; before the last turns the states after the turn, beyond four lines.
+    if (gamesAfter > 0)
+        return true;
     Key key;
-    // Before the last turns the states after the turn are approximated beyond four lines.
-    return ChancesNeedPreparation(players, gamesAfter) || !KeyOf(own, key) || key.Left() > 5;
+    for (const Standing& s : players)
+        if (KeyOf(s.Sheet, key) && key.Left() > ExactLines)
+            return true;
+    key = Key{};
+    return !KeyOf(own, key) || key.Left() > 5;
 }
 
-StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter)
+ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop)
+{
+    Key key;
+    ScoreDistribution d;
+    if (table.Empty() || !KeyOf(sheet, key))
+        return d;
+    d.Low = GameTotal(sheet);
+    if (key.Full())
+        d.P = {1.0};
+    else
+        d.P = KnownExactGains(table, key, stop);
+    return d;
+}
+
+StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter,
+                                   const std::atomic<bool>* stop)
 {
     StandingChances out;
-    std::vector<ScoreDistribution> game, series;
-    double spread = 0.0;
-    if (gamesAfter > 0 && !table.Empty()) {
-        const double mean = table.ExpectedScore();
-        spread = gamesAfter * (SecondMoment(SecondMoments(table), Key{}) - mean * mean);
+    if (table.Empty())
+        return out;
+    // What the games still to come after this one add to each player's series total.
+    ScoreDistribution later;
+    if (gamesAfter > 0) {
+        const ScoreDistribution one = ExactFinals(table, ScoreSheet(), stop);
+        if (one.P.empty())
+            return out;   // stopped
+        later = one;
+        for (int g = 1; g < gamesAfter; ++g)
+            later = Sum(later, one);
     }
+    std::vector<ScoreDistribution> game, series;
     for (const Standing& s : players) {
-        game.push_back(PerfectFinals(table, s.Sheet));
-        ScoreDistribution d = game.back();
+        ScoreDistribution d = ExactFinals(table, s.Sheet, stop);
+        if (stop && *stop)
+            return {};
+        game.push_back(d);
         d.Low += s.SeriesBefore;
-        series.push_back(AddNoise(d, spread));
+        series.push_back(gamesAfter > 0 && !d.P.empty() ? Sum(d, later) : d);
     }
     out.Game = WinChances(game);
     out.Series = WinChances(series);

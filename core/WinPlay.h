@@ -80,17 +80,27 @@ struct Standing {
     ScoreSheet Sheet;        // his sheet in the game in play
     int SeriesBefore = 0;    // his series total of the games before it
 };
+
+// The final Grand Total of the game of `sheet` under perfect play from the start of a
+// turn, exactly at any stage of the game (PerfectFinals approximates it with many lines
+// left): carried forward turn by turn over every sheet the moves reach, in single
+// precision. From the empty sheet it takes some seconds and about 80 MB for a moment,
+// with five lines left a few milliseconds; the figures of the sheets asked for lately
+// are kept. Setting *stop ends the work early with an empty distribution.
+ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop = nullptr);
+
 // The chance of each player to win the game in play and to win the series, all of them
-// playing perfectly from here on; each game still to come after this one adds to every
-// player's series total the spread of a whole game of perfect play.
+// playing perfectly from here on, from the exact finals of every player; each game still
+// to come after this one adds to every player's series total the exact spread of a whole
+// game of perfect play. Slow early in a game (see ExactFinals): work it out away from a
+// window. Empty vectors when stopped.
 struct StandingChances {
     std::vector<double> Game;
     std::vector<double> Series;
 };
-StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter);
-// Whether ChancesAsTheyStand needs PrepareWinPlay first.
-bool ChancesNeedPreparation(const std::vector<Standing>& players, int gamesAfter);
-// Whether ChoiceWinChances for the player of `own` among them needs it first.
+StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter,
+                                   const std::atomic<bool>* stop = nullptr);
+// Whether ChoiceWinChances for the player of `own` among them needs PrepareWinPlay first.
 bool ChoicesNeedPreparation(const std::vector<Standing>& players, int gamesAfter, const ScoreSheet& own);
 
 // Memory the moment table for the approximations holds, in bytes (0 before its first use).

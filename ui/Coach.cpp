@@ -80,6 +80,10 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
         if (ChancesPending && Perfect.Table())
             ShowChances(*Perfect.Table());
     });
+    connect(&Perfect, &TCoachTable::StandingsReady, this, [this] {
+        if (StandingsPending && Perfect.Table())
+            ShowChances(*Perfect.Table());
+    });
 }
 
 void TCoachForm::AskHint()
@@ -168,10 +172,18 @@ void TCoachForm::Finish(const PerfectTable& table)
     ShowChances(table);
 }
 
+QString TCoachForm::WithChoiceNote(const QString& players) const
+{
+    return tr("%1 Chance to win of a choice: with the best play to win after it over the last three turns, "
+              "with perfect play before them.")
+        .arg(players);
+}
+
 void TCoachForm::ShowChances(const PerfectTable& table)
 {
     // Against others only: each choice's chance to win, and each player's as it stands.
     ChancesPending = false;
+    StandingsPending = false;
     const bool against = State.NumberOfPlayers() >= 2;
     BestChoices->setColumnHidden(ChanceColumn, !against);
     Chances->setVisible(against);
@@ -198,24 +210,28 @@ void TCoachForm::ShowChances(const PerfectTable& table)
         row->setText(ChanceColumn, ChanceToWinText(chances[i]));
         row->setTextAlignment(ChanceColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
-    // Each player's chance at the start of this turn, all playing perfectly from there.
-    const StandingChances c = ChancesAsTheyStand(table, standings, after);
+    // Each player's chance at the start of this turn, all playing perfectly from there:
+    // worked out away from the window, as it takes a moment early in a game.
+    const StandingChances* c = Perfect.StandingsChances(standings, after);
+    if (!c) {
+        StandingsPending = true;
+        Chances->setText(WithChoiceNote(tr("Chance to win the game as the sheets stand: the coach is still working it out...")));
+        return;
+    }
     QStringList game, series;
     for (int i = 1, k = 0; i <= State.NumberOfPlayers(); ++i) {
         const TPlayerData* p = State.Players()[i].Player;
-        if (!p || k >= static_cast<int>(c.Game.size()))
+        if (!p || k >= static_cast<int>(c->Game.size()) || k >= static_cast<int>(c->Series.size()))
             continue;
         const QString name = QString::fromStdString(p->Name);
-        game << name + QLatin1Char(' ') + ChanceToWinText(c.Game[k]);
-        series << name + QLatin1Char(' ') + ChanceToWinText(c.Series[k]);
+        game << tr("%1 %2").arg(name, ChanceToWinText(c->Game[k]));
+        series << tr("%1 %2").arg(name, ChanceToWinText(c->Series[k]));
         ++k;
     }
     QString text = tr("Chance to win the game as the sheets stand: %1.").arg(game.join(QStringLiteral(", ")));
     if (State.NumberOfGames() > 1)
         text = tr("%1 The series: %2.").arg(text, series.join(QStringLiteral(", ")));
-    Chances->setText(tr("%1 Chance to win of a choice: with the best play to win after it over the last three turns, "
-                        "with perfect play before them.")
-                         .arg(text));
+    Chances->setText(WithChoiceNote(text));
 }
 
 void TCoachForm::ShowBeside()

@@ -45,6 +45,8 @@ private:
     // Against others: the chance to win of each choice and each player (or "..." while
     // what it needs is worked out).
     void ShowChances(const PerfectTable& table);
+    // The line of the players' chances followed by what a choice's chance means.
+    QString WithChoiceNote(const QString& players) const;
     void ShowBeside();
 
     GameState& State;
@@ -55,4 +57,5 @@ private:
     HintSituation Asked;
     std::vector<PerfectChoice> Ranked;   // of the hint shown
     bool ChancesPending = false;
+    bool StandingsPending = false;   // the players' chances are being worked out
 };

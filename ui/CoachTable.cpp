@@ -41,9 +41,75 @@ TCoachTable::~TCoachTable()
 {
     WaitForWorker();
     // The table the preparation reads must outlive it: it is told to stop and waited for.
-    StopChances = true;
+    {
+        std::lock_guard<std::mutex> hold(StandingsLock);
+        StopChances = true;
+    }
+    StandingsWake.notify_all();
     if (ChanceWorker.joinable())
         ChanceWorker.join();
+    if (StandingsWorker.joinable())
+        StandingsWorker.join();
+}
+
+bool TCoachTable::Asked::operator==(const Asked& other) const
+{
+    if (GamesAfter != other.GamesAfter || Players.size() != other.Players.size())
+        return false;
+    for (std::size_t i = 0; i < Players.size(); ++i)
+        if (Players[i].SeriesBefore != other.Players[i].SeriesBefore ||
+            !(Players[i].Sheet == other.Players[i].Sheet))
+            return false;
+    return true;
+}
+
+const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>& players, int gamesAfter)
+{
+    const PerfectTable* table = Request();
+    if (!table)
+        return nullptr;   // Ready() follows
+    const Asked asked{players, gamesAfter};
+    for (const auto& [known, chances] : Known)
+        if (known == asked)
+            return &chances;
+    if (Working && *Working == asked)
+        return nullptr;
+    Working = asked;
+    {
+        std::lock_guard<std::mutex> hold(StandingsLock);
+        Next = asked;   // in place of any the worker has not begun
+    }
+    StandingsWake.notify_one();
+    if (!StandingsWorker.joinable()) {
+        StandingsWorker = std::thread([this, table] {
+            for (;;) {
+                Asked work;
+                {
+                    std::unique_lock<std::mutex> hold(StandingsLock);
+                    StandingsWake.wait(hold, [this] { return StopChances || Next; });
+                    if (StopChances)
+                        return;
+                    work = std::move(*Next);
+                    Next.reset();
+                }
+                StandingChances chances = ChancesAsTheyStand(*table, work.Players, work.GamesAfter, &StopChances);
+                if (StopChances)
+                    return;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this, work, chances = std::move(chances)] {
+                        if (Working && *Working == work)
+                            Working.reset();
+                        Known.emplace_back(work, chances);
+                        if (Known.size() > 8)
+                            Known.pop_front();
+                        emit StandingsReady();
+                    },
+                    Qt::QueuedConnection);
+            }
+        });
+    }
+    return nullptr;
 }
 
 const PerfectTable* TCoachTable::RequestChances(bool need)

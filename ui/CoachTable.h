@@ -4,11 +4,17 @@
 
 #include <functional>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <thread>
+#include <vector>
 
 #include "core/GameState.h"
 #include "core/PerfectPlay.h"
+#include "core/WinPlay.h"
 
 // A chance to win as the Coach window and the standings show it: "85.9%".
 QString ChanceToWinText(double chance);
@@ -59,6 +65,13 @@ public:
     // thread, and ChancesReady() follows. With need false the table alone is enough.
     const PerfectTable* RequestChances(bool need = true);
 
+    // Each player's chance to win the game and the series as they stand
+    // (ChancesAsTheyStand), worked out on a worker thread, as it takes seconds early in
+    // a game: the figures once they are known, or nullptr; asking for standings not yet
+    // known starts their work (of several asked for meanwhile, the latest) and
+    // StandingsReady() follows. The figures of the last few standings are kept.
+    const StandingChances* StandingsChances(const std::vector<Standing>& players, int gamesAfter);
+
     // PerfectSource: what a perfect computer player asks for.
     const PerfectTable* PerfectPlayTable() override { return Request(); }
     bool PerfectPlayFailed() const override { return Failed(); }
@@ -67,6 +80,7 @@ public:
 signals:
     void Ready();
     void ChancesReady();
+    void StandingsReady();
 
 private:
     struct Link;
@@ -83,4 +97,17 @@ private:
     std::atomic<bool> StopChances{false};
     std::shared_ptr<Link> Shared;
     bool Started = false;
+
+    // The standings' chances: what is asked for, what the worker found.
+    struct Asked {
+        std::vector<Standing> Players;
+        int GamesAfter = 0;
+        bool operator==(const Asked& other) const;
+    };
+    std::deque<std::pair<Asked, StandingChances>> Known;   // newest last
+    std::optional<Asked> Working;                           // the latest sent to the worker, not back yet
+    std::mutex StandingsLock;                               // guards Next
+    std::condition_variable StandingsWake;
+    std::optional<Asked> Next;                              // for the worker to take
+    std::thread StandingsWorker;
 };

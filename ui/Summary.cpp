@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QPushButton>
@@ -20,17 +21,18 @@
 namespace {
 
 constexpr int HelpContext = 26;
-// The name, the three series totals, a column per game, the games won and the chance
-// to win.
+// The name, the three series totals, a column per game, the games won, the chance to
+// win the game in play (in a series) and the chance to win.
 constexpr int TotalColumns = 4;
 constexpr int FirstGameColumn = TotalColumns;
 constexpr int WonColumn = FirstGameColumn + MaxGames;
-constexpr int ChanceColumn = WonColumn + 1;
+constexpr int GameChanceColumn = WonColumn + 1;
+constexpr int ChanceColumn = GameChanceColumn + 1;
 constexpr int Columns = ChanceColumn + 1;
 constexpr int Rows = MaxPlayers + 1;   // the heading and a row per player
 // The window is as much wider as the columns of the games, the games won and the
-// chance to win take.
-constexpr int ExtraWidth = 464;
+// chances to win take.
+constexpr int ExtraWidth = 522;
 // The window as designed; it grows from there, the grid and the fonts with it.
 const QSize WindowDesign(451 + ExtraWidth, 197);
 // The grid nine pixels inside the bevel all round.
@@ -69,7 +71,9 @@ QString SummaryCellText(const GameState& state, int col, int row)
         if (col == WonColumn)
             return QStringLiteral("Games Won");
         if (col == ChanceColumn)
-            return QStringLiteral("To Win");
+            return QCoreApplication::translate("TSummaryForm", "To Win");
+        if (col == GameChanceColumn)
+            return state.NumberOfGames() > 1 ? QCoreApplication::translate("TSummaryForm", "To Win Game") : QString();
         if (game == 1 && ShowsRoll(state))
             return QStringLiteral("Roll");
         return game <= state.NumberOfGames() ? QStringLiteral("Game %1").arg(game) : QString();
@@ -80,7 +84,7 @@ QString SummaryCellText(const GameState& state, int col, int row)
     const TPlayerData* player = entry.Player;
     if (!player)
         return {};
-    if (col == ChanceColumn)
+    if (col == ChanceColumn || col == GameChanceColumn)
         return {};   // the window's own: see TSummaryForm::ChanceText
     if (col == WonColumn) {
         if (finished < 1)
@@ -131,7 +135,9 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     ScoreGrid::Cells cells;
     // Every text is asked of the game state when the cell is painted or read.
     cells.Text = [this](int col, int row) {
-        return col == ChanceColumn && row > 0 ? ChanceText(row) : SummaryCellText(State, col, row);
+        if (row > 0 && (col == ChanceColumn || col == GameChanceColumn))
+            return ChanceText(row, col == GameChanceColumn);
+        return SummaryCellText(State, col, row);
     };
     cells.Style = [](int, int) {
         ScoreCellStyle style;
@@ -187,7 +193,7 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
             if (ChancesPending)
                 RefreshGrid();
         });
-        connect(Chances, &TCoachTable::ChancesReady, this, [this] {
+        connect(Chances, &TCoachTable::StandingsReady, this, [this] {
             if (ChancesPending)
                 RefreshGrid();
         });
@@ -230,6 +236,7 @@ void TSummaryForm::RefreshGrid()
 void TSummaryForm::WorkOutChances()
 {
     Chance.clear();
+    GameChance.clear();
     ChancesPending = false;
     const int players = State.NumberOfPlayers();
     const int games = State.NumberOfGames();
@@ -241,26 +248,30 @@ void TSummaryForm::WorkOutChances()
     for (int i = 1; i <= players; ++i)
         if (const TPlayerData* p = State.Players()[i].Player)
             who.push_back(p);
-    const int after = std::max(0, games - game);
-    const PerfectTable* table = Chances->RequestChances(ChancesNeedPreparation(standings, after));
-    if (!table) {
-        ChancesPending = true;   // shown once the table is there
+    const StandingChances* c = Chances->StandingsChances(standings, std::max(0, games - game));
+    if (!c) {
+        ChancesPending = true;   // shown once they are worked out
         return;
     }
-    const StandingChances c = ChancesAsTheyStand(*table, standings, after);
-    for (std::size_t i = 0; i < who.size() && i < c.Series.size(); ++i)
-        Chance[who[i]] = c.Series[i];
+    for (std::size_t i = 0; i < who.size() && i < c->Series.size() && i < c->Game.size(); ++i) {
+        Chance[who[i]] = c->Series[i];
+        GameChance[who[i]] = c->Game[i];
+    }
 }
 
-QString TSummaryForm::ChanceText(int row) const
+QString TSummaryForm::ChanceText(int row, bool game) const
 {
     if (row > State.NumberOfPlayers() || !Chances || State.NumberOfPlayers() < 2 || State.Game() < 1)
+        return {};
+    // A one-game series has the one chance, in the last column.
+    if (game && State.NumberOfGames() < 2)
         return {};
     const TPlayerData* player = State.SummarySnapshot()[row].Player;
     if (!player)
         return {};
-    const auto found = Chance.find(player);
-    if (found == Chance.end())
+    const std::map<const TPlayerData*, double>& chances = game ? GameChance : Chance;
+    const auto found = chances.find(player);
+    if (found == chances.end())
         return ChancesPending ? QStringLiteral("...") : QString();
     return ChanceToWinText(found->second);
 }

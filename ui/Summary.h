@@ -32,8 +32,9 @@ public:
     // Opens the review of a game (a game number as the game state counts them).
     using ReviewLink = std::function<void(int16 game)>;
     // review opens the review of a game; without one the Review button never shows.
-    // With `chances`, the standings also show each player's chance to win the series,
-    // worked out from that table when it is there.
+    // With `chances`, the standings also show each player's chance to win the series
+    // and, in a series of two or more games, the game in play, worked out from that
+    // table when it is there.
     TSummaryForm(const GameState& state, ReviewLink review = {}, HelpLink help = {}, QWidget* parent = nullptr,
                  TCoachTable* chances = nullptr);
 
@@ -45,7 +46,8 @@ public:
     void RefreshGrid();
     // The text of the column of the chance to win in row `row` (1..): "54.1%", "..."
     // while it is being worked out, empty without players or a game against others.
-    QString ChanceText(int row) const;
+    // The series' chance, or with `game` the game's (only in a series of two or more).
+    QString ChanceText(int row, bool game = false) const;
 
     QFrame* Bevel1;
     ScoreGrid* SeriesSummary;
@@ -66,7 +68,8 @@ private:
     const ReviewLink Review;
     TCoachTable* Chances;
     bool ChancesPending = false;
-    std::map<const TPlayerData*, double> Chance;   // of the players in the series
+    std::map<const TPlayerData*, double> Chance;       // of the players in the series
+    std::map<const TPlayerData*, double> GameChance;   // to win the game in play
     void WorkOutChances();
 
     void ExecModal();

@@ -708,7 +708,7 @@ private slots:
         QVERIFY(!offered);
         // Without its Review button the window is as designed: OK alone, centred below the grid.
         TSummaryForm* summary = W->SummaryForm();
-        QCOMPARE(summary->size(), QSize(915, 197));
+        QCOMPARE(summary->size(), QSize(973, 197));
         VERIFY_LAID_OUT(summary);
         QCOMPARE(summary->OKButton->geometry().center().x(), summary->width() / 2);
         QVERIFY(summary->OKButton->geometry().top() > summary->SeriesSummary->geometry().bottom());

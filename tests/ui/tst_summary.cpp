@@ -257,8 +257,28 @@ private slots:
         a.Sheets[1] = ChanceLeft(31);
         form.hide();
         form.ShowFromMenu(true);
-        QCOMPARE(chance(1), QString("100.0%"));
+        QTRY_COMPARE_WITH_TIMEOUT(chance(1), QString("100.0%"), 60000);
         QCOMPARE(chance(2), QString("0.0%"));
+        form.hide();
+
+        // In a series the game in play has a column of its own: Ann is beaten in this
+        // game (31 behind), but the 57 points she carries in give her the series.
+        a.Sheets[1] = ChanceLeft(31);
+        b.Sheets[1] = ChanceLeft(0);
+        a.Sheets[1].Entries[Chance] = 30;
+        b.Sheets[1].Entries[Chance] = 4;
+        a.Sheets[2] = ChanceLeft(0);
+        b.Sheets[2] = ChanceLeft(31);
+        GameStateSetup::SetTable(state, {&a, &b}, 2, 2);
+        state.TakeSummarySnapshot();
+        form.ShowFromMenu(true);
+        QCOMPARE(model->index(0, last - 1).data().toString(), QString("To Win Game"));
+        const int annRow = model->index(1, 0).data().toString() == "Ann" ? 1 : 2;
+        const int halRow = 3 - annRow;
+        QTRY_COMPARE_WITH_TIMEOUT(model->index(annRow, last - 1).data().toString(), QString("0.0%"), 60000);
+        QCOMPARE(model->index(halRow, last - 1).data().toString(), QString("100.0%"));
+        QCOMPARE(chance(annRow), QString("100.0%"));
+        QCOMPARE(chance(halRow), QString("0.0%"));
         form.hide();
 
         GameStateSetup::SetTable(state, {&a}, 1, 1);
