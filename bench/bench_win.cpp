@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "ComputerGame.h"
+#include "core/Rules.h"
 #include "core/WinPlay.h"
 
 namespace {
@@ -102,32 +103,127 @@ void BM_WinChances(benchmark::State& state)
 }
 BENCHMARK(BM_WinChances)->Arg(ExactLines)->Arg(ExactLines + 1)->Unit(benchmark::kMillisecond);
 
-// How far the normal approximation of a perfect player's final, used with more than
-// ExactLines lines left, puts the chance to win of two players from the exact figure,
-// where the exact one can still be had: with range(0) lines left for both. The largest
-// difference over the pairs is reported, in percentage points.
-void BM_ApproximationError(benchmark::State& state)
+// The chance to win of two players as the standings show it, worked out exactly from
+// nothing kept: range(0) lines left for both (13: both sheets empty). Peak memory is
+// that of the whole process so far.
+void BM_StandingsChances(benchmark::State& state)
 {
     const PerfectTable& table = Table();
     const int left = static_cast<int>(state.range(0));
-    const Decisions d = Sample(left, 24);
+    const Decisions d = Sample(std::min(left, LineCount - 1), 12);
+    std::size_t i = 0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        ForgetExactFinals();
+        const auto t0 = std::chrono::steady_clock::now();
+        const std::vector<Standing> two{{left == LineCount ? ScoreSheet() : d.Own[i].Sheet, 0},
+                                        {left == LineCount ? ScoreSheet() : d.Own[i + 1].Sheet, 0}};
+        benchmark::DoNotOptimize(ChancesAsTheyStand(table, two, 0));
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        i = i + 3 < d.Own.size() ? i + 2 : 0;
+    }
+    state.counters["slowest ms"] = slowest;
+    state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+}
+BENCHMARK(BM_StandingsChances)->Arg(13)->Arg(12)->Arg(10)->Arg(7)->Arg(4)->Iterations(4)->Unit(benchmark::kMillisecond);
+
+// A perfect player's final played out from `sheet`, the moves those of RankChoices.
+int PlayedOut(const PerfectTable& table, ScoreSheet sheet, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> face(1, 6);
+    for (int16 turn = 1;; ++turn) {
+        bool full = true;
+        for (int line = 0; line < LineCount; ++line)
+            full = full && LineFilled(sheet, line);
+        if (full)
+            return GameTotal(sheet);
+        DiceFaces dice{};
+        for (int die = 1; die <= 5; ++die)
+            dice[die] = static_cast<int16>(face(rng));
+        for (int16 roll = 1;; ++roll) {
+            const PerfectChoice best = RankChoices(table, sheet, roll, dice).front();
+            if (best.Score) {
+                DiceTally t;
+                AnalyseRoll(t, dice, sheet, turn, roll, nullptr);
+                sheet.Entries[best.Line] = DiceScore(t, sheet, best.Line, true);
+                break;
+            }
+            for (int die = 1; die <= 5; ++die)
+                if (best.ReRoll[die])
+                    dice[die] = static_cast<int16>(face(rng));
+        }
+    }
+}
+
+ScoreDistribution Histogram(const std::vector<int>& finals)
+{
+    ScoreDistribution h;
+    h.Low = *std::min_element(finals.begin(), finals.end());
+    h.P.assign(static_cast<std::size_t>(*std::max_element(finals.begin(), finals.end()) - h.Low + 1), 0.0);
+    for (int f : finals)
+        h.P[static_cast<std::size_t>(f - h.Low)] += 1.0 / static_cast<double>(finals.size());
+    return h;
+}
+
+// How far the chance to win of two players, with range(0) lines left for both (13: the
+// first player before his first turn, the second after it), lies
+// from other ways of working it out, in percentage points: from the same carried
+// forward in double precision ("double pp", the largest of 6 pairs), from the normal
+// approximation by the exact mean and variance ("normal pp", mean and largest), and,
+// for the first pair, from 10,000 games of each played out move by move ("played pp",
+// with its standard error "played se").
+void BM_ChanceError(benchmark::State& state)
+{
+    const PerfectTable& table = Table();
+    const int left = static_cast<int>(state.range(0));
+    const Decisions d = Sample(std::min(left, LineCount - 1), 12);
     PrepareWinPlay(table);
-    double worst = 0.0, sum = 0.0;
+    double worstDouble = 0.0, worstNormal = 0.0, sumNormal = 0.0, played = 0.0, se = 0.0;
     int pairs = 0;
     for (auto _ : state) {
         for (std::size_t i = 0; i + 1 < d.Own.size(); i += 2) {
-            const ScoreSheet& x = d.Own[i].Sheet;
-            const ScoreSheet& y = d.Own[i + 1].Sheet;
-            const double exact = WinChances({PerfectFinals(table, x, LineCount), PerfectFinals(table, y, LineCount)})[0];
-            const double approx = WinChances({PerfectFinals(table, x, 0), PerfectFinals(table, y, 0)})[0];
-            worst = std::max(worst, std::abs(exact - approx));
-            sum += std::abs(exact - approx);
+            // At the start, the first player against the second after his first turn.
+            const ScoreSheet x = left == LineCount ? ScoreSheet() : d.Own[i].Sheet;
+            const ScoreSheet y = d.Own[i + 1].Sheet;
+            const double exact = WinChances({ExactFinals(table, x), ExactFinals(table, y)})[0];
+            const double twice = WinChances({PerfectFinals(table, x, LineCount), PerfectFinals(table, y, LineCount)})[0];
+            const double normal = WinChances({PerfectFinals(table, x, 0), PerfectFinals(table, y, 0)})[0];
+            worstDouble = std::max(worstDouble, std::abs(exact - twice));
+            worstNormal = std::max(worstNormal, std::abs(exact - normal));
+            sumNormal += std::abs(exact - normal);
             ++pairs;
+            if (i == 0) {
+                constexpr int Games = 10000;
+                std::mt19937 rng(static_cast<unsigned>(100 + left));
+                std::vector<int> fx, fy;
+                for (int g = 0; g < Games; ++g) {
+                    fx.push_back(PlayedOut(table, x, rng));
+                    fy.push_back(PlayedOut(table, y, rng));
+                }
+                const ScoreDistribution hx = Histogram(fx), hy = Histogram(fy);
+                played = std::abs(exact - WinChances({hx, hy})[0]);
+                // The standard error of the chance from two samples of finals: the
+                // spread of each one's share against the other's distribution.
+                const ScoreDistribution ex = ExactFinals(table, x), ey = ExactFinals(table, y);
+                double vx = 0.0, vy = 0.0;
+                for (std::size_t k = 0; k < ex.P.size(); ++k) {
+                    const double share = WinChances({Histogram({ex.Low + static_cast<int>(k)}), ey})[0];
+                    vx += ex.P[k] * (share - exact) * (share - exact);
+                }
+                for (std::size_t k = 0; k < ey.P.size(); ++k) {
+                    const double share = WinChances({ex, Histogram({ey.Low + static_cast<int>(k)})})[0];
+                    vy += ey.P[k] * (share - exact) * (share - exact);
+                }
+                se = std::sqrt((vx + vy) / Games);
+            }
         }
     }
-    state.counters["worst pp"] = 100.0 * worst;
-    state.counters["mean pp"] = pairs ? 100.0 * sum / pairs : 0.0;
+    state.counters["double pp"] = 100.0 * worstDouble;
+    state.counters["normal mean pp"] = pairs ? 100.0 * sumNormal / pairs : 0.0;
+    state.counters["normal worst pp"] = 100.0 * worstNormal;
+    state.counters["played pp"] = 100.0 * played;
+    state.counters["played se pp"] = 100.0 * se;
 }
-BENCHMARK(BM_ApproximationError)->Arg(ExactLines + 1)->Arg(ExactLines + 2)->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(BM_ChanceError)->Arg(13)->Arg(10)->Arg(7)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -1078,6 +1078,12 @@ ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet
     return d;
 }
 
+void ForgetExactFinals()
+{
+    std::lock_guard<std::mutex> hold(GainsLock);
+    Known = KnownGains{};
+}
+
 StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter,
                                    const std::atomic<bool>* stop)
 {

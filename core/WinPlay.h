@@ -9,7 +9,8 @@
 //
 // A player's final Grand Total is a random figure with a distribution. For a player
 // who plays perfectly from the start of a turn it is worked out over every sheet his
-// empty lines can still reach (exactly, while few lines are left), and the players'
+// empty lines can still reach (ExactFinals at any stage, for the standings; PerfectFinals
+// exactly while few lines are left, quickly enough for a decision), and the players'
 // finals are independent, so the chance of each to finish ahead follows from them.
 // A player who plays to win does better than that over his own last turns: there the
 // chance itself is maximised exactly, turn by turn, against the others' distributions.
@@ -88,6 +89,8 @@ struct Standing {
 // with five lines left a few milliseconds; the figures of the sheets asked for lately
 // are kept. Setting *stop ends the work early with an empty distribution.
 ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop = nullptr);
+// Forgets the figures ExactFinals keeps (for measuring its time).
+void ForgetExactFinals();
 
 // The chance of each player to win the game in play and to win the series, all of them
 // playing perfectly from here on, from the exact finals of every player; each game still

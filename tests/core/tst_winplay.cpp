@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <random>
 
 #include "DiceFixture.h"
 #include "core/WinPlay.h"
@@ -24,6 +25,44 @@ ScoreSheet Filled(std::initializer_list<std::pair<int, int>> lines)
     for (auto [line, value] : lines)
         s.Entries[line] = static_cast<int16>(value);
     return s;
+}
+
+// An empty sheet with the lines given filled.
+ScoreSheet Entered(std::initializer_list<std::pair<int, int>> lines)
+{
+    ScoreSheet s;
+    for (auto [line, value] : lines)
+        s.Entries[line] = static_cast<int16>(value);
+    return s;
+}
+
+// The final of a perfect player played out from the start of a turn: every move the
+// best RankChoices gives, the dice from rng.
+int PlayedOut(ScoreSheet sheet, std::mt19937& rng)
+{
+    std::uniform_int_distribution<int> face(1, 6);
+    for (;;) {
+        int empty = 0;
+        for (int line = 0; line < LineCount; ++line)
+            empty += LineFilled(sheet, line) ? 0 : 1;
+        if (empty == 0)
+            return GameTotal(sheet);
+        DiceFaces dice{};
+        for (int d = 1; d <= 5; ++d)
+            dice[d] = static_cast<int16>(face(rng));
+        for (int16 roll = 1;; ++roll) {
+            const PerfectChoice best = RankChoices(Table(), sheet, roll, dice).front();
+            if (best.Score) {
+                DiceTally t;
+                AnalyseRoll(t, dice, sheet, static_cast<int16>(14 - empty), roll, nullptr);
+                sheet.Entries[best.Line] = DiceScore(t, sheet, best.Line, true);
+                break;
+            }
+            for (int d = 1; d <= 5; ++d)
+                if (best.ReRoll[d])
+                    dice[d] = static_cast<int16>(face(rng));
+        }
+    }
 }
 
 ScoreDistribution Certain(int points)
@@ -208,6 +247,57 @@ private slots:
         QCOMPARE(full.P.size(), std::size_t(1));
     }
 
+    // The exact final of a perfect player at any stage of a game: it has the table's
+    // expected score and the spread of the variance worked out backward over every
+    // sheet, and games played out move by move land on its figures.
+    void exactFinalsAtEveryStage_data()
+    {
+        QTest::addColumn<ScoreSheet>("sheet");
+        QTest::addColumn<int>("games");   // played out, to compare with
+        QTest::newRow("13 lines left") << ScoreSheet() << 0;
+        QTest::newRow("10 lines left") << Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}}) << 0;
+        QTest::newRow("7 lines left")
+            << Entered({{Aces, 3}, {Twos, 4}, {Threes, 9}, {ThreeOfAKind, 24}, {SmallStraight, 30}, {QuinrolLine, 0}}) << 3000;
+        QTest::newRow("4 lines left, Quinrol holds 50")
+            << Filled({{Fours, -1}, {Sixes, -1}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}}) << 3000;
+    }
+    void exactFinalsAtEveryStage()
+    {
+        QFETCH(ScoreSheet, sheet);
+        QFETCH(int, games);
+        const ScoreDistribution d = ExactFinals(Table(), sheet);
+        QVERIFY(d.Exact);
+        double sum = 0.0;
+        for (double p : d.P)
+            sum += p;
+        QVERIFY(std::abs(sum - 1.0) < 1e-9);
+        QVERIFY2(std::abs(d.Mean() - Table().ExpectedFinal(sheet)) < 1e-3, qPrintable(QString::number(d.Mean())));
+        // The normal approximation has the exact variance (on whole points).
+        const double sd = PerfectFinals(Table(), sheet, 0).Deviation();
+        QVERIFY2(std::abs(d.Deviation() - sd) < 0.05, qPrintable(QString("%1 %2").arg(d.Deviation()).arg(sd)));
+        if (games == 0)
+            return;
+        std::mt19937 rng(17);
+        std::vector<int> finals;
+        for (int g = 0; g < games; ++g)
+            finals.push_back(PlayedOut(sheet, rng));
+        // The share of games at or below each tenth of the distribution: within four
+        // standard errors of the sample.
+        double below = 0.0;
+        for (std::size_t i = 0; i < d.P.size(); ++i) {
+            const double before = below;
+            below += d.P[i];
+            if (std::floor(before * 10) == std::floor(below * 10) || below > 0.95)
+                continue;
+            const int f = d.Low + static_cast<int>(i);
+            const double share =
+                static_cast<double>(std::count_if(finals.begin(), finals.end(), [f](int x) { return x <= f; })) / games;
+            const double se = std::sqrt(below * (1 - below) / games);
+            QVERIFY2(std::abs(share - below) < 4 * se + 1e-3,
+                     qPrintable(QString("at %1: %2 played, %3 worked out").arg(f).arg(share).arg(below)));
+        }
+    }
+
     // Equal players have equal chances; a player who cannot catch up has none.
     void chancesOfPlayersAsTheyStand()
     {
@@ -240,6 +330,29 @@ private slots:
         QVERIFY(WinChanceAtTurnStart(Table(), w) < 1.0);
         const std::vector<double> won = ChoiceWinChances(Table(), w, 1, six, ranked);
         QCOMPARE(won.front(), 1.0);   // scoring the 30 now
+    }
+
+    // The standings' chances: equal sheets share them at any stage, in the game and in
+    // the series, and a lead carried in counts for the series only.
+    void standingsChances()
+    {
+        const std::vector<Standing> equal{{ScoreSheet(), 0}, {ScoreSheet(), 0}};
+        const StandingChances start = ChancesAsTheyStand(Table(), equal, 2);
+        QCOMPARE(start.Game.size(), std::size_t(2));
+        for (const std::vector<double>* c : {&start.Game, &start.Series})
+            QVERIFY(std::abs((*c)[0] - 0.5) < 1e-9 && std::abs((*c)[1] - 0.5) < 1e-9);
+        const ScoreSheet middle = Entered({{Aces, 3}, {Twos, 4}, {Threes, 9}, {ThreeOfAKind, 24}, {SmallStraight, 30}, {QuinrolLine, 0}});
+        const StandingChances three = ChancesAsTheyStand(Table(), {{middle, 0}, {middle, 0}, {middle, 0}}, 0);
+        for (double c : three.Game)
+            QVERIFY(std::abs(c - 1.0 / 3.0) < 1e-9);
+        // 30 points carried into the last game of two: the game even, the series not.
+        const StandingChances lead = ChancesAsTheyStand(Table(), {{middle, 30}, {middle, 0}}, 0);
+        QVERIFY(std::abs(lead.Game[0] - 0.5) < 1e-9);
+        QVERIFY(lead.Series[0] > 0.7 && lead.Series[0] < 1.0);
+        QVERIFY(std::abs(lead.Series[0] + lead.Series[1] - 1.0) < 1e-9);
+        // A stop asked for ends the work with nothing.
+        const std::atomic<bool> stop{true};
+        QVERIFY(ChancesAsTheyStand(Table(), {{Entered({{Aces, 1}}), 0}, {ScoreSheet(), 0}}, 0, &stop).Game.empty());
     }
 
     // In a series the totals of the games before count: a lead carried in.
