@@ -44,6 +44,7 @@ TCoachTable::~TCoachTable()
     {
         std::lock_guard<std::mutex> hold(StandingsLock);
         StopChances = true;
+        SupersededWork = true;
     }
     StandingsWake.notify_all();
     if (ChanceWorker.joinable())
@@ -77,7 +78,8 @@ const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>
     Working = asked;
     {
         std::lock_guard<std::mutex> hold(StandingsLock);
-        Next = asked;   // in place of any the worker has not begun
+        Next = asked;              // in place of any the worker has not begun
+        SupersededWork = true;     // and the one it works on is no longer wanted
     }
     StandingsWake.notify_one();
     if (!StandingsWorker.joinable()) {
@@ -91,10 +93,14 @@ const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>
                         return;
                     work = std::move(*Next);
                     Next.reset();
+                    SupersededWork = false;
                 }
-                StandingChances chances = ChancesAsTheyStand(*table, work.Players, work.GamesAfter, &StopChances);
+                // The players' finals worked out before a stop are kept for the next.
+                StandingChances chances = ChancesAsTheyStand(*table, work.Players, work.GamesAfter, &SupersededWork);
                 if (StopChances)
                     return;
+                if (chances.Game.empty() && !work.Players.empty())
+                    continue;   // superseded
                 QMetaObject::invokeMethod(
                     this,
                     [this, work, chances = std::move(chances)] {

@@ -109,5 +109,6 @@ private:
     std::mutex StandingsLock;                               // guards Next
     std::condition_variable StandingsWake;
     std::optional<Asked> Next;                              // for the worker to take
+    std::atomic<bool> SupersededWork{false};                // stops the worker's work in hand
     std::thread StandingsWorker;
 };
