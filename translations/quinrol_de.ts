@@ -142,6 +142,14 @@
         <source>%1 Chance to win of a choice: with the best play to win after it over the last three turns, with perfect play before them.</source>
         <translation>%1 Siegchance einer Wahl: danach mit dem besten Spiel auf Sieg in den letzten drei Zügen, davor mit perfektem Spiel.</translation>
     </message>
+    <message>
+        <source>Chance to win the game as the sheets stand: the coach is still working it out...</source>
+        <translation>Siegchance im Spiel beim jetzigen Stand der Blätter: der Trainer rechnet sie noch aus...</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTable</name>
@@ -884,6 +892,17 @@
     <message>
         <source>The choices of turn %1, roll %2, dice %3:</source>
         <translation>Die Möglichkeiten in Zug %1, Wurf %2, Würfel %3:</translation>
+    </message>
+</context>
+<context>
+    <name>TSummaryForm</name>
+    <message>
+        <source>To Win</source>
+        <translation>Siegchance</translation>
+    </message>
+    <message>
+        <source>To Win Game</source>
+        <translation>Siegchance Spiel</translation>
     </message>
 </context>
 <context>

@@ -142,6 +142,14 @@
         <source>%1 Chance to win of a choice: with the best play to win after it over the last three turns, with perfect play before them.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Chance to win the game as the sheets stand: the coach is still working it out...</source>
+        <translation>Chance de gagner la partie selon les feuilles : l'entraîneur la calcule encore...</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTable</name>
@@ -884,6 +892,17 @@
     <message>
         <source>The choices of turn %1, roll %2, dice %3:</source>
         <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TSummaryForm</name>
+    <message>
+        <source>To Win</source>
+        <translation>Chance de gagner</translation>
+    </message>
+    <message>
+        <source>To Win Game</source>
+        <translation>Chance partie</translation>
     </message>
 </context>
 <context>
