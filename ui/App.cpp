@@ -8,6 +8,7 @@
 
 #include <cstdio>
 
+#include "ui/Accessible.h"
 #include "ui/Guard.h"
 #include "ui/Scaling.h"
 
@@ -71,6 +72,7 @@ void UseDesktopTextSize(QApplication& app)
 void SetUpApplication(QApplication& app)
 {
     QuietSoundDeviceMessages();
+    InstallAccessibleControls();
     app.setApplicationName(QStringLiteral("Quinrol"));
     app.setApplicationDisplayName(QString());
     app.setWindowIcon(QIcon(QStringLiteral(":/pictures/quinrol.svg")));

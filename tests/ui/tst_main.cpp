@@ -86,6 +86,15 @@ QString AccessibleDescription(QObject* o)
     return a ? a->text(QAccessible::Description) : QString("<no interface>");
 }
 
+// The text a screen reader reads as a control's value (a combo box's current item).
+QString TextSaid(QObject* o)
+{
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
+    if (!a || !a->textInterface())
+        return "<no text>";
+    return a->textInterface()->text(0, a->textInterface()->characterCount());
+}
+
 // Name and description of a cell, as a screen reader reads the grid: as a table.
 QString CellSaid(QTableView* grid, int row, int col)
 {
@@ -1207,6 +1216,10 @@ private slots:
         P->Roster().AddPlayer("Ann", false);
         StartThroughDialog(1);
         QCOMPARE(AccessibleName(W->PlayerMessage), QString("It's your turn"));
+        // The Player box is read with its label and its value.
+        QCOMPARE(AccessibleName(W->PlayerList), QString("Player:"));
+        QCOMPARE(TextSaid(W->PlayerList), QString("Ann"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(W->PlayerList)->text(QAccessible::Value), QString("Ann"));
         ScriptedDice rolls;
         rolls.Then({1, 4, 5, 1, 6});
         S->UseDice(&rolls);
