@@ -31,11 +31,27 @@ std::vector<int> GridKeyboard::PlayableRows(const ScoreGrid* grid) const
     return rows;
 }
 
+GridKeyboard::Turn GridKeyboard::TurnNow() const
+{
+    int filled = 0;
+    if (Game.PlayerToMove() && Game.Game() >= 1 && Game.Game() <= Game.NumberOfGames()) {
+        const ScoreSheet& sheet = Game.PlayerToMove()->Sheets[Game.Game()];
+        filled = static_cast<int>(std::count_if(sheet.Entries.begin(), sheet.Entries.end(),
+                                                [](int16 entry) { return entry != EmptyEntry; }));
+    }
+    return {Game.Game(), Game.CurrentPlayer(), Game.ShownPlayer(), filled};
+}
+
 void GridKeyboard::KeepCurrentCellPlayable(ScoreGrid* grid)
 {
     const std::vector<int> rows = PlayableRows(grid);
     if (rows.empty())
         return;
+    Turn& placed = PlacedFor[grid == &Upper ? 0 : 1];
+    const Turn now = TurnNow();
+    if (placed == now && grid->currentIndex().isValid())
+        return;
+    placed = now;
     if (grid->currentColumn() != Game.Game() ||
         std::find(rows.begin(), rows.end(), grid->currentRow()) == rows.end())
         grid->setCurrentCell(rows.front(), Game.Game());
@@ -43,6 +59,11 @@ void GridKeyboard::KeepCurrentCellPlayable(ScoreGrid* grid)
 
 bool GridKeyboard::Key(ScoreGrid* grid, int key)
 {
+    const int firstRow = grid->HeadingRows();
+    const int lastRow = grid->rowCount() - 1;
+    const int lastColumn = grid->columnCount() - 1;
+    int row = std::clamp(grid->currentRow(), firstRow, lastRow);
+    int col = std::clamp(grid->currentColumn(), 1, lastColumn);
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -55,50 +76,49 @@ bool GridKeyboard::Key(ScoreGrid* grid, int key)
                 Game.LowerScoresDblClick(grid->currentColumn(), grid->currentRow());
         });
         return true;
-    case Qt::Key_Up:
-    case Qt::Key_Down:
     case Qt::Key_Home:
     case Qt::Key_End: {
-        const std::vector<int> rows = PlayableRows(grid);
+        // Back to the lines to score on: the first of the sheet, or the last.
+        const bool home = key == Qt::Key_Home;
+        ScoreGrid* to = home ? &Upper : &Lower;
+        std::vector<int> rows = PlayableRows(to);
+        if (rows.empty()) {
+            to = home ? &Lower : &Upper;
+            rows = PlayableRows(to);
+        }
         if (rows.empty())
             return true;
-        const int at = grid->currentRow();
-        if (grid->currentColumn() != Game.Game() || std::find(rows.begin(), rows.end(), at) == rows.end()) {
-            // From a cell the mouse chose, the first key comes back to the lines to score on.
-            grid->setCurrentCell(rows.front(), Game.Game());
-            grid->viewport()->update();
+        to->setCurrentCell(home ? rows.front() : rows.back(), Game.Game());
+        if (to != grid)
+            to->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    case Qt::Key_Up:
+    case Qt::Key_Down: {
+        const bool down = key == Qt::Key_Down;
+        if (grid->currentIndex().isValid() && (down ? row < lastRow : row > firstRow)) {
+            grid->setCurrentCell(down ? row + 1 : row - 1, col);
             return true;
         }
-        int to = -1;
-        if (key == Qt::Key_Home)
-            to = rows.front();
-        else if (key == Qt::Key_End)
-            to = rows.back();
-        else if (key == Qt::Key_Down)
-            for (auto r = rows.begin(); to < 0 && r != rows.end(); ++r)
-                to = *r > at ? *r : -1;
-        else
-            for (auto r = rows.rbegin(); to < 0 && r != rows.rend(); ++r)
-                to = *r < at ? *r : -1;
-        if (to >= 0) {
-            grid->setCurrentCell(to, Game.Game());
-        } else if (key == Qt::Key_Down || key == Qt::Key_Up) {
-            // Past the last empty line of one grid, on to the other's.
-            ScoreGrid* other = grid == &Upper ? &Lower : &Upper;
-            const std::vector<int> there = PlayableRows(other);
-            if (!there.empty()) {
-                other->setCurrentCell(key == Qt::Key_Down ? there.front() : there.back(), Game.Game());
-                other->setFocus(Qt::TabFocusReason);
-            }
+        if (!grid->currentIndex().isValid()) {
+            grid->setCurrentCell(row, col);
+            return true;
         }
-        grid->viewport()->update();
+        // Past the last row of one grid, on to the other's, in the same column.
+        ScoreGrid* other = grid == &Upper ? &Lower : &Upper;
+        if ((grid == &Upper) != down)
+            return true;   // above the upper grid, below the lower: nothing more
+        other->setCurrentCell(down ? other->HeadingRows() : other->rowCount() - 1, col);
+        other->setFocus(Qt::TabFocusReason);
         return true;
     }
     case Qt::Key_Left:
     case Qt::Key_Right:
+        grid->setCurrentCell(row, std::clamp(col + (key == Qt::Key_Right ? 1 : -1), 1, lastColumn));
+        return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
-        return !PlayableRows(grid).empty();   // the column in play is the only one
+        return true;   // the headings are not cells to move to
     default:
         return false;
     }

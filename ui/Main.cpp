@@ -95,10 +95,6 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
                 return col == 0 ? tr("Scoring line") : tr("Game %1").arg(col);
             return CellText(g, col, row);
         };
-        cells.Playable = [this, g](int col, int row) {
-            const std::vector<int> rows = PlayableRows(g);
-            return col == Game.Game() && std::find(rows.begin(), rows.end(), row) != rows.end();
-        };
         if (g != TotalScores)
             cells.Key = [this, g](int key) { return Grids->Key(g, key); };
         g->SetCells(std::move(cells));

@@ -1,6 +1,10 @@
 #include "ui/ScoreGrid.h"
 
 #include <QAbstractTableModel>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
+#include <QPointer>
 #include <QApplication>
 #include <QFrame>
 #include <QHeaderView>
@@ -8,6 +12,7 @@
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include "ui/Contrast.h"
 
@@ -85,11 +90,117 @@ public:
     }
 };
 
+// A cell as a screen reader finds it: a child of the grid, named as the grid names it.
+class CellAccessible : public QAccessibleInterface {
+public:
+    CellAccessible(ScoreGrid* grid, int row, int col) : Grid(grid), Row(row), Col(col) {}
+    bool isValid() const override { return Grid && Row < Grid->rowCount() && Col < Grid->columnCount(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return Grid ? Grid->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(Grid); }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QAccessible::Role role() const override { return QAccessible::Cell; }
+    QString text(QAccessible::Text t) const override
+    {
+        if (!isValid())
+            return {};
+        switch (t) {
+        case QAccessible::Name: return Grid->AccessibleName(Col, Row);
+        case QAccessible::Description: return Grid->AccessibleDescription(Col, Row);
+        default: return {};
+        }
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override
+    {
+        if (!isValid())
+            return {};
+        const QRect r = Grid->visualRect(Grid->model()->index(Row, Col));
+        return {Grid->viewport()->mapToGlobal(r.topLeft()), r.size()};
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        if (!isValid())
+            return s;
+        const QModelIndex at = Grid->model()->index(Row, Col);
+        s.focusable = Grid->focusPolicy() != Qt::NoFocus;
+        s.focused = s.focusable && Grid->hasFocus() && Grid->currentIndex() == at;
+        s.selectable = (Grid->model()->flags(at) & Qt::ItemIsSelectable) != 0;
+        s.selected = s.selectable && Grid->selectionModel()->isSelected(at);
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QPointer<ScoreGrid> Grid;
+    int Row, Col;
+};
+
+// The grid: its cells row by row, and the current one as its focus.
+class GridAccessible : public QAccessibleWidget {
+public:
+    explicit GridAccessible(ScoreGrid* grid) : QAccessibleWidget(grid, QAccessible::Table) {}
+    ~GridAccessible() override
+    {
+        for (QAccessible::Id id : std::as_const(Cells))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+    ScoreGrid* Grid() const { return static_cast<ScoreGrid*>(widget()); }
+    int childCount() const override { return Grid()->rowCount() * Grid()->columnCount(); }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        if (const auto known = Cells.constFind(index); known != Cells.cend())
+            return QAccessible::accessibleInterface(*known);
+        auto* cell = new CellAccessible(Grid(), index / Grid()->columnCount(), index % Grid()->columnCount());
+        Cells.insert(index, QAccessible::registerAccessibleInterface(cell));
+        return cell;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        for (auto c = Cells.cbegin(); c != Cells.cend(); ++c)
+            if (QAccessible::accessibleInterface(c.value()) == child)
+                return c.key();
+        return -1;
+    }
+    QAccessibleInterface* childAt(int x, int y) const override
+    {
+        const QModelIndex at = Grid()->indexAt(Grid()->viewport()->mapFromGlobal(QPoint(x, y)));
+        return at.isValid() ? child(at.row() * Grid()->columnCount() + at.column()) : nullptr;
+    }
+    QAccessibleInterface* focusChild() const override
+    {
+        const QModelIndex at = Grid()->currentIndex();
+        return Grid()->hasFocus() && at.isValid() ? child(at.row() * Grid()->columnCount() + at.column()) : nullptr;
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> Cells;
+};
+
+QAccessibleInterface* GridAccessibleFor(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("ScoreGrid"))
+        if (auto* grid = qobject_cast<ScoreGrid*>(object))
+            return new GridAccessible(grid);
+    return nullptr;
+}
+
 } // namespace
 
 ScoreGrid::ScoreGrid(int rows, int columns, int headingRows, QWidget* parent)
     : QTableView(parent), Headings(headingRows), Model(new ScoreGridModel(this, rows, columns))
 {
+    static const bool installed = [] {
+        QAccessible::installFactory(GridAccessibleFor);
+        return true;
+    }();
+    (void)installed;
     setModel(Model);
     setItemDelegate(new ScoreGridDelegate(this));
     for (QHeaderView* header : {horizontalHeader(), verticalHeader()}) {
@@ -160,8 +271,7 @@ ScoreCellStyle ScoreGrid::CellStyle(int col, int row) const
     style.LabelColumn = col == 0;
     if (style.Fixed)
         style.Highlight = false;
-    style.Current = !style.Fixed && hasFocus() && currentIndex() == Model->index(row, col) && Owner.Playable &&
-                    Owner.Playable(col, row);
+    style.Current = !style.Fixed && hasFocus() && currentIndex() == Model->index(row, col);
     return style;
 }
 
@@ -242,16 +352,37 @@ void ScoreGrid::keyPressEvent(QKeyEvent* e)
 
 void ScoreGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous)
 {
+    QAbstractItemView::currentChanged(current, previous);
+    viewport()->update();
     if (hasFocus())
-        QTableView::currentChanged(current, previous);   // tells a screen reader of the cell
-    else
-        QAbstractItemView::currentChanged(current, previous);
+        TellCurrentCell();
+}
+
+void ScoreGrid::TellCurrentCell()
+{
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && QAccessible::isActive()) {
+        QAccessibleEvent event(this, QAccessible::Focus);
+        event.setChild(current.row() * columnCount() + current.column());
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void ScoreGrid::selectionChanged(const QItemSelection& selected, const QItemSelection& deselected)
+{
+    QAbstractItemView::selectionChanged(selected, deselected);
 }
 
 void ScoreGrid::focusInEvent(QFocusEvent* e)
 {
     QTableView::focusInEvent(e);
     viewport()->update();
+    // The screen reader hears of the grid getting the keyboard after this; then of the
+    // cell, which it reads.
+    QTimer::singleShot(0, this, [this] {
+        if (hasFocus())
+            TellCurrentCell();
+    });
 }
 
 void ScoreGrid::focusOutEvent(QFocusEvent* e)

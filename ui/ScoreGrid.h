@@ -11,8 +11,11 @@ class ScoreGridModel;
 // A grid of score cells as the main window's sheet and the series standings show it:
 // fixed cells fitted to a design rectangle, no scroll bars, every cell painted by
 // PaintScoreCell from what its owner says at paint time, the keyboard's current cell
-// outlined, and each cell named for a screen reader ("Aces, game 1: 3"). The top
-// heading rows and the label column (column 0) are its headings; the rest is its body.
+// outlined while the grid has the focus, and each cell named for a screen reader
+// ("Aces, game 1: 3"). The top heading rows and the label column (column 0) are its
+// headings; the rest is its body. A screen reader finds the cells as the grid's children,
+// not as the rows of a table, so that it reads a cell the keyboard moves to on its own,
+// not with the six others of its row.
 class ScoreGrid : public QTableView {
     Q_OBJECT
 public:
@@ -26,9 +29,6 @@ public:
         std::function<QString(int col)> ColumnName;
         // What a screen reader says for a heading cell; its text when not given.
         std::function<QString(int col, int row)> HeadingName;
-        // Whether a person plays on the cell now: the current cell is outlined there
-        // while the grid has the focus.
-        std::function<bool(int col, int row)> Playable;
         // A key pressed in the grid without Shift, Ctrl or Alt; true when taken.
         std::function<bool(int key)> Key;
     };
@@ -75,8 +75,13 @@ protected:
     // The current cell moves for the game too (a new turn puts it on an empty line):
     // only in the grid with the keyboard is that a move of the focus for a screen reader.
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    // A screen reader hears of the current cell only: the selection follows it.
+    void selectionChanged(const QItemSelection& selected, const QItemSelection& deselected) override;
 
 private:
+    // Tells a screen reader that the current cell has the focus.
+    void TellCurrentCell();
+
     int Headings;
     Cells Owner;
     ScoreGridModel* Model;

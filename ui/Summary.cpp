@@ -146,6 +146,8 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
         return style;
     };
     SeriesSummary->SetCells(std::move(cells));
+    // The keyboard enters the standings to read them cell by cell.
+    SeriesSummary->SetChoosable(true);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setObjectName("OKButton");
@@ -178,6 +180,9 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     resize(WindowDesign * FontFactor);
     setMinimumSize(WindowDesign * FontFactor);
 
+    // OK has the keyboard first; Tab enters the standings.
+    setTabOrder(OKButton, SeriesSummary);
+    setTabOrder(SeriesSummary, ReviewButton);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(ReviewButton, &QPushButton::clicked, this, [this] {
         accept();

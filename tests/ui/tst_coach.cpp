@@ -31,10 +31,12 @@
 #include "ui/Review.h"
 #include "ui/Summary.h"
 #include "ui/Window.h"
+#include "ui/CellReading.h"
 #include "ui/DialogScript.h"
 #include "ui/LayoutCheck.h"
 #include "ui/MainWindowFixture.h"
 
+using ui_test::CellDescription;
 using ui_test::DoubleClickRow;
 using ui_test::WhenOpen;
 
@@ -71,14 +73,6 @@ QString Said(QObject* o)
 {
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(o);
     return a ? a->text(QAccessible::Name) + " | " + a->text(QAccessible::Description) : QString("<no interface>");
-}
-
-// Description of a cell, as a screen reader reads the grid: as a table.
-QString CellDescription(QTableView* grid, int row, int col)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
-    QAccessibleInterface* cell = a && a->tableInterface() ? a->tableInterface()->cellAt(row, col) : nullptr;
-    return cell ? cell->text(QAccessible::Description) : QString("<no cell>");
 }
 
 QStringList Column(const QTreeWidget* list, int col)

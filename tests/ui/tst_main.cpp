@@ -57,7 +57,9 @@
 #include "ui/Palettes.h"
 #include "ui/ManualClock.h"
 #include "ui/UserInput.h"
+#include "ui/CellReading.h"
 
+using ui_test::CellSaid;
 using ui_test::BoxAnswer;
 using ui_test::DarkPalette;
 using ui_test::DoubleClickRow;
@@ -93,19 +95,6 @@ QString TextSaid(QObject* o)
     if (!a || !a->textInterface())
         return "<no text>";
     return a->textInterface()->text(0, a->textInterface()->characterCount());
-}
-
-// Name and description of a cell, as a screen reader reads the grid: as a table.
-QString CellSaid(QTableView* grid, int row, int col)
-{
-    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(grid);
-    if (!a || a->role() != QAccessible::Table || !a->tableInterface())
-        return "<not a table>";
-    QAccessibleInterface* cell = a->tableInterface()->cellAt(row, col);
-    if (!cell)
-        return "<no cell>";
-    const QString description = cell->text(QAccessible::Description);
-    return cell->text(QAccessible::Name) + (description.isEmpty() ? QString() : " (" + description + ")");
 }
 
 // A dark desktop palette, as a dark theme sets it.
@@ -1060,8 +1049,10 @@ private slots:
         QCOMPARE(S->ShownPlayer(), int16(row + 1));
     }
 
-    // The grids played from the keyboard: Tab into the grid, arrows over the empty
-    // lines of the column in play (on to the other grid), Enter or Space to score.
+    // The grids played from the keyboard: Tab into the grid on the first empty line, the
+    // arrows over every cell of the sheet for reading (on to the other grid), each cell
+    // read alone with its line and game; Home and End back to the empty lines; Enter or
+    // Space scores, only on an empty line of the column in play.
     void gridKeyboardMovesOverEmptyLinesAndScores()
     {
         P->Roster().AddPlayer("Ann", false);
@@ -1090,21 +1081,49 @@ private slots:
             return g ? QString("%1 %2,%3").arg(g == upper ? "upper" : "lower").arg(g->currentRow()).arg(g->currentColumn())
                      : QString("elsewhere");
         };
-        // The first empty line of game 1: Twos; Aces, Fours and Sixes are passed over.
+        // What a screen reader reads of the focus: the cell alone, not a row of a table.
+        const auto said = [&] {
+            auto* g = static_cast<QWidget*>(QApplication::focusWidget());
+            QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(g);
+            QAccessibleInterface* cell = grid ? grid->focusChild() : nullptr;
+            if (!cell || grid->tableInterface() || !cell->state().focused)
+                return QString("<no focused cell>");
+            return cell->text(QAccessible::Name);
+        };
+        // The first empty line of game 1: Twos.
         QCOMPARE(at(), QString("upper 2,1"));
-        const QStringList path{"upper 3,1", "upper 5,1", "lower 1,1", "lower 2,1"};
-        for (const QString& step : path) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
-            QCOMPARE(at(), step);
+        QCOMPARE(said(), QString("Twos, game 1: empty"));
+        const QList<std::pair<Qt::Key, QString>> path{
+            {Qt::Key_Up, "Aces, game 1: 3"},          {Qt::Key_Up, "Aces, game 1: 3"},   // the top
+            {Qt::Key_Right, "Aces, game 2: empty"},   {Qt::Key_Left, "Aces, game 1: 3"},
+            {Qt::Key_Left, "Aces, game 1: 3"},        // the labels are not cells
+            {Qt::Key_Down, "Twos, game 1: empty"},    {Qt::Key_Down, "Threes, game 1: empty"},
+            {Qt::Key_Down, "Fours, game 1: 8"},       {Qt::Key_Down, "Fives, game 1: empty"},
+            {Qt::Key_Down, "Sixes, game 1: 18"},      {Qt::Key_Down, "Total, game 1: 29"},
+            {Qt::Key_Down, "Bonus, game 1: 0"},       {Qt::Key_Down, "Upper Total, game 1: 29"},
+            {Qt::Key_Down, "3 Of A Kind, game 1: 20"}, {Qt::Key_Up, "Upper Total, game 1: 29"}};
+        for (const auto& [key, words] : path) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+            QCOMPARE(said(), words);
         }
-        QTest::keyClick(lower, Qt::Key_Up);
-        QTest::keyClick(lower, Qt::Key_Up);
-        QCOMPARE(at(), QString("upper 5,1"));
-        QTest::keyClick(upper, Qt::Key_Right);   // the column in play is the only one
-        QTest::keyClick(upper, Qt::Key_Left);
-        QCOMPARE(at(), QString("upper 5,1"));
-        QTest::keyClick(upper, Qt::Key_Home);
+        QCOMPARE(at(), QString("upper 9,1"));
+        // Enter on a total or a filled line enters nothing.
+        const std::array<int16, 13> before = sheet.Entries;
+        QTest::keyClick(upper, Qt::Key_Return);
+        QTest::keyClick(upper, Qt::Key_Up);
+        QTest::keyClick(upper, Qt::Key_Up);
+        QTest::keyClick(upper, Qt::Key_Up);
+        QCOMPARE(said(), QString("Sixes, game 1: 18"));
+        QTest::keyClick(upper, Qt::Key_Space);
+        QCOMPARE(sheet.Entries, before);
+        QTest::keyClick(upper, Qt::Key_End);
+        QCOMPARE(at(), QString("lower 6,1"));
+        QTest::keyClick(lower, Qt::Key_Home);
         QCOMPARE(at(), QString("upper 2,1"));
+        QTest::keyClick(upper, Qt::Key_Right);   // an empty line of a game not in play
+        QTest::keyClick(upper, Qt::Key_Return);
+        QCOMPARE(sheet.Entries, before);
+        QTest::keyClick(upper, Qt::Key_Left);
         // The game's keys typed in the grid are not a search of its texts ("18" of Sixes).
         QTest::keyClick(upper, Qt::Key_1);
         QTest::keyClick(upper, Qt::Key_1);
@@ -1134,7 +1153,8 @@ private slots:
         QCOMPARE(sheet.Entries[Twos], EmptyEntry);
         // Space in the lower grid scores there.
         QTest::keyClick(upper, Qt::Key_End);
-        QTest::keyClick(upper, Qt::Key_Down);
+        for (int up = 0; up < 5; ++up)
+            QTest::keyClick(lower, Qt::Key_Up);
         QCOMPARE(at(), QString("lower 1,1"));
         QTest::keyClick(lower, Qt::Key_Space);
         QCOMPARE(sheet.Entries[FourOfAKind], int16(18));

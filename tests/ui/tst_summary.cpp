@@ -1,5 +1,6 @@
 // The series summary as the turn cycle shows it at the end of the roll for order and
 // of a game, and as the menu shows it.
+#include <QAccessible>
 #include <QApplication>
 #include <QHeaderView>
 #include <QPushButton>
@@ -8,6 +9,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "CellReading.h"
 #include "DialogScript.h"
 #include "LayoutCheck.h"
 #include "core/GameState.h"
@@ -314,7 +316,43 @@ private slots:
             QVERIFY(!grid->verticalScrollBar()->isVisible());
             form.hide();
         }
-        QCOMPARE(grid->focusPolicy(), Qt::NoFocus);
+    }
+
+    // The standings were out of the keyboard's reach: Tab enters them, the arrows move
+    // over every cell, and each is read with its row's player and its column's heading.
+    void theKeyboardReadsTheStandingsCellByCell()
+    {
+        TPlayerData a, b;
+        a.Name = "Ann";
+        b.Name = "Bob";
+        a.Sheets[1] = ChanceLeft(0);
+        b.Sheets[1] = ChanceLeft(10);
+        GameState state;
+        TSummaryForm form(state);
+        GameStateSetup::SetTable(state, {&a, &b}, 2, 2);   // game 1 is over
+        state.TakeSummarySnapshot();
+        form.ShowFromMenu(true);
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTableView* grid = form.SeriesSummary;
+        QTRY_VERIFY(form.OKButton->hasFocus());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(grid->hasFocus());
+        const auto said = [&] {
+            QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(grid)->focusChild();
+            return focus ? focus->text(QAccessible::Name) : QString("<no focus>");
+        };
+        grid->setCurrentIndex(grid->model()->index(1, 1));
+        QCOMPARE(said(), QString("Ann, Game Total: 213"));
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(said(), QString("Bob, Game Total: 223"));
+        QTest::keyClick(grid, Qt::Key_Right);
+        QTest::keyClick(grid, Qt::Key_Right);
+        QCOMPARE(said(), QString("Bob, Grand Total: 223"));
+        QCOMPARE(CellSaid(grid, 2, 4), QString("Bob, Game 1: 223"));
+        QTest::keyClick(grid, Qt::Key_Up);
+        QTest::keyClick(grid, Qt::Key_Up);
+        QCOMPARE(said(), QString("Grand Total"));
+        form.hide();
     }
 };
 
