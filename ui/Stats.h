@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QHash>
 
 #include "ui/Window.h"
 
@@ -55,7 +56,10 @@ private:
     void FormShow();
     void ClearButtonClick();
     void HistoryButtonClick();
+    // Shows a figure by its label's object name, read by a screen reader with its caption.
+    void ShowFigure(const char* name, const QString& figure);
 
     PlayerRoster& Roster;
     const GameOptions& Options;
+    QHash<const QLabel*, QString> Spoken;   // the caption a figure is read with
 };

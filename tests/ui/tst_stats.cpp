@@ -2,11 +2,15 @@
 #include <array>
 #include <memory>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QTest>
 
 #include "core/Rules.h"
@@ -177,6 +181,57 @@ private slots:
         ChoosePlayer(player);
         QCOMPARE(Figures(), figures);
         QCOMPARE(f->ClearButton->isEnabled(), clearable);
+    }
+
+    // A screen reader found the figures without their captions: Tab now goes over them,
+    // each read as its caption and figure, and outlined while it has the keyboard.
+    void eachFigureIsReadWithItsCaption()
+    {
+        TStatsForm* f = Open(PlayerFile(AliceCounters));
+        QVERIFY(f);
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        f->PlayerList->setFocus();
+        QStringList said;
+        for (int i = 0; i < 13; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            said << QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name);
+        }
+        QCOMPARE(said.first(), QString("Number Of Games: 7"));
+        QCOMPARE(said[1], QString("Average Score, Without Quinrol Bonus: 200.00"));
+        QCOMPARE(said[5], QString("Lowest Score: 150"));
+        QCOMPARE(said.last(), QString("Percent Of Games That Player Scored A(n), Quinrol: 100.00%"));
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->PercentQuinrol));
+        const QImage seen = f->PercentQuinrol->grab().toImage();
+        QCOMPARE(seen.pixelColor(0, seen.height() / 2), f->palette().color(QPalette::WindowText));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(f->ClearButton));
+        // Without a player only the caption is read.
+        Open(PlayerFile(AliceCounters).replace("Name1=bob\nName2=Carl (C)\nName3=Alice\n", ""));
+        QCOMPARE(QAccessible::queryAccessibleInterface(Form->Games)->text(QAccessible::Name), QString("Number Of Games"));
+    }
+
+    // A translation makes the texts longer: the window grows with them and cuts none.
+    void textsFortyPercentLongerFit()
+    {
+        class Longer : public QTranslator {
+        public:
+            bool isEmpty() const override { return false; }
+            QString translate(const char* context, const char* text, const char*, int) const override
+            {
+                if (QByteArray(context) != "TStatsForm" || QByteArray(text).contains('%'))
+                    return {};
+                const QString s = QString::fromUtf8(text);
+                return s + QString(static_cast<int>(s.size() * 0.4 + 0.5), QChar('w'));
+            }
+        } longer;
+        QCoreApplication::installTranslator(&longer);
+        const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+        TStatsForm* f = Open(PlayerFile(AliceCounters));
+        QVERIFY(f);
+        QVERIFY(f->CloseButton->text().startsWith("&Closeww"));
+        VERIFY_LAID_OUT(f);
+        QVERIFY(f->width() > 337);
     }
 
     void clearing_data()
