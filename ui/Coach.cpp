@@ -11,6 +11,8 @@
 #include "ui/ChoiceList.h"
 #include "core/WinPlay.h"
 #include "ui/CoachTable.h"
+#include "ui/Announcer.h"
+#include "ui/GameSpeech.h"
 #include "ui/Main.h"
 #include "ui/Window.h"
 
@@ -124,6 +126,7 @@ void TCoachForm::ShowFailure()
 {
     Pending = false;
     Advice->setText(tr("%1. No hint can be given.").arg(Perfect.FailureText()));
+    Board.Speech().Say(Advice->text());
     BestChoices->clear();
     Note->clear();
 }
@@ -145,11 +148,13 @@ void TCoachForm::Finish(const PerfectTable& table)
     if (!sheet || !State.CanHint() || SituationOf(State) != Asked) {
         Advice->setText(
             tr("The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table."));
+        Board.Speech().Say(Advice->text());
         return;
     }
     const std::vector<PerfectChoice> ranked = RankChoices(table, *sheet, State.RollCount(), Asked.Faces);
     if (ranked.empty()) {
         Advice->setText(tr("The coach cannot judge this sheet."));
+        Board.Speech().Say(Advice->text());
         return;
     }
     const PerfectChoice& best = ranked.front();
@@ -168,6 +173,7 @@ void TCoachForm::Finish(const PerfectTable& table)
                      "perfect play to the end; beside it, the points a choice loses against the best.")
                       .arg(marks));
     Board.ShowHintMarks(MarksOf(best, Asked.ReRollMode));
+    Board.Speech().Say(GameSpeech::HintWords(ranked, Asked.Faces, *sheet));
     Ranked = ranked;
     ShowChances(table);
 }

@@ -1,7 +1,9 @@
 #include "ui/GameSpeech.h"
 
+#include <QCoreApplication>
 #include <QScopeGuard>
 
+#include "core/Coach.h"
 #include "core/ScoreSheet.h"
 #include "core/SheetRows.h"
 #include "ui/Announcer.h"
@@ -151,6 +153,23 @@ void GameSpeech::GameEnded(int16 game)
         Say(QStringLiteral("Series: ") + series.join(QStringLiteral(", ")));
     if (game >= Game.NumberOfGames() && table[1].Player)
         Say(QStringLiteral("The winner is %1 with %2").arg(QString::fromStdString(table[1].Player->Name)).arg(table[1].Total));
+}
+
+QString GameSpeech::HintWords(const std::vector<PerfectChoice>& ranked, const DiceFaces& faces,
+                              const ScoreSheet& sheet)
+{
+    if (ranked.empty())
+        return {};
+    const auto choice = [&](std::size_t i) { return QString::fromStdString(ChoiceText(ranked[i], faces, sheet)); };
+    const QString expected = QString::number(ranked.front().Expected, 'f', ExpectedDecimals(ranked));
+    if (ranked.size() == 1)
+        return QCoreApplication::translate("GameSpeech", "Hint: %1, expected final score %2.").arg(choice(0), expected);
+    const std::string loss = LossText(ranked, 1);
+    if (loss == "tie")
+        return QCoreApplication::translate("GameSpeech", "Hint: %1, expected final score %2, as good as %3.")
+            .arg(choice(0), expected, choice(1));
+    return QCoreApplication::translate("GameSpeech", "Hint: %1, expected final score %2, %3 more than the next best, %4.")
+        .arg(choice(0), expected, QString::fromStdString(loss).remove(QLatin1Char('-')), choice(1));
 }
 
 QString GameSpeech::DiceNow() const

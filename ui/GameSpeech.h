@@ -2,7 +2,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 #include "core/GameState.h"
+#include "core/PerfectPlay.h"
 
 class Announcer;
 
@@ -29,6 +32,11 @@ public:
     QString TurnNow() const;        // whose turn it is, in which game
     // An empty line of the player to move with what the dice would score there.
     QString LineWithPoints(int line) const;
+    // The coach's hint in words: the best of `ranked` (every choice, best first) and why,
+    // by how much it beats the next ("Hint: Keep 6 6 and roll again, expected final score
+    // 231.42, 0.85 more than the next best, Keep 6 6 4 and roll again.").
+    static QString HintWords(const std::vector<PerfectChoice>& ranked, const DiceFaces& faces,
+                             const ScoreSheet& sheet);
 
 private:
     QString Name(int slot) const;

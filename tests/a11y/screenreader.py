@@ -16,6 +16,13 @@ import time
 FACES = ["one", "two", "three", "four", "five", "six"]
 failures = []
 
+GRID_COLUMNS = 7   # the label column and six games
+
+
+def cell_at(grid, row, col):
+    """A cell of a score grid: its children are its cells, row by row."""
+    return grid.getChildAtIndex(row * GRID_COLUMNS + col)
+
 
 def check(condition, what):
     print(("ok:   " if condition else "FAIL: ") + what, flush=True)
@@ -193,10 +200,12 @@ def main(program_dir):
             grid = named(app, name)
             check(grid is not None and grid.getRole() == pyatspi.ROLE_TABLE, name + " is a table")
         if upper is not None:
-            table = upper.queryTable()
-            cell = table.getAccessibleAt(1, 1)
+            # Its cells are its children row by row, not a table's rows, which a screen
+            # reader reads whole on every move up or down.
+            cell = cell_at(upper, 1, 1)
             check(cell is not None and cell.name == "Aces, game 1: empty", "cell (1, 1) reads \"Aces, game 1: empty\"")
-            check(table.nRows == 10 and table.nColumns == 7, "the upper table has 10 rows and 7 columns")
+            check(upper.childCount == 10 * GRID_COLUMNS, "the upper grid has 10 rows of 7 cells")
+            check("Table" not in pyatspi.listInterfaces(upper), "the upper grid has no rows to read whole")
 
         # New Game: the dialog with Ann chosen, and OK.
         item = wait_for(lambda: named(app, "New Game..."), 10)
@@ -249,7 +258,7 @@ def main(program_dir):
         if check(possible is not None and sensitive(possible), "Possibilities is enabled"):
             press(possible)
             lower = named(main_window, "Lower section")
-            chance = wait_for(lambda: lower.queryTable().getAccessibleAt(6, 1).name.startswith("Chance, game 1: possible "), 10)
+            chance = wait_for(lambda: cell_at(lower, 6, 1).name.startswith("Chance, game 1: possible "), 10)
             check(bool(chance), "Chance reads its possible score")
 
         # Coach > Hint: the marks it puts on the board are read and announced, on the dice
@@ -263,9 +272,9 @@ def main(program_dir):
                 dice = [n.name for n in walk(main_window) if n.name.startswith("Die ") and ", hint: " in n.name]
                 cells = []
                 for grid in ("Upper section", "Lower section"):
-                    table = named(main_window, grid).queryTable()
-                    for row in range(table.nRows):
-                        cell = table.getAccessibleAt(row, 1)
+                    table = named(main_window, grid)
+                    for row in range(table.childCount // GRID_COLUMNS):
+                        cell = cell_at(table, row, 1)
                         if cell is not None and cell.description == "hint: score here":
                             cells.append(cell.name)
                 return (dice, cells) if dice or cells else None

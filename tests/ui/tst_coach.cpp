@@ -1,5 +1,6 @@
 // The coach in the real main window offscreen: the hint on the board and in the Coach
 // window, and the review of a game, asked for as a person asks.
+#include <QSignalSpy>
 #include <QTest>
 
 #include <QAccessible>
@@ -22,6 +23,7 @@
 #include "common/FakeGame.h"
 #include "core/GameStateSetup.h"
 #include "data/PlayerRoster.h"
+#include "ui/Announcer.h"
 #include "ui/App.h"
 #include "ui/Coach.h"
 #include "ui/CoachTable.h"
@@ -213,6 +215,7 @@ private slots:
             Key(W, Qt::Key_2);
         QVERIFY(W->HintItem->isEnabled());
         const Board before = BoardOf(*S);
+        QSignalSpy heard(&W->Speech(), &Announcer::Announced);
         Key(W, Qt::Key_H);
         QVERIFY(C->isVisible());
         QVERIFY(!C->isActiveWindow());   // the keys stay with the main window
@@ -253,6 +256,13 @@ private slots:
             QVERIFY2(losses[i] == "tie" ? lost < 0.015 : std::abs(-losses[i].toDouble() - lost) <= 0.011,
                      qPrintable(scores[i] + " " + losses[i]));
         }
+        // A screen reader hears the hint in words, with the figures the window shows.
+        const QString next = QString::fromStdString(ChoiceText(ranked[1], faces, *S->CurrentSheet()));
+        const QString words = QString("Hint: %1, expected final score %2, ")
+                                  .arg(QString::fromStdString(ChoiceText(best, faces, *S->CurrentSheet())), scores[0]) +
+                              (losses[1] == "tie" ? QString("as good as %1.").arg(next)
+                                                  : QString("%1 more than the next best, %2.").arg(losses[1].mid(1), next));
+        QTRY_COMPARE(heard.isEmpty() ? QString() : heard.last().first().toString(), words);
         QVERIFY(C->Note->text().contains(reRoll ? "Re-Roll" : "Keep"));
         QVERIFY(C->Meaning->isVisible());
         QCOMPARE(C->Meaning->text(), QString("Perfect play here means the highest average final score, not the best "
@@ -350,6 +360,7 @@ private slots:
         QCOMPARE(HintPixels(grid->viewport()), HintPixels(grid->viewport(), cell));
         QCOMPARE(HintPixels(other->viewport()), 0);
         QVERIFY(C->Note->text().contains("outlined"));
+        QTRY_VERIFY(W->Speech().Last().startsWith("Hint: Score "));
         // A screen reader hears it on that cell alone.
         for (ScoreGrid* g : {W->UpperScores, W->LowerScores})
             for (int r = 0; r < g->rowCount(); ++r)
