@@ -214,6 +214,8 @@ def main(program_dir):
         check(speech.wait(r"Initial Order dialog", 10), "the Initial Order window is spoken")
         key("Return")
         check(speech.wait(r"Quinrol frame", 10), "after Initial Order the main window is active again")
+        check(speech.wait(r"Player: combo box\.\s+(Ann|Hal)\.", 5),
+              "the Player box is read with its value (the player who plays first)")
 
         # Hal's turn when he plays first (a screen reader cuts off words not yet spoken
         # for newer ones: only the last of a quick computer turn is sure to be heard),
@@ -233,6 +235,21 @@ def main(program_dir):
         if not check(second is not None, "the second roll is spoken with the dice kept (%s)" % kept):
             return
         faces[0] = int(second.group(1))
+        # The coach's hint in words; the table of perfect play may take a while at first.
+        key("h")
+        check(speech.wait(r"Hint: [A-Z][^.]*, expected final score \d+\.\d+", 60), "the coach's hint is spoken")
+        # The sheet read by the arrow keys, one cell at a time.
+        key("Tab")
+        check(speech.wait(r"Aces, game 1: empty\.", 10), "Tab into the sheet reads its first empty line")
+        speech.quiet(0.5)
+        before = speech.mark
+        key("Down")
+        cell = speech.wait(r"Twos, game 1: empty\.", 10)
+        check(cell is not None and "game 2" not in speech.text()[before:speech.mark],
+              "Down reads the next cell alone, not its row")
+        speech.quiet(0.5)
+        key("shift+Tab")
+        check(speech.wait(r"Player: combo box", 10), "Shift+Tab goes back to the Player box")
         key("s")
         check(speech.wait(r"Score dialog", 10), "the Score dialog is spoken")
         key("Down")
