@@ -1,14 +1,19 @@
 #include "ui/About.h"
 
+#include <algorithm>
+
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 #include <QSvgRenderer>
+#include <QVBoxLayout>
 #include <qdrawutil.h>
 
 #include "ui/ProbTest.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -44,51 +49,83 @@ TAboutBox::TAboutBox(HiddenFlags& flags, TProbTestForm* probabilities, QWidget* 
     : QDialog(parent), Hidden(flags), Probabilities(probabilities)
 {
     setObjectName("AboutBox");
-    setWindowTitle("About");
-    setFixedSize(298, 213);
+    setWindowTitle(tr("About"));
     SetDialogBorder(this);
+    // Laid out to the design (298 x 213), growing with longer texts and a larger font.
+    const DesignPixels px(this);
 
     Panel = new BevelPanel(this);
     Panel->setObjectName("Panel1");
-    Panel->setGeometry(8, 8, 281, 161);
+    px.AtLeast(Panel, 281, 161);
 
     ProgramIcon = new QLabel(Panel);
     ProgramIcon->setObjectName("ProgramIcon");
-    ProgramIcon->setGeometry(8, 16, 49, 49);
-    ProgramIcon->setPixmap(IconPicture(49, devicePixelRatioF()));
+    ProgramIcon->setFixedSize(px(49), px(49));
+    ProgramIcon->setPixmap(IconPicture(px(49), devicePixelRatioF()));
 
-    ProductName = new QLabel("Quinrol", Panel);
+    ProductName = new QLabel(QStringLiteral("Quinrol"), Panel);
     ProductName->setObjectName("ProductName");
-    ProductName->move(72, 16);
 
     BitsLabel = new QLabel(Panel);
     BitsLabel->setObjectName("BitsLabel");
 
-    Version = new QLabel("Version 1.16", Panel);
+    Version = new QLabel(tr("Version %1").arg(QStringLiteral("1.16")), Panel);
     Version->setObjectName("Version");
-    Version->move(72, 40);
-    Version->adjustSize();
 
-    Notice = new QLabel("Copyright (c) 2026 the Quinrol developers", Panel);
+    Notice = new QLabel(tr("Copyright (c) 2026 the Quinrol developers"), Panel);
     Notice->setObjectName("Notice");
-    Notice->move(8, 80);
-    Notice->adjustSize();
 
-    Comments = new QLabel("Five dice, thirteen lines and up to six players at the table, "
-                          "people or computer. May the dice be kind to you!", Panel);
+    Comments = new QLabel(tr("Five dice, thirteen lines and up to six players at the table, "
+                             "people or computer. May the dice be kind to you!"),
+                          Panel);
     Comments->setObjectName("Comments");
-    Comments->setGeometry(8, 104, 265, 49);
     Comments->setWordWrap(true);
     Comments->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The designed width; as many lines as the text takes there.
+    Comments->setFixedWidth(px(265));
+    Comments->setMinimumHeight(std::max(px(49), Comments->heightForWidth(px(265))));
 
-    OKButton = new QPushButton("OK", this);
+    auto* nameLine = new QHBoxLayout;
+    nameLine->setSpacing(px(8));
+    nameLine->addWidget(ProductName);
+    nameLine->addWidget(BitsLabel);
+    nameLine->addStretch(1);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(0);
+    titles->addLayout(nameLine);
+    titles->addSpacing(px(11));
+    titles->addWidget(Version);
+    titles->addStretch(1);
+    auto* top = new QHBoxLayout;
+    top->setSpacing(px(15));
+    top->addWidget(ProgramIcon, 0, Qt::AlignTop);
+    top->addLayout(titles, 1);
+    auto* panel = new QVBoxLayout(Panel);
+    panel->setContentsMargins(px.Margins(8, 16, 8, 8));
+    panel->setSpacing(0);
+    panel->addLayout(top);
+    panel->addSpacing(px(15));
+    panel->addWidget(Notice);
+    panel->addSpacing(px(11));
+    panel->addWidget(Comments);
+    panel->addStretch(1);
+
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(112, 180, 75, 25);
+    px.Line(OKButton, 75, 25);
     OKButton->setDefault(true);
     OKButton->installEventFilter(this);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    auto* dialog = new QVBoxLayout(this);
+    dialog->setContentsMargins(px.Margins(8, 8, 9, 8));
+    dialog->setSpacing(px(11));
+    dialog->addWidget(Panel, 1);
+    dialog->addWidget(OKButton, 0, Qt::AlignHCenter);
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+
     FormCreate();
+    layout()->activate();   // sized now, before its window is made
 }
 
 TAboutBox::~TAboutBox()
@@ -98,10 +135,7 @@ TAboutBox::~TAboutBox()
 
 void TAboutBox::FormCreate()
 {
-    ProductName->adjustSize();
-    BitsLabel->setText("(16-bit)");
-    BitsLabel->adjustSize();
-    BitsLabel->move(ProductName->x() + ProductName->width() + 8, 16);
+    BitsLabel->setText(tr("(16-bit)"));
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

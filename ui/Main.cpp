@@ -233,18 +233,18 @@ HelpLink TQuinrolForm::Helper()
 TPlayersForm* TQuinrolForm::PlayersForm()
 {
     return Made(PlayersWindow, [this] { return new TPlayersForm(Prog.Roster(), Prog.Options(), Helper(), this); },
-                GrowsWithFont);
+                [](QWidget*) {});
 }
 
 TNewGameForm* TQuinrolForm::NewGameForm()
 {
     return Made(NewGameWindow, [this] { return new TNewGameForm(Prog.Roster(), PlayersForm(), Helper(), this); },
-                GrowsWithFont);
+                [](QWidget*) {});
 }
 
 TScoreForm* TQuinrolForm::ScoreForm()
 {
-    return Made(ScoreWindow, [this] { return new TScoreForm(Helper(), this); }, GrowsWithFont);
+    return Made(ScoreWindow, [this] { return new TScoreForm(Helper(), this); }, [](QWidget*) {});
 }
 
 TSummaryForm* TQuinrolForm::SummaryForm()
@@ -267,7 +267,6 @@ TPreviewForm* TQuinrolForm::PreviewForm()
 TProbTestForm* TQuinrolForm::ProbTestForm()
 {
     return Made(ProbTestWindow, [this] { return new TProbTestForm(Game, this); }, [](TProbTestForm* w) {
-        GrowWithFont(w);
         w->RefreshRatings();
     });
 }
@@ -289,12 +288,12 @@ THighScoresForm* TQuinrolForm::HighScoresForm()
 TOptionsForm* TQuinrolForm::OptionsForm()
 {
     return Made(OptionsWindow, [this] { return new TOptionsForm(Prog.Options(), Prog.OptionsStore(), Helper(), this); },
-                GrowsWithFont);
+                [](QWidget*) {});
 }
 
 TAboutBox* TQuinrolForm::AboutBox()
 {
-    return Made(AboutWindow, [this] { return new TAboutBox(Prog.Flags(), ProbTestForm(), this); }, GrowsWithFont);
+    return Made(AboutWindow, [this] { return new TAboutBox(Prog.Flags(), ProbTestForm(), this); }, [](QWidget*) {});
 }
 
 THelpForm* TQuinrolForm::HelpForm()

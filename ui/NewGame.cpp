@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +12,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 #include "data/PlayerRoster.h"
 #include "ui/Guard.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 #include "ui/Players.h"
 
@@ -27,11 +31,11 @@ public:
     explicit ArrowSpinBox(QWidget* parent) : QSpinBox(parent) { lineEdit()->setReadOnly(true); }
 };
 
-QListWidget* MakeList(QWidget* parent, const char* name, int left)
+QListWidget* MakeList(QWidget* parent, const char* name)
 {
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
-    list->setGeometry(left, 32, 121, 169);
+    DesignPixels(parent).Area(list, 121, 169);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     UseListLineHeight(list);
     list->setUniformItemSizes(true);
@@ -40,7 +44,7 @@ QListWidget* MakeList(QWidget* parent, const char* name, int left)
 }
 
 QToolButton* MakePictureButton(QWidget* parent, const char* name, const QString& caption,
-                               const QString& picture, int top, int height)
+                               const QString& picture, int height)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(name);
@@ -48,7 +52,7 @@ QToolButton* MakePictureButton(QWidget* parent, const char* name, const QString&
     button->setIcon(QIcon(picture));
     button->setIconSize(QSize(20, 20));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setGeometry(152, top, 57, height);
+    DesignPixels(parent).AtLeast(button, 57, height);
     return button;
 }
 
@@ -70,63 +74,104 @@ TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink
     : QDialog(parent), Roster(roster), PlayersEditor(players)
 {
     setObjectName("NewGameForm");
-    setWindowTitle("Start New Game");
-    setFixedSize(359, 305);
+    setWindowTitle(tr("Start New Game"));
     SetDialogBorder(this);
+    // Laid out to the design (359 x 305), growing with longer texts and a larger font.
+    const DesignPixels px(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 345, 257);
+    px.AtLeast(Bevel1, 345, 257);
 
-    Label1 = new QLabel("A&ctive Players", this);
+    Label1 = new QLabel(tr("A&ctive Players"), Bevel1);
     Label1->setObjectName("Label1");
-    Label1->move(16, 16);
-    ActivePlayers = MakeList(this, "ActivePlayers", 16);
-    ActivePlayers->setAccessibleName("Active Players");
+    ActivePlayers = MakeList(Bevel1, "ActivePlayers");
+    ActivePlayers->setAccessibleName(tr("Active Players"));
     Label1->setBuddy(ActivePlayers);
 
-    Label2 = new QLabel("&Inactive Players", this);
+    Label2 = new QLabel(tr("&Inactive Players"), Bevel1);
     Label2->setObjectName("Label2");
-    Label2->move(224, 16);
-    InactivePlayers = MakeList(this, "InactivePlayers", 224);
-    InactivePlayers->setAccessibleName("Inactive Players");
+    InactivePlayers = MakeList(Bevel1, "InactivePlayers");
+    InactivePlayers->setAccessibleName(tr("Inactive Players"));
     Label2->setBuddy(InactivePlayers);
 
-    AddButton = MakePictureButton(this, "AddButton", "&Add", ":/pictures/add.svg", 40, 49);
-    RemoveButton = MakePictureButton(this, "RemoveButton", "&Remove", ":/pictures/remove.svg", 104, 48);
+    AddButton = MakePictureButton(Bevel1, "AddButton", tr("&Add"), ":/pictures/add.svg", 49);
+    RemoveButton = MakePictureButton(Bevel1, "RemoveButton", tr("&Remove"), ":/pictures/remove.svg", 48);
 
-    Label7 = new QLabel("&Number Of Games", this);
+    Label7 = new QLabel(tr("&Number Of Games"), Bevel1);
     Label7->setObjectName("Label7");
-    Label7->move(16, 232);
 
-    NoOfGames = new ArrowSpinBox(this);
+    NoOfGames = new ArrowSpinBox(Bevel1);
     NoOfGames->setObjectName("NoOfGames");
-    NoOfGames->setGeometry(120, 229, 41, 22);
+    px.Line(NoOfGames, 41, 22);
     NoOfGames->setRange(1, MaxGames);
     NoOfGames->setValue(MaxGames);
     Label7->setBuddy(NoOfGames);
 
-    // With nobody in the player list: a person and a computer player in one step.
-    PairButton = new QPushButton("&You Against The Computer", this);
+    // With nobody in the player list: a person and a computer player in one step. Its
+    // place stays kept while it is hidden.
+    PairButton = new QPushButton(tr("&You Against The Computer"), Bevel1);
     PairButton->setObjectName("PairButton");
-    PairButton->setGeometry(180, 228, 165, 24);
+    px.Line(PairButton, 165, 24);
+    QSizePolicy kept = PairButton->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    PairButton->setSizePolicy(kept);
     PairButton->hide();
 
-    OkButton = new QPushButton("&OK", this);
+    OkButton = new QPushButton(tr("&OK"), this);
     OkButton->setObjectName("OkButton");
-    OkButton->setGeometry(54, 272, 75, 25);
-
-    PlayersButton = new QPushButton(QIcon(":/pictures/players.svg"), "&Players", this);
+    PlayersButton = new QPushButton(QIcon(":/pictures/players.svg"), tr("&Players"), this);
     PlayersButton->setObjectName("PlayersButton");
-    PlayersButton->setGeometry(142, 272, 75, 25);
-
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName("CancelButton");
-    CancelButton->setGeometry(230, 272, 75, 25);
 
-    for (QLabel* label : {Label1, Label2, Label7})
-        label->adjustSize();
+    // The two lists with Add and Remove between them, the number of games below.
+    auto* moves = new QVBoxLayout;
+    moves->setSpacing(px(15));
+    moves->setContentsMargins(0, px(8), 0, 0);
+    moves->addWidget(AddButton);
+    moves->addWidget(RemoveButton);
+    moves->addStretch(1);
+    auto* lists = new QGridLayout;
+    lists->setHorizontalSpacing(px(15));
+    lists->setVerticalSpacing(px(3));
+    lists->addWidget(Label1, 0, 0);
+    lists->addWidget(Label2, 0, 2);
+    lists->addWidget(ActivePlayers, 1, 0);
+    lists->addLayout(moves, 1, 1);
+    lists->addWidget(InactivePlayers, 1, 2);
+    auto* games = new QHBoxLayout;
+    games->setSpacing(px(4));
+    Label7->setMinimumWidth(px(100));
+    games->addWidget(Label7);
+    games->addWidget(NoOfGames);
+    games->addStretch(1);
+    games->addSpacing(px(15));
+    games->addWidget(PairButton);
+    auto* choices = new QVBoxLayout(Bevel1);
+    const int edge = Bevel1->frameWidth();
+    choices->setContentsMargins(px(8) - edge, px(8) - edge, px(8) - edge, px(13) - edge);
+    choices->setSpacing(px(27));
+    choices->addLayout(lists, 1);
+    choices->addLayout(games);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->setSpacing(px(13));
+    buttons->addStretch(1);
+    for (QPushButton* b : {OkButton, PlayersButton, CancelButton}) {
+        px.Line(b, 75, 25);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* dialog = new QVBoxLayout(this);
+    dialog->setContentsMargins(px.Margins(8, 8, 6, 8));
+    dialog->setSpacing(px(7));
+    dialog->addWidget(Bevel1, 1);
+    dialog->addLayout(buttons);
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->activate();   // sized now, before its window is made
+
     // OK is the default button: Enter starts the series. No other button takes Enter
     // when it has the focus.
     for (QPushButton* b : {OkButton, PairButton, PlayersButton, CancelButton})

@@ -1,19 +1,25 @@
 #include "ui/Options.h"
 
+#include <algorithm>
+#include <tuple>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
-
-#include <QCoreApplication>
-#include <QMessageBox>
+#include <QVBoxLayout>
 
 #include "ui/Guard.h"
 #include "ui/Language.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -26,83 +32,121 @@ TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink he
     : QDialog(parent), CurrentOptions(options), Store(store)
 {
     setObjectName("OptionsForm");
-    setWindowTitle("Options");
-    // Grown by three lines below the original choices: the computer speed, the undo
-    // time and the language.
-    setFixedSize(331, 249);
+    setWindowTitle(tr("Options"));
     SetDialogBorder(this);
+    // Laid out to the design (331 x 249, grown by three lines below the original choices:
+    // the computer speed, the undo time and the language), growing with longer texts and
+    // a larger font.
+    const DesignPixels px(this);
 
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 8, 233, 225);
+    px.AtLeast(Bevel1, 233, 225);
 
-    SelectDiceFunctionGroup = new QGroupBox("Select &Dice To", this);
+    SelectDiceFunctionGroup = new QGroupBox(tr("Select &Dice To"), Bevel1);
     SelectDiceFunctionGroup->setObjectName("SelectDiceFunctionGroup");
-    SelectDiceFunctionGroup->setGeometry(16, 24, 169, 41);
+    px.AtLeast(SelectDiceFunctionGroup, 169, 41);
+    SelectDiceFunctionGroup->setMaximumHeight(px(41));
     // Two columns of equal width inside the group's frame.
-    ReRollButton = new QRadioButton("Re-Roll", SelectDiceFunctionGroup);
+    ReRollButton = new QRadioButton(tr("Re-Roll"), SelectDiceFunctionGroup);
     ReRollButton->setObjectName("ReRollButton");
-    ReRollButton->setGeometry(8, 18, 76, 17);
-    KeepButton = new QRadioButton("Keep", SelectDiceFunctionGroup);
+    KeepButton = new QRadioButton(tr("Keep"), SelectDiceFunctionGroup);
     KeepButton->setObjectName("KeepButton");
-    KeepButton->setGeometry(88, 18, 76, 17);
+    auto* columns = new QHBoxLayout(SelectDiceFunctionGroup);
+    columns->setContentsMargins(px.Margins(5, 2, 2, 4));
+    columns->setSpacing(px(4));
+    const int column = std::max(ReRollButton->sizeHint().width(), KeepButton->sizeHint().width());
+    for (QRadioButton* b : {ReRollButton, KeepButton}) {
+        px.Line(b, 76, 17);
+        b->setMinimumWidth(std::max(b->minimumWidth(), column));
+        columns->addWidget(b, 1);
+    }
     auto* choice = new QButtonGroup(this);
     choice->addButton(ReRollButton);
     choice->addButton(KeepButton);
 
-    ConfirmPlayerDeleteCheck = new QCheckBox("Confirm &Player Deletion", this);
+    ConfirmPlayerDeleteCheck = new QCheckBox(tr("Confirm &Player Deletion"), Bevel1);
     ConfirmPlayerDeleteCheck->setObjectName("ConfirmPlayerDeleteCheck");
-    ConfirmPlayerDeleteCheck->setGeometry(16, 80, 169, 17);
-
-    ConfirmClearStatsCheck = new QCheckBox("&Confirm Clear Player Statistics", this);
+    ConfirmClearStatsCheck = new QCheckBox(tr("&Confirm Clear Player Statistics"), Bevel1);
     ConfirmClearStatsCheck->setObjectName("ConfirmClearStatsCheck");
-    ConfirmClearStatsCheck->setGeometry(16, 104, 177, 17);
-
-    SoundCheck = new QCheckBox("Enable Sound Effects", this);
+    SoundCheck = new QCheckBox(tr("Enable Sound Effects"), Bevel1);
     SoundCheck->setObjectName("SoundCheck");
-    SoundCheck->setGeometry(16, 128, 193, 17);
 
-    ComputerSpeedLabel = new QLabel("Computer &speed:", this);
+    ComputerSpeedLabel = new QLabel(tr("Computer &speed:"), Bevel1);
     ComputerSpeedLabel->setObjectName("ComputerSpeedLabel");
-    ComputerSpeedLabel->setGeometry(16, 160, 88, 17);
-    ComputerSpeedList = new QComboBox(this);
+    ComputerSpeedList = new QComboBox(Bevel1);
     ComputerSpeedList->setObjectName("ComputerSpeedList");
-    ComputerSpeedList->addItems({"Slow", "Normal", "Fast"});
-    ComputerSpeedList->setGeometry(108, 157, 97, 21);
+    ComputerSpeedList->addItems({tr("Slow"), tr("Normal"), tr("Fast")});
     ComputerSpeedLabel->setBuddy(ComputerSpeedList);
 
-    UndoTimeLabel = new QLabel("&Undo time:", this);
+    UndoTimeLabel = new QLabel(tr("&Undo time:"), Bevel1);
     UndoTimeLabel->setObjectName("UndoTimeLabel");
-    UndoTimeLabel->setGeometry(16, 184, 88, 17);
-    UndoTimeList = new QComboBox(this);
+    UndoTimeList = new QComboBox(Bevel1);
     UndoTimeList->setObjectName("UndoTimeList");
     for (int seconds : UndoTimes)
-        UndoTimeList->addItem(QString("%1 seconds").arg(seconds));
-    UndoTimeList->setGeometry(108, 181, 97, 21);
+        UndoTimeList->addItem(tr("%1 seconds").arg(seconds));
     UndoTimeLabel->setBuddy(UndoTimeList);
 
-    LanguageLabel = new QLabel(tr("&Language:"), this);
+    LanguageLabel = new QLabel(tr("&Language:"), Bevel1);
     LanguageLabel->setObjectName("LanguageLabel");
-    LanguageLabel->setGeometry(16, 208, 88, 17);
-    LanguageList = new QComboBox(this);
+    LanguageList = new QComboBox(Bevel1);
     LanguageList->setObjectName("LanguageList");
     // Each language by its own name; the desktop's first.
     for (const LanguageChoice& c : LanguageChoices())
         LanguageList->addItem(*c.Code ? QString::fromUtf8(c.Name) : QCoreApplication::translate("Language", c.Name));
     LanguageList->setToolTip(tr("The language is changed the next time Quinrol starts."));
-    LanguageList->setGeometry(108, 205, 125, 21);
     LanguageLabel->setBuddy(LanguageList);
 
-    OKButton = new QPushButton("OK", this);
-    OKButton->setObjectName("OKButton");
-    OKButton->setGeometry(248, 8, 75, 25);
-    OKButton->setDefault(true);
+    auto* choices = new QVBoxLayout(Bevel1);
+    const int edge = Bevel1->frameWidth();
+    choices->setContentsMargins(px(8) - edge, px(16) - edge, px(8) - edge, px(7) - edge);
+    choices->setSpacing(0);
+    choices->addWidget(SelectDiceFunctionGroup, 0, Qt::AlignLeft);
+    choices->addSpacing(px(15));
+    for (QCheckBox* check : {ConfirmPlayerDeleteCheck, ConfirmClearStatsCheck, SoundCheck}) {
+        px.Line(check, 169, 17);
+        choices->addWidget(check, 0, Qt::AlignLeft);
+        choices->addSpacing(px(7));
+    }
+    choices->addSpacing(px(5));
+    auto* lists = new QGridLayout;
+    lists->setHorizontalSpacing(px(4));
+    lists->setVerticalSpacing(px(3));
+    lists->setColumnMinimumWidth(0, px(88));
+    for (auto [row, label, list, width] : {std::tuple{0, ComputerSpeedLabel, ComputerSpeedList, 97},
+                                           std::tuple{1, UndoTimeLabel, UndoTimeList, 97},
+                                           std::tuple{2, LanguageLabel, LanguageList, 125}}) {
+        px.Line(list, width, 21);
+        lists->addWidget(label, row, 0);
+        lists->addWidget(list, row, 1, Qt::AlignLeft);
+    }
+    lists->setColumnStretch(2, 1);
+    choices->addLayout(lists);
+    choices->addStretch(1);
 
-    CancelButton = new QPushButton("Cancel", this);
+    OKButton = new QPushButton(tr("OK"), this);
+    OKButton->setObjectName("OKButton");
+    OKButton->setDefault(true);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName("CancelButton");
-    CancelButton->setGeometry(248, 40, 75, 25);
     CancelButton->setAutoDefault(false);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(px(7));
+    for (QPushButton* b : {OKButton, CancelButton}) {
+        px.Line(b, 75, 25);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+
+    auto* dialog = new QHBoxLayout(this);
+    dialog->setContentsMargins(px.Margins(8, 8, 8, 16));
+    dialog->setSpacing(px(7));
+    dialog->addWidget(Bevel1, 1);
+    dialog->addLayout(buttons);
+    // The dialog takes the size its contents need, and no other.
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->activate();   // sized now, before its window is made
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

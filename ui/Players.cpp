@@ -9,16 +9,19 @@
 #include <QFontInfo>
 #include <QFrame>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
 #include "core/GameOptions.h"
 #include "data/PlayerRoster.h"
 #include "ui/Guard.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -43,8 +46,7 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     : QDialog(parent), Players(roster), Options(options)
 {
     setObjectName("PlayersForm");
-    setWindowTitle("Edit Player List");
-    setFixedSize(353, 261);
+    setWindowTitle(tr("Edit Player List"));
     SetDialogBorder(this);
 
     // The window's own font is bold; its controls use the plain one.
@@ -53,15 +55,17 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     setFont(bold);
     QFont plain = QApplication::font();
     plain.setBold(false);
+    // Laid out to the design (353 x 261), growing with longer texts and a larger font.
+    const DesignPixels px(this);
 
-    GroupBox1 = new QGroupBox("&Players", this);
+    GroupBox1 = new QGroupBox(tr("&Players"), this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 8, 249, 145);
+    px.AtLeast(GroupBox1, 249, 145);
 
     PlayerList = new QListWidget(GroupBox1);
-    PlayerList->setAccessibleName("Players");
+    PlayerList->setAccessibleName(tr("Players"));
     PlayerList->setObjectName("PlayerList");
-    PlayerList->setGeometry(8, 16, 233, 121);
+    px.Area(PlayerList, 233, 121);
     PlayerList->setSelectionMode(QAbstractItemView::SingleSelection);
     UseListLineHeight(PlayerList);
     PlayerList->setUniformItemSizes(true);
@@ -70,34 +74,30 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     Bevel1 = new QFrame(this);
     Bevel1->setObjectName("Bevel1");
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    Bevel1->setGeometry(8, 160, 249, 93);
+    px.AtLeast(Bevel1, 249, 93);
 
-    Label1 = new QLabel("&Name", this);
+    Label1 = new QLabel(tr("&Name"), Bevel1);
     Label1->setObjectName("Label1");
-    Label1->move(16, 176);
 
-    PlayerName = new QLineEdit(this);
+    PlayerName = new QLineEdit(Bevel1);
     PlayerName->setObjectName("PlayerName");
-    PlayerName->setGeometry(56, 172, 185, 21);
     PlayerName->setMaxLength(NameFieldLength);
     Label1->setBuddy(PlayerName);
     // Reached by its access key, the name field selects what it holds, so typing
     // replaces the name just added instead of running on after it.
     Label1->installEventFilter(this);
 
-    ComputerPlayer = new QCheckBox("&Computer Player", this);
+    ComputerPlayer = new QCheckBox(tr("&Computer Player"), Bevel1);
     ComputerPlayer->setObjectName("ComputerPlayer");
-    ComputerPlayer->setGeometry(16, 208, 97, 17);
 
     // Under the Computer Player box, for computer players only: how the new one plays,
     // or how the computer player selected in the list plays.
-    LevelLabel = new QLabel("L&evel", this);
+    LevelLabel = new QLabel(tr("L&evel"), Bevel1);
     LevelLabel->setObjectName("LevelLabel");
-    LevelLabel->move(32, 232);
-    Level = new QComboBox(this);
+    Level = new QComboBox(Bevel1);
     Level->setObjectName("Level");
-    Level->setAccessibleName("Level");
-    Level->view()->setAccessibleName("Levels");
+    Level->setAccessibleName(tr("Level"));
+    Level->view()->setAccessibleName(tr("Levels"));
     for (ComputerLevel level : {ComputerLevel::Beginner, ComputerLevel::Rules, ComputerLevel::Perfect, ComputerLevel::ToWin})
         Level->addItem(LevelName(level), static_cast<int>(level));
     Level->setCurrentIndex(Level->findData(static_cast<int>(ComputerLevel::Rules)));
@@ -105,18 +105,13 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     Level->setEnabled(false);
     LevelLabel->setEnabled(false);
 
-    AddButton = new QPushButton(QIcon(":/pictures/add.svg"), "&Add", this);
+    AddButton = new QPushButton(QIcon(":/pictures/add.svg"), tr("&Add"), this);
     AddButton->setObjectName("AddButton");
-    AddButton->setGeometry(270, 8, 75, 25);
-
-    DeleteButton = new QPushButton(QIcon(":/pictures/delete.svg"), "&Delete", this);
+    DeleteButton = new QPushButton(QIcon(":/pictures/delete.svg"), tr("&Delete"), this);
     DeleteButton->setObjectName("DeleteButton");
-    DeleteButton->setGeometry(270, 40, 75, 25);
-
     // Alt+C is the Computer Player box's: Close has a key of its own.
-    CloseButton = new QPushButton("C&lose", this);
+    CloseButton = new QPushButton(tr("C&lose"), this);
     CloseButton->setObjectName("CloseButton");
-    CloseButton->setGeometry(270, 72, 75, 25);
 
     for (QWidget* w : {static_cast<QWidget*>(GroupBox1), static_cast<QWidget*>(PlayerList),
                        static_cast<QWidget*>(Label1), static_cast<QWidget*>(PlayerName),
@@ -124,24 +119,77 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
                        static_cast<QWidget*>(AddButton), static_cast<QWidget*>(DeleteButton),
                        static_cast<QWidget*>(CloseButton)})
         w->setFont(plain);
-    Label1->adjustSize();
+    px.Line(PlayerName, 185, 21);
     // The box keeps its place; it grows only when its caption would be cut off.
-    ComputerPlayer->resize(std::max(97, ComputerPlayer->sizeHint().width()), 17);
-    LevelLabel->adjustSize();
-    Level->setGeometry(LevelLabel->geometry().right() + 8, 228, Level->sizeHint().width(), 21);
+    px.Line(ComputerPlayer, 97, 17);
+    px.Line(Level, 0, 21);
 
-    // Why the typed name cannot be stored, in the free corner of the name frame.
-    NameProblemLabel = new QLabel(this);
+    // Why the typed name cannot be stored, in the free corner of the name frame: it
+    // takes the room there, and the frame keeps its size when it comes and goes.
+    NameProblemLabel = new QLabel(Bevel1);
     NameProblemLabel->setObjectName("NameProblemLabel");
     QFont small = plain;
     small.setPixelSize(std::max(1, QFontInfo(plain).pixelSize() - 1));
     NameProblemLabel->setFont(small);
-    const int left = std::max(ComputerPlayer->geometry().right(), Level->geometry().right()) + 4;
-    NameProblemLabel->setGeometry(left, 195, Bevel1->geometry().right() - 3 - left, 55);
     NameProblemLabel->setWordWrap(true);
     NameProblemLabel->setTextFormat(Qt::PlainText);
     NameProblemLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QSizePolicy corner(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    corner.setRetainSizeWhenHidden(true);
+    NameProblemLabel->setSizePolicy(corner);
     NameProblemLabel->hide();
+
+    auto* level = new QHBoxLayout;
+    level->setSpacing(px(8));
+    level->addSpacing(px(16));
+    level->addWidget(LevelLabel);
+    level->addWidget(Level);
+    level->addStretch(1);
+    auto* field = new QHBoxLayout;
+    field->setSpacing(px(4));
+    Label1->setMinimumWidth(px(36));
+    field->addWidget(Label1);
+    field->addWidget(PlayerName, 1);
+    field->addSpacing(px(13));
+    auto* computer = new QVBoxLayout;
+    computer->setContentsMargins(0, px(15), 0, 0);
+    computer->setSpacing(px(3));
+    computer->addWidget(ComputerPlayer, 0, Qt::AlignLeft);
+    computer->addLayout(level);
+    auto* below = new QHBoxLayout;
+    below->setSpacing(px(4));
+    below->addLayout(computer);
+    below->addWidget(NameProblemLabel, 1);
+    auto* name = new QVBoxLayout(Bevel1);
+    const int edge = Bevel1->frameWidth();
+    name->setContentsMargins(px(8) - edge, px(12) - edge, px(3) - edge, px(4) - edge);
+    name->setSpacing(0);
+    name->addLayout(field);
+    name->addLayout(below);
+    name->addStretch(1);
+
+    auto* inGroup = new QVBoxLayout(GroupBox1);
+    inGroup->setContentsMargins(px.Margins(5, 0, 5, 3));
+    inGroup->addWidget(PlayerList);
+    auto* left = new QVBoxLayout;
+    left->setSpacing(px(7));
+    left->addWidget(GroupBox1, 1);
+    left->addWidget(Bevel1);
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(px(7));
+    for (QPushButton* b : {AddButton, DeleteButton, CloseButton}) {
+        px.Line(b, 75, 25);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* dialog = new QHBoxLayout(this);
+    dialog->setContentsMargins(px.Margins(8, 8, 8, 8));
+    dialog->setSpacing(px(13));
+    dialog->addLayout(left, 1);
+    dialog->addLayout(buttons);
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->activate();   // sized now, before its window is made
+
     // Enter presses Add while the name field holds a name (UpdateButtons makes it the
     // default button then), and no button otherwise.
     for (QPushButton* b : {AddButton, DeleteButton, CloseButton})

@@ -5,10 +5,13 @@
 
 #include <QEvent>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
 #include <QResizeEvent>
 
 double GrowthOf(QSize now, QSize design)
@@ -80,6 +83,46 @@ void ScaledArea::Apply()
         p.Control->setGeometry(At(p));
     if (Rescaled)
         Rescaled();
+}
+
+int DesignPixels::operator()(int length) const
+{
+    return static_cast<int>(std::lround(length * Growth));
+}
+
+QMargins DesignPixels::Margins(int left, int top, int right, int bottom) const
+{
+    return QMargins((*this)(left), (*this)(top), (*this)(right), (*this)(bottom));
+}
+
+void DesignPixels::AtLeast(QWidget* control, int width, int height) const
+{
+    control->setMinimumSize((*this)(width), (*this)(height));
+}
+
+void DesignPixels::Area(QWidget* control, int width, int height) const
+{
+    control->setMinimumSize((*this)(width), (*this)(height));
+    control->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+}
+
+void DesignPixels::Line(QWidget* control, int width, int height) const
+{
+    const QFontMetrics metrics(control->font());
+    control->setFixedHeight(std::max((*this)(height), metrics.height() + 2));
+    control->setMinimumWidth((*this)(width));
+    // A push button's own width is never below a minimum of the style's, wider than
+    // the design's buttons: it takes its text's width, or the design's if wider.
+    if (auto* button = qobject_cast<QPushButton*>(control)) {
+        const QStyle* style = button->style();
+        const int margins = style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+        const int text = metrics.horizontalAdvance(QString(button->text()).remove(QLatin1Char('&')));
+        const int fitted = std::max((*this)(width), text + icon + margins);
+        button->setMinimumWidth(fitted);
+        button->setMaximumWidth(fitted);
+    }
 }
 
 double FontGrowth(const QFont& font)

@@ -58,6 +58,28 @@ inline constexpr int DesignFontPixels = 11;
 // How much larger than the design the font is (never below 1).
 double FontGrowth(const QFont& font);
 
+// The lengths of a dialog laid out by Qt's layouts to its design: at the design font
+// the designed pixels, grown as much as the dialog's font is larger than the design's.
+// A control given its designed size keeps it at least, and grows where its text needs
+// more (a longer translation, a larger font), so that no text is cut.
+class DesignPixels {
+public:
+    explicit DesignPixels(const QWidget* dialog) : Growth(FontGrowth(dialog->font())) {}
+    int operator()(int length) const;
+    QMargins Margins(int left, int top, int right, int bottom) const;
+    // The control is never smaller than its designed size.
+    void AtLeast(QWidget* control, int width, int height) const;
+    // A list or a frame: its designed size, or its smallest size where that is larger
+    // (its own preferred size, the same for every list, is not taken).
+    void Area(QWidget* control, int width, int height) const;
+    // A control of one line of text (a button, a check box, a list to open, a field):
+    // its designed height, its designed width or as much wider as its text needs.
+    void Line(QWidget* control, int width, int height) const;
+
+private:
+    double Growth;
+};
+
 // Lets a dialog laid out in design pixels grow with its font: when it is shown with a
 // font larger than the design's, the dialog and every control it placed (its own
 // children and those of its plain frames and group boxes) are scaled by the font's

@@ -1,11 +1,17 @@
 #include "ui/Score.h"
 
+#include <algorithm>
+
 #include <QEvent>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -17,33 +23,50 @@ constexpr int HelpContext = 21;
 TScoreForm::TScoreForm(HelpLink help, QWidget* parent) : QDialog(parent)
 {
     setObjectName("ScoreForm");
-    setWindowTitle("Score");
-    setFixedSize(245, 218);
+    setWindowTitle(tr("Score"));
     SetDialogBorder(this);
+    // Laid out to the design (245 x 218), growing with longer texts and a larger font.
+    const DesignPixels px(this);
 
-    ScoreButton = new QPushButton("&Score", this);
+    ScoreButton = new QPushButton(tr("&Score"), this);
     ScoreButton->setObjectName("ScoreButton");
-    ScoreButton->setGeometry(160, 8, 75, 25);
     ScoreButton->setDefault(true);
 
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName("CancelButton");
-    CancelButton->setGeometry(160, 40, 75, 25);
     CancelButton->setAutoDefault(false);
 
-    GroupBox1 = new QGroupBox("Scoring &Line", this);
+    GroupBox1 = new QGroupBox(tr("Scoring &Line"), this);
     GroupBox1->setObjectName("GroupBox1");
-    GroupBox1->setGeometry(8, 8, 137, 202);
+    px.AtLeast(GroupBox1, 137, 202);
 
     ScoringList = new QListWidget(GroupBox1);
-    ScoringList->setAccessibleName("Scoring Line");
+    ScoringList->setAccessibleName(tr("Scoring Line"));
     ScoringList->installEventFilter(this);
     ScoringList->setObjectName("ScoringList");
-    ScoringList->setGeometry(8, 16, 121, 178);
+    px.Area(ScoringList, 121, 178);
     ScoringList->setSelectionMode(QAbstractItemView::SingleSelection);
     UseListLineHeight(ScoringList);
     ScoringList->setUniformItemSizes(true);
     StartListKeysAtTheEnds(ScoringList);
+    auto* inGroup = new QVBoxLayout(GroupBox1);
+    inGroup->setContentsMargins(px.Margins(5, 0, 5, 3));
+    inGroup->addWidget(ScoringList);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->setSpacing(px(7));
+    for (QPushButton* b : {ScoreButton, CancelButton}) {
+        px.Line(b, 75, 25);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch(1);
+    auto* dialog = new QHBoxLayout(this);
+    dialog->setContentsMargins(px.Margins(8, 8, 10, 8));
+    dialog->setSpacing(px(15));
+    dialog->addWidget(GroupBox1, 1);
+    dialog->addLayout(buttons);
+    dialog->setSizeConstraint(QLayout::SetFixedSize);
+    dialog->activate();   // sized now, before its window is made
 
     setTabOrder(ScoringList, ScoreButton);
     setTabOrder(ScoreButton, CancelButton);
@@ -62,6 +85,14 @@ int TScoreForm::Run(const std::vector<std::string>& entries, const std::vector<Q
         if (i < spoken.size())
             item->setData(Qt::AccessibleTextRole, spoken[i]);
     }
+    // The list is as wide as its longest entry, and the dialog with it.
+    const QFontMetrics metrics(ScoringList->font());
+    int widest = 0;
+    for (int i = 0; i < ScoringList->count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(ScoringList->item(i)->text()));
+    const int frame = 2 * ScoringList->frameWidth() + 8 + ScoringList->verticalScrollBar()->sizeHint().width();
+    ScoringList->setMinimumWidth(std::max(DesignPixels(this)(121), widest + frame));
+    layout()->activate();
     Chosen = -1;
     exec();
     return Chosen;

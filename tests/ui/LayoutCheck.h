@@ -14,8 +14,11 @@
 #include <QPushButton>
 #include <QString>
 #include <QStringList>
+#include <QLayout>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QTest>
+#include <QTranslator>
 #include <QWidget>
 
 namespace ui_test {
@@ -122,14 +125,16 @@ inline QStringList LayoutFaults(const QWidget* container)
     return faults;
 }
 
-// The faults of a window and of the group boxes in it, each named by where it is.
+// The faults of a window and of the containers in it (a group box, or a frame or panel
+// that lays out controls of its own), each named by where it is.
 inline QStringList WindowLayoutFaults(const QWidget* window)
 {
     QStringList faults;
     for (const QString& f : LayoutFaults(window))
         faults << QString::fromLatin1(window->metaObject()->className()) + ": " + f;
-    for (const QGroupBox* box : window->findChildren<QGroupBox*>())
-        if (box->isVisibleTo(window))
+    for (const QWidget* box : window->findChildren<QWidget*>())
+        if ((qobject_cast<const QGroupBox*>(box) || box->layout()) && box->window() == window &&
+            box->isVisibleTo(window))
             for (const QString& f : LayoutFaults(box))
                 faults << QString::fromLatin1(window->metaObject()->className()) + " " + box->objectName() + ": " + f;
     return faults;
@@ -173,6 +178,27 @@ inline QStringList AccessKeyClashes(const QMenuBar* bar)
     }
     return clashes;
 }
+
+// A translation whose every text is 40% longer than the English (as German and French
+// run longer), so that a window made with it shows whether its texts have room to
+// grow: the added letters repeat the text, without its access key or its arguments.
+class LongerTexts : public QTranslator {
+public:
+    QString translate(const char*, const char* source, const char* = nullptr, int = -1) const override
+    {
+        const QString text = QString::fromUtf8(source);
+        QString tail = text;
+        tail.remove(u'&').remove(QRegularExpression(QStringLiteral("%\\d")));
+        if (tail.trimmed().isEmpty())
+            return text;
+        const qsizetype extra = (text.size() * 4 + 9) / 10;
+        QString added;
+        while (added.size() < extra)
+            added += tail;
+        return text + added.left(extra);
+    }
+    bool isEmpty() const override { return false; }
+};
 
 } // namespace ui_test
 

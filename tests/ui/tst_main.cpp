@@ -432,6 +432,43 @@ private slots:
         S = &P->State();
     }
 
+    // With every text 40% longer (as German and French run longer than English), each
+    // dialog grows to hold it: no text is cut, no control leaves its window or its frame
+    // or lies over another. The scoring list of the Score dialog takes its longest entry.
+    void longerTextsLeaveNoTextCut()
+    {
+        ui_test::LongerTexts longer;
+        QApplication::installTranslator(&longer);
+        const auto restore = qScopeGuard([&] { QApplication::removeTranslator(&longer); });
+        Run.Close();
+        Run.Make(QStringLiteral(QUINROL_RUNTIME_DIR "/"), Dir.path() + "/");
+        W = Run.Main();
+        P = &Run.Program();
+        S = &P->State();
+        W->show();
+        QVERIFY(QTest::qWaitForWindowExposed(W));
+        QCOMPARE(W->OptionsForm()->OKButton->text(), QString("OKO"));   // the texts are the longer ones
+        QStringList faults;
+        for (QWidget* d : std::initializer_list<QWidget*>{W->PlayersForm(), W->NewGameForm(), W->ScoreForm(),
+                                                           W->ProbTestForm(), W->OptionsForm(), W->AboutBox()}) {
+            d->show();
+            QVERIFY(QTest::qWaitForWindowExposed(d));
+            W->NewGameForm()->PairButton->show();   // offered only while nobody is in the list
+            faults << ui_test::WindowLayoutFaults(d);
+            d->hide();
+        }
+        const std::vector<std::string> entries{"Aces (3)", "Large Straight (40, joker + 100 bonus)", "Chance (21)"};
+        bool wide = false;
+        WhenOpen<TScoreForm>([&](TScoreForm* d) {
+            wide = !d->ScoringList->horizontalScrollBar()->isVisible() && d->ScoringList->count() == 3;
+            faults << ui_test::WindowLayoutFaults(d);
+            d->reject();
+        });
+        W->ScoreForm()->Run(entries, {});
+        QVERIFY(wide);
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
     // A window moved or resized comes back at that size and place when the program
     // starts again; the options file is never written for it.
     void sizeAndPlaceComeBackAfterARestart()

@@ -23,6 +23,13 @@ using namespace ui_test;
 
 namespace {
 
+// Whether a control lies wholly inside the frame, seen in the dialog.
+bool InFrame(const QWidget* frame, const QWidget* control)
+{
+    const QWidget* dialog = frame->window();
+    return frame->geometry().contains(QRect(control->mapTo(dialog, QPoint()), control->size()));
+}
+
 // One player's section as the roster writes it for a new player.
 QByteArray NewPlayerSection(const QByteArray& name, bool computer)
 {
@@ -136,7 +143,7 @@ private slots:
         QVERIFY(f);
         // Under the Computer Player box, inside the name frame, clear of the other controls.
         QVERIFY(f->Level->geometry().top() > f->ComputerPlayer->geometry().bottom());
-        QVERIFY(f->Bevel1->geometry().contains(f->Level->geometry()));
+        QVERIFY(InFrame(f->Bevel1, f->Level));
         VERIFY_LAID_OUT(f);
         QCOMPARE(f->Level->currentText(), QString("By the rules"));
         QVERIFY(!f->Level->isEnabled());
@@ -313,7 +320,7 @@ private slots:
             QVERIFY(!why.isEmpty());
             QCOMPARE(f->PlayerName->toolTip(), why);
             // The explanation stays inside the name frame.
-            QVERIFY(f->Bevel1->geometry().contains(f->NameProblemLabel->geometry()));
+            QVERIFY(InFrame(f->Bevel1, f->NameProblemLabel));
         }
         QTest::mouseClick(f->AddButton, Qt::LeftButton);
         if (stored.isEmpty()) {   // a disabled Add does nothing
