@@ -25,6 +25,21 @@
     </message>
 </context>
 <context>
+    <name>GameSpeech</name>
+    <message>
+        <source>Hint: %1, expected final score %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1, expected final score %2, as good as %3.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Hint: %1, expected final score %2, %3 more than the next best, %4.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Guard</name>
     <message>
         <source>Confirm</source>
@@ -62,6 +77,33 @@
     <message>
         <source>Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), so it cannot make sure that no other copy of Quinrol uses the same players. The player file is not saved until the lock file can be made.</source>
         <translation>Quinrol kann seine Sperrdatei %1 nicht anlegen (der Datenträger ist vielleicht voll, oder in den Ordner kann nicht geschrieben werden) und kann daher nicht sicherstellen, dass kein zweites Quinrol dieselben Spieler verwendet. Die Spielerdatei wird erst gespeichert, wenn die Sperrdatei angelegt werden kann.</translation>
+    </message>
+</context>
+<context>
+    <name>TAboutBox</name>
+    <message>
+        <source>About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 the Quinrol developers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Five dice, thirteen lines and up to six players at the table, people or computer. May the dice be kind to you!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>(16-bit)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -403,6 +445,57 @@
     </message>
 </context>
 <context>
+    <name>TNewGameForm</name>
+    <message>
+        <source>Start New Game</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A&amp;ctive Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Active Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inactive Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inactive Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Number Of Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;You Against The Computer</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TOptionsForm</name>
     <message>
         <source>&amp;Language:</source>
@@ -411,6 +504,113 @@
     <message>
         <source>The language is changed the next time Quinrol starts.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Quinrol.</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select &amp;Dice To</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re-Roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm &amp;Player Deletion</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Confirm Clear Player Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enable Sound Effects</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Computer &amp;speed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Normal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Undo time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished">OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TPlayersForm</name>
+    <message>
+        <source>Edit Player List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Players</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Players</source>
+        <translation type="unfinished">Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Computer Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&amp;evel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -538,6 +738,65 @@
     <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TProbTestForm</name>
+    <message>
+        <source>Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Of A Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Of A Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Probabilities</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -892,6 +1151,120 @@
     <message>
         <source>The choices of turn %1, roll %2, dice %3:</source>
         <translation>Die Möglichkeiten in Zug %1, Wurf %2, Würfel %3:</translation>
+    </message>
+</context>
+<context>
+    <name>TScoreForm</name>
+    <message>
+        <source>Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring &amp;Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scoring Line</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TStatsForm</name>
+    <message>
+        <source>Player Statistics</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Player</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>Number Of Games</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Average Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Without Quinrol Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>With Quinrol Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Highest Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lowest Score</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Percent Of Games That Player Scored A(n)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Bonuses</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Of A Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Of A Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear &amp;Stats</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;History...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished">&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1, %2 {1:?}</translation>
+    </message>
+    <message>
+        <source>Are you sure you want clear %1&apos;s statistics?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -125,7 +125,7 @@ TAboutBox::TAboutBox(HiddenFlags& flags, TProbTestForm* probabilities, QWidget* 
     dialog->setSizeConstraint(QLayout::SetFixedSize);
 
     FormCreate();
-    layout()->activate();   // sized now, before its window is made
+    LayOutNow(this);
 }
 
 TAboutBox::~TAboutBox()

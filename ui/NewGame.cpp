@@ -170,7 +170,7 @@ TNewGameForm::TNewGameForm(PlayerRoster& roster, TPlayersForm* players, HelpLink
     dialog->addWidget(Bevel1, 1);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->activate();   // sized now, before its window is made
+    LayOutNow(this);
 
     // OK is the default button: Enter starts the series. No other button takes Enter
     // when it has the focus.

@@ -146,7 +146,7 @@ TOptionsForm::TOptionsForm(GameOptions& options, OptionsFile& store, HelpLink he
     dialog->addLayout(buttons);
     // The dialog takes the size its contents need, and no other.
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->activate();   // sized now, before its window is made
+    LayOutNow(this);
 
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(); });
     connect(CancelButton, &QPushButton::clicked, this, &QDialog::reject);

@@ -188,7 +188,7 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     dialog->addLayout(left, 1);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->activate();   // sized now, before its window is made
+    LayOutNow(this);
 
     // Enter presses Add while the name field holds a name (UpdateButtons makes it the
     // default button then), and no button otherwise.

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
@@ -26,6 +27,7 @@
 #include "print/PainterCanvas.h"
 #include "print/Report.h"
 #include "ui/Guard.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -65,12 +67,12 @@ QIcon Picture(const char* file, QStyle::StandardPixmap fallback, const QWidget* 
     return QFile::exists(path) ? QIcon(path) : w->style()->standardIcon(fallback);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QIcon icon, int left)
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, QIcon icon)
 {
     auto* b = new QPushButton(icon, caption, parent);
     b->setObjectName(QLatin1String(name));
-    b->setGeometry(left, 8, 75, 25);
     b->setIconSize(QSize(16, 16));
+    DesignPixels(parent).Line(b, 75, 25);
     b->setAutoDefault(false);
     return b;
 }
@@ -98,26 +100,43 @@ TPreviewForm::TPreviewForm(const GameState& state, TScoreReportForm& report, Hel
     TopPanel = new QFrame(this);
     TopPanel->setObjectName(QStringLiteral("TopPanel"));
     TopPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    TopPanel->setFixedHeight(41);
+    // A window narrower than the row cuts it off at its edge, as before.
+    TopPanel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
     layout->addWidget(TopPanel);
 
     ZoomLabel = new QLabel(tr("&Zoom"), TopPanel);
     ZoomLabel->setObjectName(QStringLiteral("ZoomLabel"));
-    ZoomLabel->move(8, 14);
-    ZoomLabel->adjustSize();
     ZoomList = new QComboBox(TopPanel);
     ZoomList->setObjectName(QStringLiteral("ZoomList"));
     ZoomList->setEditable(false);
-    ZoomList->setGeometry(45, 10, 94, 21);
+    DesignPixels(this).Line(ZoomList, 94, 21);
     for (const char* entry : ZoomEntries)
         ZoomList->addItem(tr(entry));
     ZoomList->setMaxVisibleItems(ZoomList->count());
     ZoomLabel->setBuddy(ZoomList);
 
-    PrevButton = MakeButton(TopPanel, "PrevButton", tr("Pre&vious"), Picture("prev", QStyle::SP_ArrowLeft, this), 149);
-    NextButton = MakeButton(TopPanel, "NextButton", tr("&Next"), Picture("next", QStyle::SP_ArrowRight, this), 224);
-    PrintButton = MakeButton(TopPanel, "PrintButton", tr("&Print"), Picture("print", QStyle::SP_DialogSaveButton, this), 309);
-    CloseButton = MakeButton(TopPanel, "CloseButton", tr("&Close"), Picture("close", QStyle::SP_DialogCloseButton, this), 394);
+    PrevButton = MakeButton(TopPanel, "PrevButton", tr("Pre&vious"), Picture("prev", QStyle::SP_ArrowLeft, this));
+    NextButton = MakeButton(TopPanel, "NextButton", tr("&Next"), Picture("next", QStyle::SP_ArrowRight, this));
+    PrintButton = MakeButton(TopPanel, "PrintButton", tr("&Print"), Picture("print", QStyle::SP_DialogSaveButton, this));
+    CloseButton = MakeButton(TopPanel, "CloseButton", tr("&Close"), Picture("close", QStyle::SP_DialogCloseButton, this));
+    // The zoom and the buttons in a row that grows with their texts; 41 pixels high at
+    // the design's font.
+    const DesignPixels px(this);
+    auto* tools = new QHBoxLayout(TopPanel);
+    const int edge = TopPanel->frameWidth();
+    tools->setContentsMargins(px(8) - edge, px(8) - edge, px(8) - edge, px(8) - edge);
+    tools->setSpacing(0);
+    tools->addWidget(ZoomLabel);
+    tools->addSpacing(px(4));
+    tools->addWidget(ZoomList);
+    tools->addSpacing(px(10));
+    tools->addWidget(PrevButton);
+    tools->addWidget(NextButton);
+    for (QPushButton* b : {PrintButton, CloseButton}) {
+        tools->addSpacing(px(10));
+        tools->addWidget(b);
+    }
+    tools->addStretch(1);
 
     ScrollBox = new QScrollArea(this);
     ScrollBox->setAccessibleName(tr("Page"));

@@ -84,7 +84,7 @@ TProbTestForm::TProbTestForm(const GameState& state, QWidget* parent) : QDialog(
     dialog->addWidget(Bevel1, 1);
     dialog->addWidget(CloseButton, 0, Qt::AlignHCenter);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->activate();   // sized now, before its window is made
+    LayOutNow(this);
 
     connect(CloseButton, &QPushButton::clicked, this, [this] { CloseButtonClick(); });
 }

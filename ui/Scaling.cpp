@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -123,6 +124,17 @@ void DesignPixels::Line(QWidget* control, int width, int height) const
         button->setMinimumWidth(fitted);
         button->setMaximumWidth(fitted);
     }
+}
+
+void LayOutNow(QWidget* dialog)
+{
+    if (dialog->layout())
+        dialog->layout()->activate();
+    // A hidden container lays itself out only once shown: each is laid out in turn,
+    // outer ones first.
+    for (QWidget* w : dialog->findChildren<QWidget*>())
+        if (w->layout() && !w->isWindow())
+            w->layout()->activate();
 }
 
 double FontGrowth(const QFont& font)

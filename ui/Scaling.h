@@ -80,6 +80,10 @@ private:
     double Growth;
 };
 
+// Lays out a dialog now, with the containers in it: its size and its controls' places
+// are there before it is first shown (and its window is not resized once made).
+void LayOutNow(QWidget* dialog);
+
 // Lets a dialog laid out in design pixels grow with its font: when it is shown with a
 // font larger than the design's, the dialog and every control it placed (its own
 // children and those of its plain frames and group boxes) are scaled by the font's

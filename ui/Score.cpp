@@ -66,7 +66,7 @@ TScoreForm::TScoreForm(HelpLink help, QWidget* parent) : QDialog(parent)
     dialog->addWidget(GroupBox1, 1);
     dialog->addLayout(buttons);
     dialog->setSizeConstraint(QLayout::SetFixedSize);
-    dialog->activate();   // sized now, before its window is made
+    LayOutNow(this);
 
     setTabOrder(ScoringList, ScoreButton);
     setTabOrder(ScoreButton, CancelButton);
@@ -92,7 +92,7 @@ int TScoreForm::Run(const std::vector<std::string>& entries, const std::vector<Q
         widest = std::max(widest, metrics.horizontalAdvance(ScoringList->item(i)->text()));
     const int frame = 2 * ScoringList->frameWidth() + 8 + ScoringList->verticalScrollBar()->sizeHint().width();
     ScoringList->setMinimumWidth(std::max(DesignPixels(this)(121), widest + frame));
-    layout()->activate();
+    LayOutNow(this);
     Chosen = -1;
     exec();
     return Chosen;

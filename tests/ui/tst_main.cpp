@@ -434,7 +434,8 @@ private slots:
 
     // With every text 40% longer (as German and French run longer than English), each
     // dialog grows to hold it: no text is cut, no control leaves its window or its frame
-    // or lies over another. The scoring list of the Score dialog takes its longest entry.
+    // or lies over another, nor in the print preview's row of buttons. The scoring list
+    // of the Score dialog takes its longest entry.
     void longerTextsLeaveNoTextCut()
     {
         ui_test::LongerTexts longer;
@@ -457,6 +458,12 @@ private slots:
             faults << ui_test::WindowLayoutFaults(d);
             d->hide();
         }
+        // The row of the print preview's zoom and buttons, at the width it asks for.
+        QFrame* tools = W->PreviewForm()->TopPanel;
+        tools->resize(tools->sizeHint());
+        tools->layout()->activate();
+        for (const QString& f : ui_test::LayoutFaults(tools))
+            faults << "TopPanel: " + f;
         const std::vector<std::string> entries{"Aces (3)", "Large Straight (40, joker + 100 bonus)", "Chance (21)"};
         bool wide = false;
         WhenOpen<TScoreForm>([&](TScoreForm* d) {
