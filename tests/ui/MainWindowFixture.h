@@ -16,12 +16,16 @@
 #include "ui/LayoutCheck.h"
 
 #include "ui/About.h"
+#include "ui/Coach.h"
+#include "ui/Help.h"
 #include "ui/Main.h"
 #include "ui/NewGame.h"
 #include "ui/Options.h"
 #include "ui/Players.h"
+#include "ui/Preview.h"
 #include "ui/ProbTest.h"
 #include "ui/Program.h"
+#include "ui/Review.h"
 #include "ui/Score.h"
 #include "ui/Stats.h"
 #include "ui/Summary.h"
@@ -90,14 +94,15 @@ inline void StartThroughDialog(TQuinrolForm* window, int games)
 }
 
 // The layout faults of the board and of every dialog of the main window, each shown in
-// turn at its first size.
-inline QStringList EveryWindowLayoutFaults(TQuinrolForm* window)
+// turn at its first size, and of the other windows given.
+inline QStringList EveryWindowLayoutFaults(TQuinrolForm* window, std::initializer_list<QWidget*> others = {})
 {
     QStringList faults = WindowLayoutFaults(window->centralWidget());
-    for (QWidget* d : std::initializer_list<QWidget*>{window->PlayersForm(), window->NewGameForm(),
-                                                       window->ScoreForm(), window->ProbTestForm(),
-                                                       window->StatsForm(), window->OptionsForm(),
-                                                       window->AboutBox(), window->SummaryForm()}) {
+    QList<QWidget*> windows{window->PlayersForm(), window->NewGameForm(), window->ScoreForm(),
+                            window->ProbTestForm(), window->StatsForm(), window->OptionsForm(),
+                            window->AboutBox(),     window->SummaryForm()};
+    windows.append(QList<QWidget*>(others));
+    for (QWidget* d : windows) {
         d->show();
         if (!QTest::qWaitForWindowExposed(d))
             faults << QString::fromLatin1(d->metaObject()->className()) + ": never shown";

@@ -139,7 +139,8 @@ private slots:
             QVERIFY(MenuTitles(w) != English.Menus);
         const QStringList clashes = ui_test::AccessKeyClashes(w->menuBar());
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
-        const QStringList faults = ui_test::EveryWindowLayoutFaults(w);
+        const QStringList faults = ui_test::EveryWindowLayoutFaults(
+            w, {w->CoachForm(), w->ReviewForm(), w->HelpForm(), w->PreviewForm()});
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
