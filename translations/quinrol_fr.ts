@@ -5,23 +5,23 @@
     <name>ChoiceList</name>
     <message>
         <source>Choices, best first</source>
-        <translation type="unfinished"></translation>
+        <translation>Choix, le meilleur d&apos;abord</translation>
     </message>
     <message>
         <source>Expected final score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score final attendu</translation>
     </message>
     <message>
         <source>Against the best</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart au meilleur</translation>
     </message>
     <message>
         <source>%1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. %2</translation>
     </message>
     <message>
         <source>%1 (made)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (joué)</translation>
     </message>
 </context>
 <context>
@@ -43,7 +43,7 @@
     <name>Guard</name>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer</translation>
     </message>
 </context>
 <context>
@@ -64,19 +64,19 @@
     <name>Startup</name>
     <message>
         <source>Quinrol is already running with the player file and the options in %1. This copy ends, so that the two do not undo each other&apos;s changes to the players and their statistics.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol est déjà lancé avec le fichier des joueurs et les options de %1. Cette copie s&apos;arrête, pour que les deux n&apos;annulent pas mutuellement leurs modifications des joueurs et de leurs statistiques.</translation>
     </message>
     <message>
         <source>The player file is not saved while Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), since another copy of Quinrol could then change the same file</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier des joueurs n&apos;est pas enregistré tant que Quinrol ne peut pas créer son fichier de verrou %1 (le disque est peut-être plein, ou le dossier protégé en écriture), car une autre copie de Quinrol pourrait alors modifier le même fichier</translation>
     </message>
     <message>
         <source>Quinrol cannot make its lock file %1, so another copy of Quinrol could write to the history too</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol ne peut pas créer son fichier de verrou %1, une autre copie de Quinrol pourrait donc écrire aussi dans l&apos;historique</translation>
     </message>
     <message>
         <source>Quinrol cannot make its lock file %1 (the disk may be full, or the folder cannot be written), so it cannot make sure that no other copy of Quinrol uses the same players. The player file is not saved until the lock file can be made.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol ne peut pas créer son fichier de verrou %1 (le disque est peut-être plein, ou le dossier protégé en écriture) et ne peut donc pas garantir qu&apos;aucune autre copie de Quinrol n&apos;utilise les mêmes joueurs. Le fichier des joueurs ne sera enregistré qu&apos;une fois le fichier de verrou créé.</translation>
     </message>
 </context>
 <context>
@@ -110,79 +110,79 @@
     <name>TCoachForm</name>
     <message>
         <source>Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entraîneur</translation>
     </message>
     <message>
         <source>Every choice, best first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les choix, le meilleur d&apos;abord</translation>
     </message>
     <message>
         <source>Chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance de gagner</translation>
     </message>
     <message>
         <source>Perfect play here means the highest average final score, not the best chance to beat the other players.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu parfait vise ici le meilleur score final moyen, pas la meilleure chance de battre les autres joueurs.</translation>
     </message>
     <message>
         <source>%1: turn %2, roll %3, dice %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : tour %2, lancer %3, dés %4</translation>
     </message>
     <message>
         <source>The coach is still working out perfect play... The hint follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entraîneur calcule encore le jeu parfait... Le conseil arrive dans un instant.</translation>
     </message>
     <message>
         <source>%1. No hint can be given.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Aucun conseil ne peut être donné.</translation>
     </message>
     <message>
         <source>The game has moved on since this hint. Press H for a hint on the dice now on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partie a avancé depuis ce conseil. Appuyez sur H pour un conseil sur les dés qui sont sur la table.</translation>
     </message>
     <message>
         <source>The dice have changed since you asked. Ask again (H) for a hint on the dice now on the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés ont changé depuis votre demande. Redemandez (H) un conseil sur les dés qui sont sur la table.</translation>
     </message>
     <message>
         <source>The coach cannot judge this sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entraîneur ne peut pas juger cette feuille.</translation>
     </message>
     <message>
         <source>Perfect play: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait : %1.</translation>
     </message>
     <message>
         <source>The line to enter is outlined with blue dashes on the score sheet.</source>
-        <translation type="unfinished"></translation>
+        <translation>La ligne à remplir est entourée de tirets bleus sur la feuille de marque.</translation>
     </message>
     <message>
         <source>The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés encadrés de tirets bleus sont ceux à relancer, comme un cadre de sélection les montre avec « Dés choisis pour : Relancer ».</translation>
     </message>
     <message>
         <source>The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les dés encadrés de tirets bleus sont ceux à garder, comme un cadre de sélection les montre avec « Dés choisis pour : Garder ».</translation>
     </message>
     <message>
         <source>%1 Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end; beside it, the points a choice loses against the best.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Score final attendu : le total général que la partie atteint en moyenne après ce choix, avec un jeu parfait jusqu&apos;au bout ; à côté, les points qu&apos;un choix perd par rapport au meilleur.</translation>
     </message>
     <message>
         <source>Chance to win: the coach is still working it out...</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance de gagner : l&apos;entraîneur la calcule encore...</translation>
     </message>
     <message>
         <source>Chance to win the game as the sheets stand: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance de gagner la partie selon les feuilles actuelles : %1.</translation>
     </message>
     <message>
         <source>%1 The series: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 La série : %2.</translation>
     </message>
     <message>
         <source>%1 Chance to win of a choice: with the best play to win after it over the last three turns, with perfect play before them.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Chance de gagner d&apos;un choix : avec ensuite le meilleur jeu pour gagner sur les trois derniers tours, et un jeu parfait avant.</translation>
     </message>
     <message>
         <source>Chance to win the game as the sheets stand: the coach is still working it out...</source>
@@ -197,247 +197,247 @@
     <name>TCoachTable</name>
     <message>
         <source>there is not enough memory to work it out</source>
-        <translation type="unfinished"></translation>
+        <translation>la mémoire ne suffit pas pour le calculer</translation>
     </message>
     <message>
         <source>it could not be worked out</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être calculé</translation>
     </message>
     <message>
         <source>Perfect play cannot be worked out in this session: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le jeu parfait ne peut pas être calculé pendant cette session : %1</translation>
     </message>
 </context>
 <context>
     <name>TGameSheetForm</name>
     <message>
         <source>Game %1 of %2, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 sur %2, %3</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
 </context>
 <context>
     <name>THelpForm</name>
     <message>
         <source>Quinrol Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Quinrol</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Help page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page d&apos;aide</translation>
     </message>
     <message>
         <source>&lt;p&gt;The help pages were not found in %1.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Les pages d&apos;aide sont introuvables dans %1.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>THighScoresForm</name>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>High Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs scores</translation>
     </message>
     <message>
         <source>Best &amp;Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures &amp;parties</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures parties</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>N°</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total général</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordinateur</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Best S&amp;eries</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures &amp;séries</translation>
     </message>
     <message>
         <source>Best series</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures séries</translation>
     </message>
     <message>
         <source>Series Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de la série</translation>
     </message>
     <message>
         <source>Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Parties</translation>
     </message>
 </context>
 <context>
     <name>THistoryForm</name>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total général</translation>
     </message>
     <message>
         <source>Place</source>
-        <translation type="unfinished"></translation>
+        <translation>Place</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>Points Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Points perdus</translation>
     </message>
     <message>
         <source>Accuracy</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision</translation>
     </message>
     <message>
         <source>%1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 sur %2</translation>
     </message>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Player History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique du joueur</translation>
     </message>
     <message>
         <source>History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique</translation>
     </message>
     <message>
         <source>Game totals over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux des parties au fil du temps</translation>
     </message>
     <message>
         <source>Totals scored</source>
-        <translation type="unfinished"></translation>
+        <translation>Totaux obtenus</translation>
     </message>
     <message>
         <source>Average of each line</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne de chaque ligne</translation>
     </message>
     <message>
         <source>Points lost against perfect play over time</source>
-        <translation type="unfinished"></translation>
+        <translation>Points perdus face au jeu parfait au fil du temps</translation>
     </message>
     <message>
         <source>&amp;Charts</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Graphiques</translation>
     </message>
     <message>
         <source>Best games</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleures parties</translation>
     </message>
     <message>
         <source>&amp;Best Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Meilleures parties</translation>
     </message>
     <message>
         <source>All games</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les parties</translation>
     </message>
     <message>
         <source>Double-click a game, or press Enter, to see its sheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Double-cliquez sur une partie, ou appuyez sur Entrée, pour voir sa feuille</translation>
     </message>
     <message>
         <source>&amp;All Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes les parties</translation>
     </message>
     <message>
         <source>&amp;Export...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter...</translation>
     </message>
     <message>
         <source>Writes every game of every player to a CSV file for a spreadsheet</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit chaque partie de chaque joueur dans un fichier CSV pour un tableur</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>History of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique de %1</translation>
     </message>
     <message>
         <source>No game of %1 is in the history yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie de %1 n&apos;est encore dans l&apos;historique.</translation>
     </message>
     <message>
         <source>1 game of %1 is in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 partie de %1 est dans l&apos;historique.</translation>
     </message>
     <message>
         <source>%1 games of %2 are in the history.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parties de %2 sont dans l&apos;historique.</translation>
     </message>
     <message>
         <source>%1 games, average %2, highest %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 parties, moyenne %2, meilleur %3</translation>
     </message>
     <message>
         <source>No games</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune partie</translation>
     </message>
     <message>
         <source>Export History</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter l&apos;historique</translation>
     </message>
     <message>
         <source>Quinrol history.csv</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique Quinrol.csv</translation>
     </message>
     <message>
         <source>CSV Files (*.csv);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>The charts cannot be shown: %1</source>
@@ -499,7 +499,7 @@
     <name>TOptionsForm</name>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue&#xa0;:</translation>
+        <translation>&amp;Langue :</translation>
     </message>
     <message>
         <source>The language is changed the next time Quinrol starts.</source>
@@ -617,127 +617,127 @@
     <name>TPreviewForm</name>
     <message>
         <source>25%</source>
-        <translation type="unfinished"></translation>
+        <translation>25 %</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation type="unfinished"></translation>
+        <translation>50 %</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation type="unfinished"></translation>
+        <translation>75 %</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150 %</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>Full Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
     <message>
         <source>Fit To Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Pleine largeur</translation>
     </message>
     <message>
         <source>Print Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Pre&amp;vious</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;récédente</translation>
     </message>
     <message>
         <source>&amp;Next</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivante</translation>
     </message>
     <message>
         <source>&amp;Print</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>The page chosen in Print Setup has no printable area</source>
-        <translation type="unfinished"></translation>
+        <translation>La page choisie dans la configuration de l&apos;impression n&apos;a pas de zone imprimable</translation>
     </message>
     <message>
         <source>Quinrol Score Sheets - Page %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de marque Quinrol - page %1 sur %2</translation>
     </message>
     <message>
         <source>Quinrol score sheets: %1, %2 game, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de marque Quinrol : %1, %2 partie, %3</translation>
     </message>
     <message>
         <source>Quinrol score sheets: %1, %2 games, %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de marque Quinrol : %1, %2 parties, %3</translation>
     </message>
     <message>
         <source>Quinrol score sheets %1.pdf</source>
-        <translation type="unfinished"></translation>
+        <translation>Feuilles de marque Quinrol %1.pdf</translation>
     </message>
     <message>
         <source>Print to PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer dans un fichier PDF</translation>
     </message>
     <message>
         <source>PDF (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF (*.pdf)</translation>
     </message>
     <message>
         <source>No printer is installed; choose a PDF file to print to under Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est installée ; choisissez un fichier PDF dans la configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>No printer is chosen; choose one under Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune imprimante n&apos;est choisie ; choisissez-en une dans la configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>The printer %1 is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante %1 n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>There are no score sheets to print</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucune feuille de marque à imprimer</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <source>Unable to start printing on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lancer l&apos;impression sur %1</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Print Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -803,11 +803,11 @@
     <name>TQuinrolForm</name>
     <message>
         <source>Pl&amp;ayer:</source>
-        <translation>J&amp;oueur&#xa0;:</translation>
+        <translation>J&amp;oueur :</translation>
     </message>
     <message>
         <source>Roll:</source>
-        <translation>Lancer&#xa0;:</translation>
+        <translation>Lancer :</translation>
     </message>
     <message>
         <source>Upper section</source>
@@ -959,7 +959,7 @@
     </message>
     <message>
         <source>To play: Game &gt; New Game...</source>
-        <translation>Pour jouer&#xa0;: Partie &gt; Nouvelle partie...</translation>
+        <translation>Pour jouer : Partie &gt; Nouvelle partie...</translation>
     </message>
     <message>
         <source>one</source>
@@ -987,15 +987,15 @@
     </message>
     <message>
         <source>Die %1: rolling</source>
-        <translation>Dé %1&#xa0;: roule</translation>
+        <translation>Dé %1 : roule</translation>
     </message>
     <message>
         <source>Die %1: empty</source>
-        <translation>Dé %1&#xa0;: vide</translation>
+        <translation>Dé %1 : vide</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1&#xa0;: %2</translation>
+        <translation>Dé %1 : %2</translation>
     </message>
     <message>
         <source>%1, to roll again</source>
@@ -1007,11 +1007,11 @@
     </message>
     <message>
         <source>%1, hint: roll again</source>
-        <translation>%1, conseil&#xa0;: relancer</translation>
+        <translation>%1, conseil : relancer</translation>
     </message>
     <message>
         <source>%1, hint: keep</source>
-        <translation>%1, conseil&#xa0;: garder</translation>
+        <translation>%1, conseil : garder</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -1019,11 +1019,11 @@
     </message>
     <message>
         <source>Roll: %1</source>
-        <translation>Lancer&#xa0;: %1</translation>
+        <translation>Lancer : %1</translation>
     </message>
     <message>
         <source>Do you want to save the current game?</source>
-        <translation>Voulez-vous enregistrer la partie en cours&#xa0;?</translation>
+        <translation>Voulez-vous enregistrer la partie en cours ?</translation>
     </message>
     <message>
         <source>Save Game</source>
@@ -1042,115 +1042,115 @@
     <name>TReviewForm</name>
     <message>
         <source>Turn</source>
-        <translation type="unfinished"></translation>
+        <translation>Tour</translation>
     </message>
     <message>
         <source>Roll</source>
-        <translation type="unfinished">Lancer</translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Dés</translation>
     </message>
     <message>
         <source>Move made</source>
-        <translation type="unfinished"></translation>
+        <translation>Coup joué</translation>
     </message>
     <message>
         <source>Perfect play</source>
-        <translation type="unfinished"></translation>
+        <translation>Jeu parfait</translation>
     </message>
     <message>
         <source>Points lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Points perdus</translation>
     </message>
     <message>
         <source>Review Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir la partie</translation>
     </message>
     <message>
         <source>Pl&amp;ayer:</source>
-        <translation type="unfinished">J&amp;oueur&#xa0;:</translation>
+        <translation>J&amp;oueur :</translation>
     </message>
     <message>
         <source>&amp;Game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Partie :</translation>
     </message>
     <message>
         <source>The costliest decisions</source>
-        <translation type="unfinished"></translation>
+        <translation>Les décisions les plus coûteuses</translation>
     </message>
     <message>
         <source>Every &amp;decision, in the order made:</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les &amp;décisions, dans l&apos;ordre :</translation>
     </message>
     <message>
         <source>Every decision</source>
-        <translation type="unfinished"></translation>
+        <translation>Toutes les décisions</translation>
     </message>
     <message>
         <source>Every choice of the decision chosen, best first</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les choix de la décision choisie, le meilleur d&apos;abord</translation>
     </message>
     <message>
         <source>Game %1 (in play)</source>
-        <translation type="unfinished"></translation>
+        <translation>Partie %1 (en cours)</translation>
     </message>
     <message>
         <source>Game %1</source>
-        <translation type="unfinished">Partie %1</translation>
+        <translation>Partie %1</translation>
     </message>
     <message>
         <source>No decision has been made yet: the review shows the decisions of the people playing, in every game of the series in play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune décision n&apos;a encore été prise : la revue montre les décisions des joueurs humains dans chaque partie de la série en cours.</translation>
     </message>
     <message>
         <source>%1. The decisions cannot be weighed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Les décisions ne peuvent pas être évaluées.</translation>
     </message>
     <message>
         <source>The coach is still working out perfect play... The review follows in a moment.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entraîneur calcule encore le jeu parfait... La revue arrive dans un instant.</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play so far in game %3 (%4 decision).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a perdu jusqu&apos;ici %2 points face au jeu parfait dans la partie %3 (%4 décision).</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play so far in game %3 (%4 decisions).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a perdu jusqu&apos;ici %2 points face au jeu parfait dans la partie %3 (%4 décisions).</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play in game %3 (%4 decision).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a perdu %2 points face au jeu parfait dans la partie %3 (%4 décision).</translation>
     </message>
     <message>
         <source>%1 lost %2 points against perfect play in game %3 (%4 decisions).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a perdu %2 points face au jeu parfait dans la partie %3 (%4 décisions).</translation>
     </message>
     <message>
         <source>Accuracy: %1% (%2 of %3 decision lost less than %4 points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision : %1 % (%2 décision sur %3 a perdu moins de %4 points).</translation>
     </message>
     <message>
         <source>Accuracy: %1% (%2 of %3 decisions lost less than %4 points).</source>
-        <translation type="unfinished"></translation>
+        <translation>Précision : %1 % (%2 décisions sur %3 ont perdu moins de %4 points).</translation>
     </message>
     <message>
         <source>No decision lost points against perfect play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucune décision n&apos;a perdu de points face au jeu parfait.</translation>
     </message>
     <message>
         <source>The costliest decisions:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les décisions les plus coûteuses :</translation>
     </message>
     <message>
         <source>Choose a decision in a list to see every choice there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez une décision dans une liste pour voir tous ses choix.</translation>
     </message>
     <message>
         <source>The choices of turn %1, roll %2, dice %3:</source>
-        <translation type="unfinished"></translation>
+        <translation>Les choix du tour %1, lancer %2, dés %3 :</translation>
     </message>
 </context>
 <context>
@@ -1282,72 +1282,74 @@
     <name>TUnsavedStats</name>
     <message>
         <source>Quinrol - statistics not saved</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol - statistiques non enregistrées</translation>
     </message>
     <message>
         <source>%1 and %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 et %2</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>%1. The statistics are kept and saved with the next write that succeeds; until then the title bar says they are not saved, and Quinrol asks before quitting without them</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Les statistiques sont conservées et enregistrées à la prochaine écriture réussie ; d&apos;ici là, la barre de titre indique qu&apos;elles ne sont pas enregistrées, et Quinrol demande confirmation avant de quitter sans elles</translation>
     </message>
     <message>
         <source>The statistics of %1 are not saved: %2.
 
 Free some space on the disk or make the file writable, then try again; or save the player file in another place.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques de %1 ne sont pas enregistrées : %2.
+
+Libérez de la place sur le disque ou rendez le fichier accessible en écriture, puis réessayez ; ou enregistrez le fichier des joueurs à un autre endroit.</translation>
     </message>
     <message>
         <source>%1 If you quit without them, the games played since the last save are not counted in the statistics of %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Si vous quittez sans elles, les parties jouées depuis le dernier enregistrement ne comptent pas dans les statistiques de %2.</translation>
     </message>
     <message>
         <source>%1 If you go on without them, they stay waiting: Quinrol saves them with the next write that succeeds, and asks again before quitting.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Si vous continuez sans elles, elles restent en attente : Quinrol les enregistre à la prochaine écriture réussie et redemande avant de quitter.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réessayer</translation>
     </message>
     <message>
         <source>&amp;Save Player File As...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le fichier des joueurs sous...</translation>
     </message>
     <message>
         <source>&amp;Quit Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter sans elles</translation>
     </message>
     <message>
         <source>&amp;Go On Without Them</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Continuer sans elles</translation>
     </message>
     <message>
         <source>Save Player File As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le fichier des joueurs sous</translation>
     </message>
     <message>
         <source>Player File (*.dat);;All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier des joueurs (*.dat);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The players, with the statistics of %1, are saved in %2. To play on with them, put that file in the place of %3 while Quinrol is not running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les joueurs, avec les statistiques de %1, sont enregistrés dans %2. Pour continuer à jouer avec eux, mettez ce fichier à la place de %3 pendant que Quinrol n&apos;est pas lancé.</translation>
     </message>
     <message>
         <source>The statistics that were waiting are now saved in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les statistiques en attente sont maintenant enregistrées dans %1.</translation>
     </message>
 </context>
 <context>
     <name>Window</name>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 </TS>
