@@ -139,8 +139,10 @@ private slots:
             QVERIFY(MenuTitles(w) != English.Menus);
         const QStringList clashes = ui_test::AccessKeyClashes(w->menuBar());
         QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join("; ")));
-        const QStringList faults = ui_test::EveryWindowLayoutFaults(
+        QStringList faults = ui_test::EveryWindowLayoutFaults(
             w, {w->CoachForm(), w->ReviewForm(), w->HelpForm(), w->PreviewForm()});
+        // The preview's buttons stand in a panel of their own.
+        faults << ui_test::LayoutFaults(w->PreviewForm()->TopPanel);
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
 
