@@ -7,6 +7,7 @@
 #include <QBarCategoryAxis>
 #include <QBarSet>
 #include <QChart>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDateTimeAxis>
 #include <QHorizontalBarSeries>
@@ -73,12 +74,12 @@ QChart* OverTime(const QString& title, const QString& valueName, const QList<QPo
 {
     QChart* chart = NewChart(title, dark);
     auto* values = new QLineSeries;
-    values->setName(points.size() > MaxChartPoints ? valueName + QStringLiteral(" (mean of each run of games)")
+    values->setName(points.size() > MaxChartPoints ? QCoreApplication::translate("HistoryCharts", "%1 (mean of each run of games)").arg(valueName)
                                                    : valueName);
     const QList<QPointF> shown = Thinned(points);
     values->replace(shown);
     auto* average = new QLineSeries;
-    average->setName(QStringLiteral("Average of the last %1 games").arg(RunningAverageGames));
+    average->setName(QCoreApplication::translate("HistoryCharts", "Average of the last %1 games").arg(RunningAverageGames));
     average->replace(Thinned(RunningAverage(points)));
     QPen pen = average->pen();
     pen.setWidth(3);
@@ -125,7 +126,7 @@ QChart* MakeTotalsChart(const PlayerHistory& history, bool dark)
     points.reserve(static_cast<qsizetype>(history.Games.size()));
     for (const PlayerGameRow& g : history.Games)
         points.append(QPointF(static_cast<double>(g.Ended), g.Total));
-    return OverTime(QStringLiteral("Game Totals"), QStringLiteral("Grand Total"), points, dark);
+    return OverTime(QCoreApplication::translate("HistoryCharts", "Game Totals"), QCoreApplication::translate("HistoryCharts", "Grand Total"), points, dark);
 }
 
 QChart* MakeSkillChart(const PlayerHistory& history, bool dark)
@@ -134,16 +135,16 @@ QChart* MakeSkillChart(const PlayerHistory& history, bool dark)
     for (const PlayerGameRow& g : history.Games)
         if (g.PointsLost)
             points.append(QPointF(static_cast<double>(g.Ended), *g.PointsLost));
-    QChart* chart = OverTime(QStringLiteral("Points Lost Against Perfect Play"), QStringLiteral("Points lost"),
+    QChart* chart = OverTime(QCoreApplication::translate("HistoryCharts", "Points Lost Against Perfect Play"), QCoreApplication::translate("HistoryCharts", "Points lost"),
                              points, dark);
     if (points.isEmpty())
-        chart->setTitle(QStringLiteral("Points Lost Against Perfect Play (no game of a person reviewed yet)"));
+        chart->setTitle(QCoreApplication::translate("HistoryCharts", "Points Lost Against Perfect Play (no game of a person reviewed yet)"));
     return chart;
 }
 
 QChart* MakeHistogramChart(const PlayerHistory& history, bool dark)
 {
-    QChart* chart = NewChart(QStringLiteral("Totals Scored"), dark);
+    QChart* chart = NewChart(QCoreApplication::translate("HistoryCharts", "Totals Scored"), dark);
     constexpr int Step = 10;
     int top = 400;
     for (const PlayerGameRow& g : history.Games)
@@ -153,7 +154,7 @@ QChart* MakeHistogramChart(const PlayerHistory& history, bool dark)
         ++counts[static_cast<std::size_t>(std::clamp(g.Total / Step, 0, top / Step - 1))];
     // Bars drawn as a stepped line over a value axis, so that 254.49 has its true place.
     auto* bars = new QLineSeries;
-    bars->setName(QStringLiteral("Games per %1 points").arg(Step));
+    bars->setName(QCoreApplication::translate("HistoryCharts", "Games per %1 points").arg(Step));
     QList<QPointF> steps;
     int most = 1;
     for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -164,7 +165,7 @@ QChart* MakeHistogramChart(const PlayerHistory& history, bool dark)
     }
     bars->replace(steps);
     auto* perfect = new QLineSeries;
-    perfect->setName(QStringLiteral("Perfect play: %1").arg(PerfectExpectedTotal, 0, 'f', 2));
+    perfect->setName(QCoreApplication::translate("HistoryCharts", "Perfect play: %1").arg(PerfectExpectedTotal, 0, 'f', 2));
     perfect->replace({QPointF(PerfectExpectedTotal, 0), QPointF(PerfectExpectedTotal, most * 1.05)});
     QPen pen(QColor(220, 40, 40));
     pen.setWidth(2);
@@ -191,8 +192,8 @@ QChart* MakeHistogramChart(const PlayerHistory& history, bool dark)
 
 QChart* MakeLinesChart(const PlayerHistory& history, bool dark)
 {
-    QChart* chart = NewChart(QStringLiteral("Average Of Each Line"), dark);
-    auto* set = new QBarSet(QStringLiteral("Average score"));
+    QChart* chart = NewChart(QCoreApplication::translate("HistoryCharts", "Average Of Each Line"), dark);
+    auto* set = new QBarSet(QCoreApplication::translate("HistoryCharts", "Average score"));
     QStringList labels;
     for (const SheetRow& row : SheetRows)
         if (row.Kind == RowKind::UpperLine || row.Kind == RowKind::LowerLine) {

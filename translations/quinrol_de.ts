@@ -47,6 +47,57 @@
     </message>
 </context>
 <context>
+    <name>HistoryCharts</name>
+    <message>
+        <source>%1 (mean of each run of games)</source>
+        <translation>%1 (Mittel jeder Reihe von Spielen)</translation>
+    </message>
+    <message>
+        <source>Average of the last %1 games</source>
+        <translation>Durchschnitt der letzten %1 Spiele</translation>
+    </message>
+    <message>
+        <source>Game Totals</source>
+        <translation>Spielsummen</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>Points Lost Against Perfect Play</source>
+        <translation>Verlorene Punkte gegenüber perfektem Spiel</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Verlorene Punkte</translation>
+    </message>
+    <message>
+        <source>Points Lost Against Perfect Play (no game of a person reviewed yet)</source>
+        <translation>Verlorene Punkte gegenüber perfektem Spiel (noch kein Spiel eines Menschen ausgewertet)</translation>
+    </message>
+    <message>
+        <source>Totals Scored</source>
+        <translation>Erzielte Summen</translation>
+    </message>
+    <message>
+        <source>Games per %1 points</source>
+        <translation>Spiele je %1 Punkte</translation>
+    </message>
+    <message>
+        <source>Perfect play: %1</source>
+        <translation>Perfektes Spiel: %1</translation>
+    </message>
+    <message>
+        <source>Average Of Each Line</source>
+        <translation>Durchschnitt jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Durchschnittliche Punkte</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System default</source>

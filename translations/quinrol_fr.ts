@@ -47,6 +47,57 @@
     </message>
 </context>
 <context>
+    <name>HistoryCharts</name>
+    <message>
+        <source>%1 (mean of each run of games)</source>
+        <translation>%1 (moyenne de chaque suite de parties)</translation>
+    </message>
+    <message>
+        <source>Average of the last %1 games</source>
+        <translation>Moyenne des %1 dernières parties</translation>
+    </message>
+    <message>
+        <source>Game Totals</source>
+        <translation>Totaux des parties</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total général</translation>
+    </message>
+    <message>
+        <source>Points Lost Against Perfect Play</source>
+        <translation>Points perdus face au jeu parfait</translation>
+    </message>
+    <message>
+        <source>Points lost</source>
+        <translation>Points perdus</translation>
+    </message>
+    <message>
+        <source>Points Lost Against Perfect Play (no game of a person reviewed yet)</source>
+        <translation>Points perdus face au jeu parfait (aucune partie d&apos;un joueur humain revue pour l&apos;instant)</translation>
+    </message>
+    <message>
+        <source>Totals Scored</source>
+        <translation>Totaux obtenus</translation>
+    </message>
+    <message>
+        <source>Games per %1 points</source>
+        <translation>Parties par tranche de %1 points</translation>
+    </message>
+    <message>
+        <source>Perfect play: %1</source>
+        <translation>Jeu parfait : %1</translation>
+    </message>
+    <message>
+        <source>Average Of Each Line</source>
+        <translation>Moyenne de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Average score</source>
+        <translation>Score moyen</translation>
+    </message>
+</context>
+<context>
     <name>Language</name>
     <message>
         <source>System default</source>
@@ -126,7 +177,7 @@
     </message>
     <message>
         <source>%1: turn %2, roll %3, dice %4</source>
-        <translation>%1 : tour %2, lancer %3, dés %4</translation>
+        <translation>%1&#xa0;: tour %2, lancer %3, dés %4</translation>
     </message>
     <message>
         <source>The coach is still working out perfect play... The hint follows in a moment.</source>
@@ -150,7 +201,7 @@
     </message>
     <message>
         <source>Perfect play: %1.</source>
-        <translation>Jeu parfait : %1.</translation>
+        <translation>Jeu parfait&#xa0;: %1.</translation>
     </message>
     <message>
         <source>The line to enter is outlined with blue dashes on the score sheet.</source>
@@ -158,31 +209,31 @@
     </message>
     <message>
         <source>The dice framed with blue dashes are the dice to roll again, as a selection frame shows them with Select Dice To: Re-Roll.</source>
-        <translation>Les dés encadrés de tirets bleus sont ceux à relancer, comme un cadre de sélection les montre avec « Dés choisis pour : Relancer ».</translation>
+        <translation>Les dés encadrés de tirets bleus sont ceux à relancer, comme un cadre de sélection les montre avec «&#xa0;Dés choisis pour&#xa0;: Relancer&#xa0;».</translation>
     </message>
     <message>
         <source>The dice framed with blue dashes are the dice to keep, as a selection frame shows them with Select Dice To: Keep.</source>
-        <translation>Les dés encadrés de tirets bleus sont ceux à garder, comme un cadre de sélection les montre avec « Dés choisis pour : Garder ».</translation>
+        <translation>Les dés encadrés de tirets bleus sont ceux à garder, comme un cadre de sélection les montre avec «&#xa0;Dés choisis pour&#xa0;: Garder&#xa0;».</translation>
     </message>
     <message>
         <source>%1 Expected final score: the Grand Total the game reaches on average after that choice, with perfect play to the end; beside it, the points a choice loses against the best.</source>
-        <translation>%1 Score final attendu : le total général que la partie atteint en moyenne après ce choix, avec un jeu parfait jusqu&apos;au bout ; à côté, les points qu&apos;un choix perd par rapport au meilleur.</translation>
+        <translation>%1 Score final attendu&#xa0;: le total général que la partie atteint en moyenne après ce choix, avec un jeu parfait jusqu&apos;au bout&#xa0;; à côté, les points qu&apos;un choix perd par rapport au meilleur.</translation>
     </message>
     <message>
         <source>Chance to win: the coach is still working it out...</source>
-        <translation>Chance de gagner : l&apos;entraîneur la calcule encore...</translation>
+        <translation>Chance de gagner&#xa0;: l&apos;entraîneur la calcule encore...</translation>
     </message>
     <message>
         <source>Chance to win the game as the sheets stand: %1.</source>
-        <translation>Chance de gagner la partie selon les feuilles actuelles : %1.</translation>
+        <translation>Chance de gagner la partie selon les feuilles actuelles&#xa0;: %1.</translation>
     </message>
     <message>
         <source>%1 The series: %2.</source>
-        <translation>%1 La série : %2.</translation>
+        <translation>%1 La série&#xa0;: %2.</translation>
     </message>
     <message>
         <source>%1 Chance to win of a choice: with the best play to win after it over the last three turns, with perfect play before them.</source>
-        <translation>%1 Chance de gagner d&apos;un choix : avec ensuite le meilleur jeu pour gagner sur les trois derniers tours, et un jeu parfait avant.</translation>
+        <translation>%1 Chance de gagner d&apos;un choix&#xa0;: avec ensuite le meilleur jeu pour gagner sur les trois derniers tours, et un jeu parfait avant.</translation>
     </message>
     <message>
         <source>Chance to win the game as the sheets stand: the coach is still working it out...</source>
@@ -205,7 +256,7 @@
     </message>
     <message>
         <source>Perfect play cannot be worked out in this session: %1</source>
-        <translation>Le jeu parfait ne peut pas être calculé pendant cette session : %1</translation>
+        <translation>Le jeu parfait ne peut pas être calculé pendant cette session&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -337,7 +388,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Player History</source>
@@ -499,7 +550,7 @@
     <name>TOptionsForm</name>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Langue :</translation>
+        <translation>&amp;Langue&#xa0;:</translation>
     </message>
     <message>
         <source>The language is changed the next time Quinrol starts.</source>
@@ -617,27 +668,27 @@
     <name>TPreviewForm</name>
     <message>
         <source>25%</source>
-        <translation>25 %</translation>
+        <translation>25&#xa0;%</translation>
     </message>
     <message>
         <source>50%</source>
-        <translation>50 %</translation>
+        <translation>50&#xa0;%</translation>
     </message>
     <message>
         <source>75%</source>
-        <translation>75 %</translation>
+        <translation>75&#xa0;%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation>100 %</translation>
+        <translation>100&#xa0;%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation>150 %</translation>
+        <translation>150&#xa0;%</translation>
     </message>
     <message>
         <source>200%</source>
-        <translation>200 %</translation>
+        <translation>200&#xa0;%</translation>
     </message>
     <message>
         <source>Full Page</source>
@@ -685,11 +736,11 @@
     </message>
     <message>
         <source>Quinrol score sheets: %1, %2 game, %3</source>
-        <translation>Feuilles de marque Quinrol : %1, %2 partie, %3</translation>
+        <translation>Feuilles de marque Quinrol&#xa0;: %1, %2 partie, %3</translation>
     </message>
     <message>
         <source>Quinrol score sheets: %1, %2 games, %3</source>
-        <translation>Feuilles de marque Quinrol : %1, %2 parties, %3</translation>
+        <translation>Feuilles de marque Quinrol&#xa0;: %1, %2 parties, %3</translation>
     </message>
     <message>
         <source>Quinrol score sheets %1.pdf</source>
@@ -705,11 +756,11 @@
     </message>
     <message>
         <source>No printer is installed; choose a PDF file to print to under Print Setup</source>
-        <translation>Aucune imprimante n&apos;est installée ; choisissez un fichier PDF dans la configuration de l&apos;impression</translation>
+        <translation>Aucune imprimante n&apos;est installée&#xa0;; choisissez un fichier PDF dans la configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>No printer is chosen; choose one under Print Setup</source>
-        <translation>Aucune imprimante n&apos;est choisie ; choisissez-en une dans la configuration de l&apos;impression</translation>
+        <translation>Aucune imprimante n&apos;est choisie&#xa0;; choisissez-en une dans la configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>The printer %1 is not available</source>
@@ -803,11 +854,11 @@
     <name>TQuinrolForm</name>
     <message>
         <source>Pl&amp;ayer:</source>
-        <translation>J&amp;oueur :</translation>
+        <translation>J&amp;oueur&#xa0;:</translation>
     </message>
     <message>
         <source>Roll:</source>
-        <translation>Lancer :</translation>
+        <translation>Lancer&#xa0;:</translation>
     </message>
     <message>
         <source>Upper section</source>
@@ -959,7 +1010,7 @@
     </message>
     <message>
         <source>To play: Game &gt; New Game...</source>
-        <translation>Pour jouer : Partie &gt; Nouvelle partie...</translation>
+        <translation>Pour jouer&#xa0;: Partie &gt; Nouvelle partie...</translation>
     </message>
     <message>
         <source>one</source>
@@ -987,15 +1038,15 @@
     </message>
     <message>
         <source>Die %1: rolling</source>
-        <translation>Dé %1 : roule</translation>
+        <translation>Dé %1&#xa0;: roule</translation>
     </message>
     <message>
         <source>Die %1: empty</source>
-        <translation>Dé %1 : vide</translation>
+        <translation>Dé %1&#xa0;: vide</translation>
     </message>
     <message>
         <source>Die %1: %2</source>
-        <translation>Dé %1 : %2</translation>
+        <translation>Dé %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1, to roll again</source>
@@ -1007,11 +1058,11 @@
     </message>
     <message>
         <source>%1, hint: roll again</source>
-        <translation>%1, conseil : relancer</translation>
+        <translation>%1, conseil&#xa0;: relancer</translation>
     </message>
     <message>
         <source>%1, hint: keep</source>
-        <translation>%1, conseil : garder</translation>
+        <translation>%1, conseil&#xa0;: garder</translation>
     </message>
     <message>
         <source>Roll</source>
@@ -1019,11 +1070,11 @@
     </message>
     <message>
         <source>Roll: %1</source>
-        <translation>Lancer : %1</translation>
+        <translation>Lancer&#xa0;: %1</translation>
     </message>
     <message>
         <source>Do you want to save the current game?</source>
-        <translation>Voulez-vous enregistrer la partie en cours ?</translation>
+        <translation>Voulez-vous enregistrer la partie en cours&#xa0;?</translation>
     </message>
     <message>
         <source>Save Game</source>
@@ -1070,11 +1121,11 @@
     </message>
     <message>
         <source>Pl&amp;ayer:</source>
-        <translation>J&amp;oueur :</translation>
+        <translation>J&amp;oueur&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Game:</source>
-        <translation>&amp;Partie :</translation>
+        <translation>&amp;Partie&#xa0;:</translation>
     </message>
     <message>
         <source>The costliest decisions</source>
@@ -1082,7 +1133,7 @@
     </message>
     <message>
         <source>Every &amp;decision, in the order made:</source>
-        <translation>Toutes les &amp;décisions, dans l&apos;ordre :</translation>
+        <translation>Toutes les &amp;décisions, dans l&apos;ordre&#xa0;:</translation>
     </message>
     <message>
         <source>Every decision</source>
@@ -1102,7 +1153,7 @@
     </message>
     <message>
         <source>No decision has been made yet: the review shows the decisions of the people playing, in every game of the series in play.</source>
-        <translation>Aucune décision n&apos;a encore été prise : la revue montre les décisions des joueurs humains dans chaque partie de la série en cours.</translation>
+        <translation>Aucune décision n&apos;a encore été prise&#xa0;: la revue montre les décisions des joueurs humains dans chaque partie de la série en cours.</translation>
     </message>
     <message>
         <source>%1. The decisions cannot be weighed.</source>
@@ -1130,11 +1181,11 @@
     </message>
     <message>
         <source>Accuracy: %1% (%2 of %3 decision lost less than %4 points).</source>
-        <translation>Précision : %1 % (%2 décision sur %3 a perdu moins de %4 points).</translation>
+        <translation>Précision&#xa0;: %1&#xa0;% (%2 décision sur %3 a perdu moins de %4 points).</translation>
     </message>
     <message>
         <source>Accuracy: %1% (%2 of %3 decisions lost less than %4 points).</source>
-        <translation>Précision : %1 % (%2 décisions sur %3 ont perdu moins de %4 points).</translation>
+        <translation>Précision&#xa0;: %1&#xa0;% (%2 décisions sur %3 ont perdu moins de %4 points).</translation>
     </message>
     <message>
         <source>No decision lost points against perfect play.</source>
@@ -1142,7 +1193,7 @@
     </message>
     <message>
         <source>The costliest decisions:</source>
-        <translation>Les décisions les plus coûteuses :</translation>
+        <translation>Les décisions les plus coûteuses&#xa0;:</translation>
     </message>
     <message>
         <source>Choose a decision in a list to see every choice there.</source>
@@ -1150,7 +1201,7 @@
     </message>
     <message>
         <source>The choices of turn %1, roll %2, dice %3:</source>
-        <translation>Les choix du tour %1, lancer %2, dés %3 :</translation>
+        <translation>Les choix du tour %1, lancer %2, dés %3&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -1294,15 +1345,15 @@
     </message>
     <message>
         <source>%1. The statistics are kept and saved with the next write that succeeds; until then the title bar says they are not saved, and Quinrol asks before quitting without them</source>
-        <translation>%1. Les statistiques sont conservées et enregistrées à la prochaine écriture réussie ; d&apos;ici là, la barre de titre indique qu&apos;elles ne sont pas enregistrées, et Quinrol demande confirmation avant de quitter sans elles</translation>
+        <translation>%1. Les statistiques sont conservées et enregistrées à la prochaine écriture réussie&#xa0;; d&apos;ici là, la barre de titre indique qu&apos;elles ne sont pas enregistrées, et Quinrol demande confirmation avant de quitter sans elles</translation>
     </message>
     <message>
         <source>The statistics of %1 are not saved: %2.
 
 Free some space on the disk or make the file writable, then try again; or save the player file in another place.</source>
-        <translation>Les statistiques de %1 ne sont pas enregistrées : %2.
+        <translation>Les statistiques de %1 ne sont pas enregistrées&#xa0;: %2.
 
-Libérez de la place sur le disque ou rendez le fichier accessible en écriture, puis réessayez ; ou enregistrez le fichier des joueurs à un autre endroit.</translation>
+Libérez de la place sur le disque ou rendez le fichier accessible en écriture, puis réessayez&#xa0;; ou enregistrez le fichier des joueurs à un autre endroit.</translation>
     </message>
     <message>
         <source>%1 If you quit without them, the games played since the last save are not counted in the statistics of %2.</source>
@@ -1310,7 +1361,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>%1 If you go on without them, they stay waiting: Quinrol saves them with the next write that succeeds, and asks again before quitting.</source>
-        <translation>%1 Si vous continuez sans elles, elles restent en attente : Quinrol les enregistre à la prochaine écriture réussie et redemande avant de quitter.</translation>
+        <translation>%1 Si vous continuez sans elles, elles restent en attente&#xa0;: Quinrol les enregistre à la prochaine écriture réussie et redemande avant de quitter.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
