@@ -86,7 +86,7 @@
     </message>
     <message>
         <source>Perfect play: %1</source>
-        <translation>Jeu parfait : %1</translation>
+        <translation>Jeu parfait&#xa0;: %1</translation>
     </message>
     <message>
         <source>Average Of Each Line</source>
