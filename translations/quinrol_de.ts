@@ -1326,7 +1326,7 @@
     </message>
     <message>
         <source>To Win Game</source>
-        <translation>Siegchance Spiel</translation>
+        <translation>Spielsieg</translation>
     </message>
 </context>
 <context>

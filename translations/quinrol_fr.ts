@@ -1326,7 +1326,7 @@
     </message>
     <message>
         <source>To Win Game</source>
-        <translation>Chance partie</translation>
+        <translation>Cette partie</translation>
     </message>
 </context>
 <context>
