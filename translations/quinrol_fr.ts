@@ -1322,7 +1322,7 @@
     <name>TSummaryForm</name>
     <message>
         <source>To Win</source>
-        <translation>Chance de gagner</translation>
+        <translation>Victoire</translation>
     </message>
     <message>
         <source>To Win Game</source>
