@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Chance to win the game as the sheets stand: the coach is still working it out...</source>
-        <translation>Chance de gagner la partie selon les feuilles : l&apos;entraîneur la calcule encore...</translation>
+        <translation>Chance de gagner la partie selon les feuilles actuelles&#xa0;: l&apos;entraîneur la calcule encore...</translation>
     </message>
     <message>
         <source>%1 %2</source>
