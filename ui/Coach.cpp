@@ -14,6 +14,7 @@
 #include "ui/Announcer.h"
 #include "ui/GameSpeech.h"
 #include "ui/Main.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -39,7 +40,7 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     layout->setSpacing(6);
     Heading = new QLabel(this);
     Heading->setObjectName("Heading");
-    QFont bold = Heading->font();
+    QFont bold;   // bold alone: the size follows the window's
     bold.setBold(true);
     Heading->setFont(bold);
     Advice = new QLabel(this);
@@ -55,7 +56,9 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     Note = new QLabel(this);
     Note->setObjectName("Note");
     Note->setWordWrap(true);
-    Note->setMinimumHeight(5 * Note->fontMetrics().lineSpacing());   // the longest note
+    // Room for the longest note, at the font of the moment.
+    const auto fitNote = [this] { Note->setMinimumHeight(5 * Note->fontMetrics().lineSpacing()); };
+    fitNote();
     Meaning = new QLabel(tr("Perfect play here means the highest average final score, not the best chance to beat "
                             "the other players."),
                          this);
@@ -75,6 +78,8 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     // The list of choices takes what the window grows by.
     resize(400, 400);
     setMinimumSize(400, 400);
+    // Made larger, its text grows with it.
+    TextGrowsWithWindow(this, QSize(400, 400), fitNote);
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);

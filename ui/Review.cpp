@@ -14,6 +14,7 @@
 
 #include "ui/ChoiceList.h"
 #include "ui/CoachTable.h"
+#include "ui/Scaling.h"
 #include "ui/Window.h"
 
 namespace {
@@ -108,7 +109,7 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     Summary = new QLabel(this);
     Summary->setObjectName("Summary");
     Summary->setWordWrap(true);
-    QFont bold = Summary->font();
+    QFont bold;   // bold alone: the size follows the window's
     bold.setBold(true);
     Summary->setFont(bold);
     CostliestLabel = new QLabel(this);
@@ -135,6 +136,8 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     layout->addWidget(Choices);
     CloseButton = AddCloseButtonRow(this, layout);
     resize(660, 600);
+    // Made larger, its text grows with it.
+    TextGrowsWithWindow(this, QSize(660, 600));
 
     connect(PlayerBox, &QComboBox::activated, this, [this] {
         Chosen = NoneChosen;

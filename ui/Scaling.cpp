@@ -215,6 +215,46 @@ private:
 
 } // namespace
 
+namespace {
+
+class TextGrower : public QObject {
+public:
+    TextGrower(QWidget* window, QSize design, std::function<void()> refit)
+        : QObject(window), Window(window), Design(design), DesignFont(window->font()), Refit(std::move(refit))
+    {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Window && event->type() == QEvent::Resize) {
+            const double growth = GrowthOf(Window->size(), Design);
+            if (std::abs(growth - Applied) > 0.01) {
+                Applied = growth;
+                Window->setFont(GrownFont(DesignFont, growth));
+                if (Refit)
+                    Refit();
+            }
+        }
+        return false;
+    }
+
+private:
+    QWidget* Window;
+    QSize Design;
+    QFont DesignFont;
+    std::function<void()> Refit;
+    double Applied = 1.0;
+};
+
+} // namespace
+
+void TextGrowsWithWindow(QWidget* window, QSize design, std::function<void()> refit)
+{
+    new TextGrower(window, design, std::move(refit));
+}
+
 void GrowWithFont(QWidget* dialog)
 {
     new FontGrower(dialog);

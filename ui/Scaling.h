@@ -53,6 +53,12 @@ private:
     QPoint Offset;
 };
 
+// The text of a resizable window grows with it: made larger than its design size, the
+// window's font (that of every control in it that does not set a size of its own)
+// grows by the smaller of the two ratios, as the board's does; `refit` follows each
+// change of the font, for sizes worked out from it.
+void TextGrowsWithWindow(QWidget* window, QSize design, std::function<void()> refit = {});
+
 // The pixel size of the font the windows are designed for.
 inline constexpr int DesignFontPixels = 11;
 // How much larger than the design the font is (never below 1).

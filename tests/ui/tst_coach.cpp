@@ -44,6 +44,23 @@ using ui_test::WhenOpen;
 
 namespace {
 
+// Made half as large again, a window's text grows with it and reads whole, and back at
+// its size the text is as it was. Empty when so, else what went wrong.
+QString TextGrowsWith(QWidget* window, QLabel* text)
+{
+    const QSize first = window->size();
+    const int pixels = text->fontInfo().pixelSize();
+    window->resize(first * 3 / 2);
+    if (!QTest::qWaitFor([&] { return text->fontInfo().pixelSize() >= pixels * 3 / 2 - 1; }))
+        return QString("the text stayed at %1 pixels").arg(text->fontInfo().pixelSize());
+    QApplication::processEvents();
+    const QStringList faults = ui_test::LayoutFaults(window);
+    window->resize(first);
+    if (!QTest::qWaitFor([&] { return text->fontInfo().pixelSize() == pixels; }))
+        return "the text did not come back to its size";
+    return faults.join("; ");
+}
+
 const QString StillWorking = "The coach is still working out perfect play... The hint follows in a moment.";
 
 void Key(QWidget* window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
@@ -268,6 +285,7 @@ private slots:
         QCOMPARE(C->Meaning->text(), QString("Perfect play here means the highest average final score, not the best "
                                              "chance to beat the other players."));
         VERIFY_LAID_OUT(C);
+        QCOMPARE(TextGrowsWith(C, C->Advice), QString());
         // The marks go as soon as the player leaves the hint's path: selects a die the
         // hint leaves as it is.
         int off = 1;
@@ -587,6 +605,7 @@ private slots:
         QCOMPARE(R->ChoicesLabel->text(), "The choices of turn 2, roll 1, dice " + list->topLevelItem(1)->text(2) + ":");
         QVERIFY(R->Choices->topLevelItemCount() > 13);   // after a first roll: the lines and the dice to keep
         VERIFY_LAID_OUT(R);
+        QCOMPARE(TextGrowsWith(R, R->AccuracyLine), QString());
         QCOMPARE(R->Choices->topLevelItem(0)->text(2), QString("best"));
         const QStringList made = Column(R->Choices, 0).filter(" (made)");
         QCOMPARE(made.size(), 1);
