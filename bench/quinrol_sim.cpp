@@ -326,8 +326,11 @@ int main(int argc, char** argv)
         std::printf("%-20s %10.6f  (the table's expected score; built in %.3f s)\n", "perfect play",
                     perfectTable.ExpectedScore(), buildSeconds);
     std::printf("%-20s %7.2f%%\n", "upper bonus", percent(upperBonus));
+    // The simulator's report is for the developer, in English: the lines it counts.
+    const char* const madeNames[] = {"3 Of A Kind", "4 Of A Kind", "Full House", "Small Straight", "Large Straight",
+                                     "Quinrol"};
     for (int line = ThreeOfAKind; line <= QuinrolLine; ++line)
-        std::printf("%-20s %7.2f%%\n", RowLabels[RowOfLine(line)], percent(made[line]));
+        std::printf("%-20s %7.2f%%\n", madeNames[line - ThreeOfAKind], percent(made[line]));
     if (players > 1)
         for (int s = 0; s < Kinds; ++s)
             if (seats[s])

@@ -34,9 +34,11 @@ Q_DECL_EXPORT QWidget* quinrol_charts_page(QWidget* parent)
     return page;
 }
 
-// The charts of `history` on the page, in the palette's colours (dark or light); the
-// chart of points lost only for a person, hidden for a computer player.
-Q_DECL_EXPORT void quinrol_charts_show(QWidget* page, const PlayerHistory* history, bool dark, bool person)
+// The charts of `history` on the page, in the palette's colours (dark or light), the lines
+// named by lineLabels (lines 0..12, in the player's words); the chart of points lost only
+// for a person, hidden for a computer player.
+Q_DECL_EXPORT void quinrol_charts_show(QWidget* page, const PlayerHistory* history, bool dark, bool person,
+                                       const QStringList* lineLabels)
 {
     // The views own their charts: a new one replaces the old, which goes.
     const auto put = [page](const char* name, QChart* chart) {
@@ -47,7 +49,7 @@ Q_DECL_EXPORT void quinrol_charts_show(QWidget* page, const PlayerHistory* histo
     };
     put("TotalsChart", MakeTotalsChart(*history, dark));
     put("HistogramChart", MakeHistogramChart(*history, dark));
-    put("LinesChart", MakeLinesChart(*history, dark));
+    put("LinesChart", MakeLinesChart(*history, dark, *lineLabels));
     if (person)
         put("SkillChart", MakeSkillChart(*history, dark));
     page->findChild<QChartView*>(QStringLiteral("SkillChart"))->setVisible(person);

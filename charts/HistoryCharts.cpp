@@ -190,14 +190,14 @@ QChart* MakeHistogramChart(const PlayerHistory& history, bool dark)
     return chart;
 }
 
-QChart* MakeLinesChart(const PlayerHistory& history, bool dark)
+QChart* MakeLinesChart(const PlayerHistory& history, bool dark, const QStringList& lineLabels)
 {
     QChart* chart = NewChart(QCoreApplication::translate("HistoryCharts", "Average Of Each Line"), dark);
     auto* set = new QBarSet(QCoreApplication::translate("HistoryCharts", "Average score"));
     QStringList labels;
     for (const SheetRow& row : SheetRows)
         if (row.Kind == RowKind::UpperLine || row.Kind == RowKind::LowerLine) {
-            labels.prepend(QString::fromLatin1(row.Label));   // top to bottom as on the sheet
+            labels.prepend(lineLabels.value(row.Line));   // top to bottom as on the sheet
             set->insert(0, history.Games.empty() ? 0.0 : history.LineAverages[static_cast<std::size_t>(row.Line)]);
         }
     auto* series = new QHorizontalBarSeries;

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <QStringList>
 
 #include "data/History.h"
 
@@ -18,7 +19,8 @@ constexpr int RunningAverageGames = 20;
 QChart* MakeTotalsChart(const PlayerHistory& history, bool dark);
 // How often each total was scored, in steps of ten points, with 254.49 marked.
 QChart* MakeHistogramChart(const PlayerHistory& history, bool dark);
-// The average of each of the thirteen lines.
-QChart* MakeLinesChart(const PlayerHistory& history, bool dark);
+// The average of each of the thirteen lines, labelled with lineLabels (lines 0..12, in the
+// player's words).
+QChart* MakeLinesChart(const PlayerHistory& history, bool dark, const QStringList& lineLabels);
 // For a person: the points lost against perfect play, game by game over time.
 QChart* MakeSkillChart(const PlayerHistory& history, bool dark);

@@ -35,7 +35,7 @@ std::string SheetCellText(const GameState& s, int p, int c, int sheetRow, bool n
         return {};
     const SheetRow& row = SheetRows[sheetRow];
     if (c == 0)
-        return row.Label;
+        return {};   // the label: RowLabel(sheetRow), in the window's words
     if (GameColumnEmpty(s, c))
         return {};
     const TPlayerData* player = PlayerOf(s, p);

@@ -9,7 +9,7 @@
 std::string EntryText(const GameState& s, int p, int g, int line, bool noPossible);
 // The figure of a total row of a sheet (figure is not Entry).
 int16 SheetFigure(const ScoreSheet& sheet, RowFigure figure);
-// Cell of a row of SheetRows (0..19).
+// Cell of a row of SheetRows (0..19). Column 0 is left empty: the label is RowLabel(sheetRow).
 std::string SheetCellText(const GameState& s, int p, int c, int sheetRow, bool noPossible);
 // Cell of a grid's row; the upper grid's row 0 holds the game numbers.
 std::string GridCellText(const GameState& s, int p, SheetGrid grid, int c, int r, bool noPossible);

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 
 HintSituation SituationOf(const GameState& s)
 {
@@ -32,8 +32,7 @@ std::string DiceText(const DiceFaces& faces)
     return text;
 }
 
-std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFaces& faces, const ScoreSheet& sheet,
-                     bool done)
+Message MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFaces& faces, const ScoreSheet& sheet, bool done)
 {
     if (line >= 0 && line < LineCount) {
         DiceTally tally;
@@ -42,57 +41,55 @@ std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFace
         const bool joker = (line == FullHouse || line == SmallStraight || line == LargeStraight) && fiveAlike &&
                            tally.Joker && !tally.LineOk[line];
         const bool bonus = fiveAlike && sheet.Entries[QuinrolLine] == 50;
-        std::string text = done ? "Scored " : "Score ";
-        text += RowLabels[RowOfLine(line)];
-        text += " (";
-        text += std::to_string(DiceScore(tally, sheet, line));
-        if (joker)
-            text += ", joker";
-        if (bonus)
-            text += " + 100 bonus";
-        return text + ")";
+        // The eight forms in MessageId's order: advice then done, each plain, joker, bonus, both.
+        const int form = (done ? 4 : 0) + (joker ? 1 : 0) + (bonus ? 2 : 0);
+        return Message(static_cast<MessageId>(static_cast<int>(MessageId::ScoreMove) + form),
+                       {std::to_string(DiceScore(tally, sheet, line))}, {RowLabel(RowOfLine(line))});
     }
-    std::vector<int16> kept;
+    std::string kept;
+    std::vector<int16> faceKept;
     for (int i = 1; i <= DiceCount; ++i)
         if (!reRoll[i])
-            kept.push_back(faces[i]);
-    if (kept.empty())
-        return done ? "Rolled all five again" : "Roll all five again";
-    std::sort(kept.begin(), kept.end());
-    std::string text = done ? "Kept" : "Keep";
-    for (int16 f : kept)
-        text += ' ' + std::to_string(f);
-    return text + (done ? " and rolled again" : " and roll again");
+            faceKept.push_back(faces[i]);
+    if (faceKept.empty())
+        return Message(done ? MessageId::RolledAllMove : MessageId::RollAllMove);
+    std::sort(faceKept.begin(), faceKept.end());
+    for (int16 f : faceKept) {
+        if (!kept.empty())
+            kept += ' ';
+        kept += std::to_string(f);
+    }
+    return Message(done ? MessageId::KeptMove : MessageId::KeepMove, {kept});
 }
 
-std::string ChoiceText(const PerfectChoice& choice, const DiceFaces& faces, const ScoreSheet& sheet)
+Message ChoiceText(const PerfectChoice& choice, const DiceFaces& faces, const ScoreSheet& sheet)
 {
     return MoveText(choice.Score ? choice.Line : -1, choice.ReRoll, faces, sheet, false);
 }
 
 namespace {
 
+// Always with a full stop, whatever the C library's locale: the window says it in the player's.
 std::string Fixed(double value, int decimals)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, decimals).ptr;
+    return std::string(text, end);
 }
 
 } // namespace
 
-std::string LossText(const std::vector<PerfectChoice>& ranked, std::size_t i)
+Message LossText(const std::vector<PerfectChoice>& ranked, std::size_t i)
 {
     if (i >= ranked.size())
         return {};
     const double lost = ranked.front().Expected - ranked[i].Expected;
     if (i == 0)
-        return ranked.size() > 1 && ranked[0].Expected - ranked[1].Expected < NoLoss ? "tie" : "best";
+        return Message(ranked.size() > 1 && ranked[0].Expected - ranked[1].Expected < NoLoss ? MessageId::LossTie
+                                                                                            : MessageId::LossBest);
     if (lost < NoLoss)
-        return "tie";
-    std::string text = "-";
-    text += Fixed(lost, 2);
-    return text;
+        return Message(MessageId::LossTie);
+    return Message(MessageId::LossPoints, {Fixed(lost, 2)});
 }
 
 int ExpectedDecimals(const std::vector<PerfectChoice>& ranked)

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/Decision.h"
+#include "core/Message.h"
 #include "core/GameState.h"
 #include "core/PerfectPlay.h"
 
@@ -37,15 +38,14 @@ std::string DiceText(const DiceFaces& faces);
 // 50 earns the 100-point bonus ("Score Twos (10 + 100 bonus)"), and one entered as a
 // joker on Full House or a straight says so ("Score Large Straight (40, joker + 100
 // bonus)").
-std::string MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFaces& faces, const ScoreSheet& sheet,
-                     bool done);
-std::string ChoiceText(const PerfectChoice& choice, const DiceFaces& faces, const ScoreSheet& sheet);
+Message MoveText(int line, const std::array<bool, 6>& reRoll, const DiceFaces& faces, const ScoreSheet& sheet, bool done);
+Message ChoiceText(const PerfectChoice& choice, const DiceFaces& faces, const ScoreSheet& sheet);
 
 // What choice i of `ranked` (best first) loses against the best, as the Coach window
 // shows it beside the expected final score: "best"; "tie" for a choice less than
 // NoLoss below the best (and for the best itself when another is that close); else the
-// points lost with two decimals, "-0.18".
-std::string LossText(const std::vector<PerfectChoice>& ranked, std::size_t i);
+// points lost with two decimals, "-0.18" (LossPoints with "0.18").
+Message LossText(const std::vector<PerfectChoice>& ranked, std::size_t i);
 // The decimals the expected final scores of `ranked` are shown with: 2, or 3 where two
 // choices that are no tie would read the same with 2.
 int ExpectedDecimals(const std::vector<PerfectChoice>& ranked);

@@ -110,14 +110,14 @@ struct Counter {
 double TCombination::Probability()
 {
     if (NumGroups < 0 || NumGroups > 5 || NumDice < 0 || NumDice > MaxDice)
-        throw QuinrolError("Invalid combination");
+        throw QuinrolError(Message(MessageId::InvalidCombination));
     for (int i = NumGroups + 1; i <= 5; ++i)
         GroupSize[i] = 0;
     int rem = NumDice;
     for (int i = 1; i <= NumGroups; ++i)
         rem -= GroupSize[i];
     if (rem < 0)
-        throw QuinrolError("Too many dice in combination");
+        throw QuinrolError(Message(MessageId::TooManyDice));
 
     Counter counter{*this, NumGroups, 6 - NumGroups, FactorialOf(NumDice), {}, {}};
     counter.ExtraDice(1, rem);

@@ -19,7 +19,7 @@ public:
     std::array<int16, 6> FaceChoices{};
 
     // Side effect: GroupSize[NumGroups + 1 .. 5] = 0.
-    // Throws QuinrolError("Too many dice in combination").
+    // Throws QuinrolError(TooManyDice).
     double Probability();
 };
 

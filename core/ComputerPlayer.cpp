@@ -401,7 +401,7 @@ void ComputerPlay(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, 
     for (int line : fallback)
         if (m.Score(line))
             return;
-    throw QuinrolError("Unable to score roll");
+    throw QuinrolError(Message(MessageId::UnableToScoreRoll));
 }
 
 BeginnerMove BeginnerChoice(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, DiceSource& chance)

@@ -24,7 +24,7 @@ DiceSet ReRollFor(const DiceTally& t, const ScoreSheet& sheet, int line);
 DiceSet ChooseReRoll(const DiceTally& t, const ScoreSheet& sheet, int16 turn, int16 rollCount, RatingSink* ratings);
 
 // The computer player's move after one of its rolls in a game.
-// Throws QuinrolError("Unable to score roll") when nothing can be entered.
+// Throws QuinrolError(UnableToScoreRoll) when nothing can be entered.
 void ComputerPlay(const DiceTally& t, const ScoreSheet& sheet, int16 rollCount, int16 turn, ComputerActions& act);
 
 // A beginner's move: like the rules most of the time, but now and then the simple move

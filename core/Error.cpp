@@ -1,10 +1,17 @@
 #include "core/Error.h"
 
-std::string FormatMessage(const std::string& pattern, const std::string& arg)
+namespace {
+
+std::string LogText(const Message& m)
 {
-    std::string out = pattern;
-    auto pos = out.find("%s");
-    if (pos != std::string::npos)
-        out.replace(pos, 2, arg);
-    return out;
+    std::string text = "message " + std::to_string(static_cast<int>(m.Id));
+    for (const std::string& a : m.Args)
+        text += " \"" + a + "\"";
+    for (const Message& p : m.Parts)
+        text += " (" + LogText(p) + ")";
+    return text;
 }
+
+} // namespace
+
+QuinrolError::QuinrolError(Message message) : std::runtime_error(LogText(message)), What(std::move(message)) {}

@@ -2,12 +2,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/Message.h"
+
 // The one error class of the program: an operation that cannot go on raises it with
-// a message in the program's own words; the application's error box shows it.
+// what it has to say (a Message); the application's error box shows it in words.
+// what() is only the message's identifier and arguments, for logs.
 class QuinrolError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
-};
+    explicit QuinrolError(Message message);
+    const Message& Said() const { return What; }
 
-// "Cannot open file %s" with the path in place of %s.
-std::string FormatMessage(const std::string& pattern, const std::string& arg);
+private:
+    Message What;
+};

@@ -289,7 +289,7 @@ void GameState::NextTurn()
     }
     ClearDice();
     if (FTurn == 1 && FCurrentPlayer == 1) {
-        FSummaryCaption = FGame == 1 ? "Initial Order" : "Series Summary";
+        FSummaryCaption = Message(FGame == 1 ? MessageId::InitialOrder : MessageId::SeriesSummary);
         if (!TestMode() && FView)
             FView->ShowSummaryModal();
     }
@@ -333,16 +333,17 @@ void GameState::FillPlayerList()
 void GameState::ShowPlayerMessage()
 {
     if (FNumberOfPlayers == 0) {
-        FPlayerMessage.clear();
+        FPlayerMessage = Message();
     } else if (FGame > FNumberOfGames) {
-        FPlayerMessage = "The winner is " + (FPlayers[1].Player ? FPlayers[1].Player->Name : std::string());
+        FPlayerMessage = Message(MessageId::Winner, {FPlayers[1].Player ? FPlayers[1].Player->Name : std::string()});
     } else {
+        const bool order = FGame == 0;
         if (ShownPlayer() == FCurrentPlayer)
-            FPlayerMessage = "It's your turn";
+            FPlayerMessage = Message(order ? MessageId::YourTurnForOrder : MessageId::YourTurn);
         else
-            FPlayerMessage = "It's " + (PlayerToMove() ? PlayerToMove()->Name : std::string()) + "'s turn";
-        if (FGame == 0) {
-            FPlayerMessage += " to roll for order";
+            FPlayerMessage = Message(order ? MessageId::PlayersTurnForOrder : MessageId::PlayersTurn,
+                                     {PlayerToMove() ? PlayerToMove()->Name : std::string()});
+        if (order) {
             const int shown = ShownPlayer();
             if (shown >= 1 && shown < FCurrentPlayer)
                 FRollText = std::to_string(FPlayers[shown].Total);
@@ -606,9 +607,9 @@ bool GameState::ScoreLine(int line)
     return true;
 }
 
-std::vector<std::string> GameState::ScoreDialogEntries()
+std::vector<Message> GameState::ScoreDialogEntries()
 {
-    std::vector<std::string> labels;
+    std::vector<Message> labels;
     FScoreChoiceCount = 0;
     const ScoreSheet* sheet = CurrentSheet();
     if (!sheet)
@@ -616,7 +617,7 @@ std::vector<std::string> GameState::ScoreDialogEntries()
     for (int line = 0; line < LineCount; ++line) {
         if (LineFilled(*sheet, line))
             continue;
-        labels.emplace_back(RowLabels[RowOfLine(line)]);
+        labels.push_back(RowLabel(RowOfLine(line)));
         FScoreChoices[FScoreChoiceCount++] = static_cast<std::uint8_t>(line);
     }
     return labels;

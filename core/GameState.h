@@ -10,6 +10,7 @@
 #include "core/DiceSource.h"
 #include "core/GameOptions.h"
 #include "core/Limits.h"
+#include "core/Message.h"
 #include "core/PlayerData.h"
 #include "core/Rules.h"
 
@@ -183,12 +184,13 @@ public:
     // The Player box: names of slots 1..n and the selected entry (-1 = none).
     const std::vector<std::string>& PlayerListItems() const { return FPlayerListItems; }
     int PlayerListIndex() const { return FPlayerListIndex; }
-    const std::string& PlayerMessage() const { return FPlayerMessage; }
+    // The status line: whose turn it is, or who won.
+    const Message& PlayerMessage() const { return FPlayerMessage; }
     const std::string& RollText() const { return FRollText; }
 
     // The series summary's copy of the turn-order table, and its caption.
     const std::array<PlayerEntry, MaxPlayers + 1>& SummarySnapshot() const { return FSummarySnapshot; }
-    const std::string& SummaryCaption() const { return FSummaryCaption; }
+    const Message& SummaryCaption() const { return FSummaryCaption; }
 
     // The last ratings of lines 0..11 as "0.0000" texts; empty before the first roll.
     const std::array<std::string, 12>& RatingTexts() const { return FRatingTexts; }
@@ -246,7 +248,7 @@ public:
     // ---- Scoring and undo ----
     bool ScoreLine(int line) override;
     // Fills ScoreChoices with the empty lines; returns their labels in list order.
-    std::vector<std::string> ScoreDialogEntries();
+    std::vector<Message> ScoreDialogEntries();
     void ScoreDialogChoose(int index);   // the Score dialog's Score with entry `index` (-1 = none)
     void UpperScoresDblClick(int col, int row);
     void LowerScoresDblClick(int col, int row);
@@ -330,10 +332,10 @@ private:
     CommandState FCommands{};
     std::vector<std::string> FPlayerListItems;
     int FPlayerListIndex = -1;
-    std::string FPlayerMessage;
+    Message FPlayerMessage;
     std::string FRollText;
     std::array<PlayerEntry, MaxPlayers + 1> FSummarySnapshot{};
-    std::string FSummaryCaption = "Series Summary";
+    Message FSummaryCaption{MessageId::SeriesSummary};
     std::array<std::string, 12> FRatingTexts{};
     DecisionList FDecisions;
 

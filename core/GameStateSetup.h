@@ -38,5 +38,5 @@ struct GameStateSetup {
         s.FGame = game;
     }
     static void SetNumberOfPlayers(GameState& s, int16 players) { s.FNumberOfPlayers = players; }
-    static void SetSummaryCaption(GameState& s, const std::string& caption) { s.FSummaryCaption = caption; }
+    static void SetSummaryCaption(GameState& s, const Message& caption) { s.FSummaryCaption = caption; }
 };

@@ -48,22 +48,19 @@ std::string CutName(const std::string& name)
     return name;
 }
 
-const char* LevelName(ComputerLevel level)
+Message LevelName(ComputerLevel level)
 {
     switch (level) {
-    case ComputerLevel::Beginner:
-        return "Beginner";
-    case ComputerLevel::Perfect:
-        return "Perfectly";
-    case ComputerLevel::ToWin:
-        return "To win";
-    case ComputerLevel::Rules:
-        break;
+    case ComputerLevel::Beginner: return Message(MessageId::LevelBeginner);
+    case ComputerLevel::Perfect: return Message(MessageId::LevelPerfect);
+    case ComputerLevel::ToWin: return Message(MessageId::LevelToWin);
+    case ComputerLevel::Rules: break;
     }
-    return "By the rules";
+    return Message(MessageId::LevelRules);
 }
 
-std::string TPlayerData::ListedName() const
+Message TPlayerData::ListedName() const
 {
-    return Computer && Level != ComputerLevel::Rules ? Name + " \u2013 " + LevelName(Level) : Name;
+    return Computer && Level != ComputerLevel::Rules ? Message(MessageId::ListedName, {Name}, {LevelName(Level)})
+                                                     : PlainText(Name);
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/Limits.h"
+#include "core/Message.h"
 #include "core/ScoreSheet.h"
 
 constexpr int MaxNameLength = 50;
@@ -17,7 +18,7 @@ enum class ComputerLevel : std::uint8_t {
     ToWin,      // the best chance to finish ahead of the others
 };
 // "Beginner", "By the rules", "Perfectly", "To win".
-const char* LevelName(ComputerLevel level);
+Message LevelName(ComputerLevel level);
 
 // One player known to the program. Names are held as UTF-8; the files store them as
 // Windows-1252 bytes, so every name in use fits in that code page.
@@ -46,7 +47,7 @@ public:
     bool UsesTable() const { return Computer && (Level == ComputerLevel::Perfect || Level == ComputerLevel::ToWin); }
     // The name as lists show it: a computer player's level after it ("Hal (C) – To win"),
     // unless he plays by the rules, as computer players always did.
-    std::string ListedName() const;
+    Message ListedName() const;
 
     void ResetSheets();
     // g is a game number 1..6, n a count of games.

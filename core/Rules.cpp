@@ -14,7 +14,7 @@ void AnalyseRoll(DiceTally& t, const DiceFaces& dice, const ScoreSheet& sheet,
     for (int die = 1; die <= 5; ++die) {
         const int16 v = dice[die];
         if (v < 1 || v > 6)
-            throw QuinrolError("Invalid die face");
+            throw QuinrolError(Message(MessageId::InvalidDieFace));
         ++t.FaceCount[v];
         t.FaceDice[v][t.FaceCount[v]] = static_cast<int16>(die);
         t.DiceSum = static_cast<int16>(t.DiceSum + v);

@@ -14,14 +14,6 @@ enum ScoringLine : std::uint8_t {
 constexpr int LineCount = 13;
 constexpr int16 NoLine = 12;   // "none" for BestUpperLine and BestTotalLine
 
-// The twenty row labels of a score sheet, "Aces" to "Grand Total", as SheetRows holds them.
-inline constexpr std::array<const char*, SheetRowCount> RowLabels = [] {
-    std::array<const char*, SheetRowCount> labels{};
-    for (int i = 0; i < SheetRowCount; ++i)
-        labels[i] = SheetRows[i].Label;
-    return labels;
-}();
-
 // A set of die numbers 1..5: bit d stands for die d.
 using DiceSet = std::uint8_t;
 constexpr DiceSet AllDice = 0x3E;

@@ -28,8 +28,8 @@ enum class RowFigure : std::uint8_t {
 // The three grids of the main window; the upper one has the game numbers as row 0.
 enum class SheetGrid : std::uint8_t { Upper, Lower, Totals };
 
+// A row's label is the window's to say: RowLabel(row) in core/Message.h.
 struct SheetRow {
-    const char* Label;
     RowKind Kind;
     RowFigure Figure;
     std::int8_t Line;      // scoring line 0..12 of an Entry row, otherwise -1
@@ -40,26 +40,26 @@ struct SheetRow {
 constexpr int SheetRowCount = 20;
 
 inline constexpr std::array<SheetRow, SheetRowCount> SheetRows = {{
-    {"Aces", RowKind::UpperLine, RowFigure::Entry, 0, SheetGrid::Upper, 1},
-    {"Twos", RowKind::UpperLine, RowFigure::Entry, 1, SheetGrid::Upper, 2},
-    {"Threes", RowKind::UpperLine, RowFigure::Entry, 2, SheetGrid::Upper, 3},
-    {"Fours", RowKind::UpperLine, RowFigure::Entry, 3, SheetGrid::Upper, 4},
-    {"Fives", RowKind::UpperLine, RowFigure::Entry, 4, SheetGrid::Upper, 5},
-    {"Sixes", RowKind::UpperLine, RowFigure::Entry, 5, SheetGrid::Upper, 6},
-    {"Total", RowKind::UpperTotal, RowFigure::UpperSum, -1, SheetGrid::Upper, 7},
-    {"Bonus", RowKind::UpperTotal, RowFigure::UpperBonus, -1, SheetGrid::Upper, 8},
-    {"Upper Total", RowKind::UpperTotal, RowFigure::UpperTotal, -1, SheetGrid::Upper, 9},
-    {"3 Of A Kind", RowKind::LowerLine, RowFigure::Entry, 6, SheetGrid::Lower, 0},
-    {"4 Of A Kind", RowKind::LowerLine, RowFigure::Entry, 7, SheetGrid::Lower, 1},
-    {"Full House", RowKind::LowerLine, RowFigure::Entry, 8, SheetGrid::Lower, 2},
-    {"Small Straight", RowKind::LowerLine, RowFigure::Entry, 9, SheetGrid::Lower, 3},
-    {"Large Straight", RowKind::LowerLine, RowFigure::Entry, 10, SheetGrid::Lower, 4},
-    {"Quinrol", RowKind::LowerLine, RowFigure::Entry, 11, SheetGrid::Lower, 5},
-    {"Chance", RowKind::LowerLine, RowFigure::Entry, 12, SheetGrid::Lower, 6},
-    {"Lower Total", RowKind::LowerTotal, RowFigure::LowerSum, -1, SheetGrid::Lower, 7},
-    {"Game Total", RowKind::GrandTotal, RowFigure::GameNoBonus, -1, SheetGrid::Totals, 0},
-    {"Quinrol Bonus", RowKind::GrandTotal, RowFigure::QuinrolBonus, -1, SheetGrid::Totals, 1},
-    {"Grand Total", RowKind::GrandTotal, RowFigure::GameTotal, -1, SheetGrid::Totals, 2},
+    {RowKind::UpperLine, RowFigure::Entry, 0, SheetGrid::Upper, 1},
+    {RowKind::UpperLine, RowFigure::Entry, 1, SheetGrid::Upper, 2},
+    {RowKind::UpperLine, RowFigure::Entry, 2, SheetGrid::Upper, 3},
+    {RowKind::UpperLine, RowFigure::Entry, 3, SheetGrid::Upper, 4},
+    {RowKind::UpperLine, RowFigure::Entry, 4, SheetGrid::Upper, 5},
+    {RowKind::UpperLine, RowFigure::Entry, 5, SheetGrid::Upper, 6},
+    {RowKind::UpperTotal, RowFigure::UpperSum, -1, SheetGrid::Upper, 7},
+    {RowKind::UpperTotal, RowFigure::UpperBonus, -1, SheetGrid::Upper, 8},
+    {RowKind::UpperTotal, RowFigure::UpperTotal, -1, SheetGrid::Upper, 9},
+    {RowKind::LowerLine, RowFigure::Entry, 6, SheetGrid::Lower, 0},
+    {RowKind::LowerLine, RowFigure::Entry, 7, SheetGrid::Lower, 1},
+    {RowKind::LowerLine, RowFigure::Entry, 8, SheetGrid::Lower, 2},
+    {RowKind::LowerLine, RowFigure::Entry, 9, SheetGrid::Lower, 3},
+    {RowKind::LowerLine, RowFigure::Entry, 10, SheetGrid::Lower, 4},
+    {RowKind::LowerLine, RowFigure::Entry, 11, SheetGrid::Lower, 5},
+    {RowKind::LowerLine, RowFigure::Entry, 12, SheetGrid::Lower, 6},
+    {RowKind::LowerTotal, RowFigure::LowerSum, -1, SheetGrid::Lower, 7},
+    {RowKind::GrandTotal, RowFigure::GameNoBonus, -1, SheetGrid::Totals, 0},
+    {RowKind::GrandTotal, RowFigure::QuinrolBonus, -1, SheetGrid::Totals, 1},
+    {RowKind::GrandTotal, RowFigure::GameTotal, -1, SheetGrid::Totals, 2},
 }};
 
 // Index into SheetRows of a grid's row, or -1 where the grid has no sheet row there

@@ -409,14 +409,14 @@ void GameHistory::Record(HistoryGame game)
     Told = true;
     if (Disabled || why.isEmpty()) {
         if (!Report.empty())
-            throw QuinrolError(Report);
+            throw QuinrolError(PlainText(Report));
         return;
     }
-    throw QuinrolError(QStringLiteral("The game just finished cannot be written to the game history %1 (%2). It is "
-                                      "kept, with the games after it, until the program ends and written as soon "
-                                      "as the history can be written; the game goes on.")
-                           .arg(QDir::toNativeSeparators(FilePath), why)
-                           .toStdString());
+    throw QuinrolError(PlainText(QStringLiteral("The game just finished cannot be written to the game history %1 (%2). "
+                                                "It is kept, with the games after it, until the program ends and "
+                                                "written as soon as the history can be written; the game goes on.")
+                                     .arg(QDir::toNativeSeparators(FilePath), why)
+                                     .toStdString()));
 }
 
 void GameHistory::WriteOne(HistoryGame& game)

@@ -351,7 +351,7 @@ void IniStore::WriteCopy(const QString& path) const
 {
     const std::string text = Contents();
     if (!WriteFileAtomically(path, QByteArray(text.data(), static_cast<qsizetype>(text.size()))))
-        throw QuinrolError(FormatMessage("Unable to write to %s", path.toStdString()));
+        throw QuinrolError(Message(MessageId::UnableToWrite, {path.toStdString()}));
 }
 
 void IniStore::Revert()
@@ -368,7 +368,7 @@ void IniStore::Flush()
     const std::string refusal = WriteCheck ? WriteCheck() : std::string();
     if (!refusal.empty()) {
         Revert();
-        throw QuinrolError(refusal);
+        throw QuinrolError(PlainText(refusal));
     }
     const std::string text = Contents();
     bool ok = D->Writable;
@@ -376,7 +376,7 @@ void IniStore::Flush()
         ok = WriteFileAtomically(FilePath, QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     if (!ok) {
         Revert();
-        throw QuinrolError(FormatMessage("Unable to write to %s", FilePath.toStdString()));
+        throw QuinrolError(Message(MessageId::UnableToWrite, {FilePath.toStdString()}));
     }
     D->OnDisk = text;
     // The INI library keeps every replaced value until it is reset: reading back what

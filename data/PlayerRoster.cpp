@@ -258,7 +258,7 @@ void PlayerRoster::AddPlayer(const std::string& name, bool computer, ComputerLev
     const std::string cut = CutName(name);
     const std::string problem = NameProblem(cut);
     if (!problem.empty())
-        throw QuinrolError(problem);
+        throw QuinrolError(PlainText(problem));
     auto rec = std::make_unique<TPlayerData>();
     rec->Name = cut;
     rec->Computer = computer;

@@ -44,7 +44,7 @@ void SaveGameToFile(GameState& s, const QString& path)
         // waiting on the timer would otherwise never come.
         if (pending != TimedOp::None)
             s.DelayedCall(delay, pending);
-        throw QuinrolError(FormatMessage("Cannot create file %s", path.toStdString()));
+        throw QuinrolError(Message(MessageId::CannotCreateFile, {path.toStdString()}));
     }
     s.ClearSeries();
 }
@@ -53,7 +53,7 @@ void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path)
 {
     QFile file(path);
     if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
-        throw QuinrolError(FormatMessage("Cannot open file %s", path.toStdString()));
+        throw QuinrolError(Message(MessageId::CannotOpenFile, {path.toStdString()}));
     // One byte more than the largest valid file is enough to tell it is too long.
     const QByteArray bytes = file.read(MaxSavedGameSize + 1);
     const bool readFailed = file.error() != QFileDevice::NoError;
@@ -61,7 +61,7 @@ void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path)
 
     try {
         if (readFailed)
-            throw QuinrolError(FormatMessage("Cannot open file %s", path.toStdString()));
+            throw QuinrolError(Message(MessageId::CannotOpenFile, {path.toStdString()}));
         const SavedGame g = DecodeSavedGame(bytes);
 
         std::vector<TPlayerData*> table;
@@ -71,7 +71,7 @@ void LoadGameFromFile(GameState& s, PlayerRoster& roster, const QString& path)
                 roster.AddPlayer(sp.Name, sp.Computer);
                 p = roster.FindPlayer(sp.Name, false);
                 if (!p)
-                    throw QuinrolError("Not A Valid Save Game File");
+                    throw QuinrolError(Message(MessageId::NotValidSavedGame));
             }
             table.push_back(p);
         }

@@ -29,7 +29,7 @@ int16 GetInt16(const QByteArray& in, int at)
 
 [[noreturn]] void Invalid()
 {
-    throw QuinrolError("Not A Valid Save Game File");
+    throw QuinrolError(Message(MessageId::NotValidSavedGame));
 }
 
 // The same folding as the roster's SameName (letters A..Z only), on the file's bytes.

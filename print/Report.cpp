@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/CellText.h"
 #include "core/Error.h"
@@ -56,13 +57,13 @@ int Trunc(double v)
 
 } // namespace
 
-TScoreReportForm::TScoreReportForm()
+TScoreReportForm::TScoreReportForm(Words say) : Say(std::move(say))
 {
     // Header: the player's name, then the row of game captions between two rules.
     HeaderPanel.Name = QStringLiteral("HeaderPanel");
     HeaderPanel.Height = 70;
     auto& h = HeaderPanel.Elements;
-    h.push_back(MakeLabel("Label1", 8, 8, 54, 19, 12, true, TextAlign::Left, "Player:"));
+    h.push_back(MakeLabel("Label1", 8, 8, 54, 19, 12, true, TextAlign::Left, Say(Message(MessageId::PrintedPlayer))));
     PlayerLabelIndex = h.size();
     h.push_back(MakeLabel("PlayerLabel", 88, 8, 90, 19, 12, true, TextAlign::Left, QString()));
     h.push_back(MakeLine(Shape(1), 8, 40, 472, 1));
@@ -119,7 +120,7 @@ void TScoreReportForm::DrawPage(const GameState& s, int page, Canvas& canvas, do
                                 bool toPrinter)
 {
     if (page < 1 || page > PageCount(s))
-        throw QuinrolError("Page Number Out Of Range");
+        throw QuinrolError(Message(MessageId::PageOutOfRange));
     int y = 10;
     DrawPlayerBlock(s, static_cast<int16>(2 * page - 1), canvas, scale, toPrinter, 10, y);
     if (2 * page <= s.NumberOfPlayers()) {
@@ -191,10 +192,9 @@ bool TScoreReportForm::FillDetailRow(const GameState& s)
         return false;   // a row past the section's end is never drawn, so its texts are not needed
 
     const int p = BlockPlayer;
-    for (int c = 0; c <= MaxGames; ++c) {
-        const std::string text = SheetCellText(s, p, c, Row, true);
-        (c == 0 ? RowLabel() : Col(c)).Text = QString::fromStdString(text);
-    }
+    RowLabel().Text = Say(::RowLabel(Row));
+    for (int c = 1; c <= MaxGames; ++c)
+        Col(c).Text = QString::fromStdString(SheetCellText(s, p, c, Row, true));
     ++Row;
     return true;
 }

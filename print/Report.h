@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "core/GameState.h"
@@ -34,7 +35,10 @@ struct ReportBand {
 // the blocks of two players side by side; a block shows all games of the series.
 class TScoreReportForm {
 public:
-    TScoreReportForm();
+    // What a page says in words (the caption "Player:", the row labels): the window
+    // layer's TextOf.
+    using Words = std::function<QString(const Message&)>;
+    explicit TScoreReportForm(Words say);
     TScoreReportForm(const TScoreReportForm&) = delete;
     TScoreReportForm& operator=(const TScoreReportForm&) = delete;
 
@@ -52,7 +56,7 @@ public:
     // printer (its own resolution across and down) rather than the screen (one
     // resolution for both axes). Draws only lines and text: it neither clears the page
     // nor starts a new one.
-    // @throws QuinrolError("Page Number Out Of Range") before drawing anything.
+    // @throws QuinrolError(PageOutOfRange) before drawing anything.
     void DrawPage(const GameState& s, int page, Canvas& canvas, double scale, bool toPrinter);
     // Origin (x, y) in template units; y ends below the block.
     void DrawPlayerBlock(const GameState& s, int16 player, Canvas& canvas, double scale,
@@ -75,6 +79,7 @@ public:
     ReportElement& Col(int c) { return DetailPanel.Elements[RowLabelIndex + c]; }   // 1..6
 
 private:
+    Words Say;
     std::size_t PlayerLabelIndex = 0;
     std::size_t RowLabelIndex = 0;
 };

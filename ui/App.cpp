@@ -22,7 +22,7 @@ bool TQuinrolApplication::notify(QObject* receiver, QEvent* event)
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception& e) {
-        ShowErrorBox(QString::fromUtf8(e.what()));
+        ShowErrorBox(ErrorText(e));
     }
     return false;
 }

@@ -11,6 +11,7 @@
 #include <QTreeWidget>
 
 #include "core/Coach.h"
+#include "ui/Texts.h"
 
 namespace {
 
@@ -54,12 +55,12 @@ void ShowChoices(QTreeWidget* list, const std::vector<PerfectChoice>& ranked, co
         auto* row = new QTreeWidgetItem(list);
         QString text = QCoreApplication::translate("ChoiceList", "%1. %2")
                            .arg(i + 1)
-                           .arg(QString::fromStdString(ChoiceText(ranked[i], faces, sheet)));
+                           .arg(TextOf(ChoiceText(ranked[i], faces, sheet)));
         if (&ranked[i] == made)
             text = QCoreApplication::translate("ChoiceList", "%1 (made)").arg(text);
         row->setText(ChoiceColumn, text);
         row->setText(ExpectedColumn, QString::number(ranked[i].Expected, 'f', decimals));
-        row->setText(LossColumn, QString::fromStdString(LossText(ranked, i)));
+        row->setText(LossColumn, TextOf(LossText(ranked, i)));
         for (int c : {ExpectedColumn, LossColumn})
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         if (&ranked[i] == made)

@@ -15,6 +15,7 @@
 #include "ui/GameSpeech.h"
 #include "ui/Main.h"
 #include "ui/Scaling.h"
+#include "ui/Texts.h"
 #include "ui/Window.h"
 
 namespace {
@@ -163,7 +164,7 @@ void TCoachForm::Finish(const PerfectTable& table)
         return;
     }
     const PerfectChoice& best = ranked.front();
-    Advice->setText(tr("Perfect play: %1.").arg(QString::fromStdString(ChoiceText(best, Asked.Faces, *sheet))));
+    Advice->setText(tr("Perfect play: %1.").arg(TextOf(ChoiceText(best, Asked.Faces, *sheet))));
     ShowChoices(BestChoices, ranked, Asked.Faces, *sheet);
     QString marks;
     if (best.Score)

@@ -1,4 +1,5 @@
 #include "ui/CoachTable.h"
+#include "ui/Texts.h"
 
 #include <chrono>
 #include <condition_variable>
@@ -192,7 +193,7 @@ const PerfectTable* TCoachTable::Request()
         } catch (const std::bad_alloc&) {
             failure = tr("there is not enough memory to work it out");
         } catch (const std::exception& e) {
-            failure = QString::fromLocal8Bit(e.what());
+            failure = ErrorText(e);
             if (failure.isEmpty())
                 failure = tr("it could not be worked out");
         }

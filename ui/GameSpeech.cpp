@@ -7,12 +7,13 @@
 #include "core/ScoreSheet.h"
 #include "core/SheetRows.h"
 #include "ui/Announcer.h"
+#include "ui/Texts.h"
 
 namespace {
 
 QString LineName(int line)
 {
-    return QString::fromLatin1(SheetRows[static_cast<size_t>(RowOfLine(line))].Label);
+    return RowLabelText(RowOfLine(line));
 }
 
 }
@@ -160,16 +161,16 @@ QString GameSpeech::HintWords(const std::vector<PerfectChoice>& ranked, const Di
 {
     if (ranked.empty())
         return {};
-    const auto choice = [&](std::size_t i) { return QString::fromStdString(ChoiceText(ranked[i], faces, sheet)); };
+    const auto choice = [&](std::size_t i) { return TextOf(ChoiceText(ranked[i], faces, sheet)); };
     const QString expected = QString::number(ranked.front().Expected, 'f', ExpectedDecimals(ranked));
     if (ranked.size() == 1)
         return QCoreApplication::translate("GameSpeech", "Hint: %1, expected final score %2.").arg(choice(0), expected);
-    const std::string loss = LossText(ranked, 1);
-    if (loss == "tie")
+    const Message loss = LossText(ranked, 1);
+    if (loss.Id == MessageId::LossTie)
         return QCoreApplication::translate("GameSpeech", "Hint: %1, expected final score %2, as good as %3.")
             .arg(choice(0), expected, choice(1));
     return QCoreApplication::translate("GameSpeech", "Hint: %1, expected final score %2, %3 more than the next best, %4.")
-        .arg(choice(0), expected, QString::fromStdString(loss).remove(QLatin1Char('-')), choice(1));
+        .arg(choice(0), expected, DecimalText(loss.Args.empty() ? std::string() : loss.Args.front()), choice(1));
 }
 
 QString GameSpeech::DiceNow() const
@@ -228,7 +229,7 @@ QString GameSpeech::TurnNow() const
     if (Game.NumberOfPlayers() == 0)
         return QStringLiteral("No game in play");
     if (Game.Game() > Game.NumberOfGames())
-        return QString::fromStdString(Game.PlayerMessage());
+        return TextOf(Game.PlayerMessage());
     const QString name = Name(Game.CurrentPlayer());
     if (Game.Game() == 0)
         return QStringLiteral("%1's turn to roll for order").arg(name);

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include "ui/Texts.h"
+
 class QWidget;
 
 // The application's error box: the message and a full stop, caption "Quinrol",
@@ -18,7 +20,7 @@ void Guarded(F&& f, QWidget* owner = nullptr)
     try {
         std::forward<F>(f)();
     } catch (const std::exception& e) {
-        ShowErrorBox(QString::fromUtf8(e.what()), owner);
+        ShowErrorBox(ErrorText(e), owner);
     }
 }
 

@@ -20,6 +20,7 @@
 #include "core/PlayerData.h"
 #include "core/SheetRows.h"
 #include "ui/Modules.h"
+#include "ui/Texts.h"
 
 namespace {
 
@@ -287,8 +288,12 @@ void THistoryForm::Fill()
                      : n == 1 ? tr("1 game of %1 is in the history.").arg(Name)
                               : tr("%1 games of %2 are in the history.").arg(n).arg(Name));
 
-    if (MakeCharts())
-        ShowCharts(ChartsGrid, &Games, Dark(), !Computer);
+    if (MakeCharts()) {
+        QStringList lines;
+        for (int line = 0; line < LineCount; ++line)
+            lines << RowLabelText(RowOfLine(line));
+        ShowCharts(ChartsGrid, &Games, Dark(), !Computer, &lines);
+    }
 
     // What the charts show, in words for a screen reader.
     if (n > 0) {
@@ -356,8 +361,8 @@ TGameSheetForm::TGameSheetForm(const HistoryGame& game, QWidget* parent) : QDial
     Sheet->setObjectName("Sheet");
     Sheet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     QStringList rows;
-    for (const SheetRow& row : SheetRows)
-        rows << QString::fromLatin1(row.Label);
+    for (int row = 0; row < SheetRowCount; ++row)
+        rows << RowLabelText(row);
     rows << tr("Place");
     Sheet->setVerticalHeaderLabels(rows);
     QStringList names;

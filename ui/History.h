@@ -1,5 +1,6 @@
 #pragma once
 #include <QDialog>
+#include <QStringList>
 
 #include "data/History.h"
 #include "ui/Window.h"
@@ -52,7 +53,8 @@ private:
     QWidget* ChartsPage;
     QWidget* ChartsGrid = nullptr;
     bool ChartsTried = false;
-    void (*ShowCharts)(QWidget* page, const PlayerHistory* history, bool dark, bool person) = nullptr;
+    void (*ShowCharts)(QWidget* page, const PlayerHistory* history, bool dark, bool person,
+                       const QStringList* lineLabels) = nullptr;
 
     GameHistory& History;
     HelpLink Help;

@@ -41,6 +41,7 @@
 #include "ui/HighScores.h"
 #include "ui/Stats.h"
 #include "ui/Summary.h"
+#include "ui/Texts.h"
 
 // ---------------------------------------------------------------- the window
 
@@ -524,9 +525,8 @@ void TQuinrolForm::ControlsChanged()
     if (ReviewWindow)
         ReviewWindow->DecisionsChanged();
     // Before the first players exist, the board says where to begin.
-    const bool nobody = Game.PlayerMessage().empty() && Game.NumberOfPlayers() == 0 && Prog.Roster().PlayerCount() == 0;
-    PlayerMessage->setText(nobody ? tr("To play: Game > New Game...")
-                                  : QString::fromStdString(Game.PlayerMessage()));
+    const bool nobody = Game.PlayerMessage().Empty() && Game.NumberOfPlayers() == 0 && Prog.Roster().PlayerCount() == 0;
+    PlayerMessage->setText(nobody ? tr("To play: Game > New Game...") : TextOf(Game.PlayerMessage()));
     Roll->setText(QString::fromStdString(Game.RollText()));
 
     bool same = PlayerList->count() == static_cast<int>(Game.PlayerListItems().size());
@@ -691,7 +691,10 @@ SheetGrid TQuinrolForm::KindOf(const ScoreGrid* grid) const
 
 QString TQuinrolForm::CellText(const ScoreGrid* grid, int col, int row) const
 {
-    return QString::fromStdString(GridCellText(Game, Game.ShownPlayer(), KindOf(grid), col, row, false));
+    const SheetGrid kind = KindOf(grid);
+    if (col == 0 && !(kind == SheetGrid::Upper && row == 0))
+        return RowLabelText(SheetRowOf(kind, row));
+    return QString::fromStdString(GridCellText(Game, Game.ShownPlayer(), kind, col, row, false));
 }
 
 ScoreCellStyle TQuinrolForm::CellStyle(const ScoreGrid* grid, int col, int row) const
@@ -730,7 +733,7 @@ void TQuinrolForm::ScoreButtonClick()
 {
     if (!Game.Commands().Score)
         return;
-    const std::vector<std::string> entries = Game.ScoreDialogEntries();
+    const std::vector<Message> entries = Game.ScoreDialogEntries();
     std::vector<QString> spoken;
     for (int i = 0; i < Game.ScoreChoiceCount(); ++i)
         spoken.push_back(Words->LineWithPoints(Game.ScoreChoices()[static_cast<size_t>(i)]));

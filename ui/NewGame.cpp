@@ -249,7 +249,7 @@ void TNewGameForm::FillLists()
         TPlayerData* p = Roster.PlayerAt(i);
         QListWidget* list = p->Active ? ActivePlayers : InactivePlayers;
         (p->Active ? Active : Inactive).push_back(p);
-        list->addItem(QString::fromStdString(p->ListedName()));
+        list->addItem(TextOf(p->ListedName()));
     }
     // Nothing is selected after a refill; clear the current row as well, so that a
     // key press in the list does not act on an entry the user never picked.

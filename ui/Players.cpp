@@ -99,7 +99,7 @@ TPlayersForm::TPlayersForm(PlayerRoster& roster, const GameOptions& options, Hel
     Level->setAccessibleName(tr("Level"));
     Level->view()->setAccessibleName(tr("Levels"));
     for (ComputerLevel level : {ComputerLevel::Beginner, ComputerLevel::Rules, ComputerLevel::Perfect, ComputerLevel::ToWin})
-        Level->addItem(LevelName(level), static_cast<int>(level));
+        Level->addItem(TextOf(LevelName(level)), static_cast<int>(level));
     Level->setCurrentIndex(Level->findData(static_cast<int>(ComputerLevel::Rules)));
     LevelLabel->setBuddy(Level);
     Level->setEnabled(false);
@@ -315,7 +315,7 @@ void TPlayersForm::FillList(const TPlayerData* select)
     PlayerList->clear();
     for (int i = 0; i < Roster().PlayerCount(); ++i) {
         TPlayerData* p = Roster().PlayerAt(i);
-        auto* item = new QListWidgetItem(QString::fromStdString(p->ListedName()), PlayerList);
+        auto* item = new QListWidgetItem(TextOf(p->ListedName()), PlayerList);
         item->setData(Qt::UserRole, QVariant::fromValue(static_cast<void*>(p)));
         if (p == select) {
             PlayerList->setCurrentItem(item);

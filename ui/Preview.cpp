@@ -213,7 +213,7 @@ void TPreviewForm::MeasurePage()
     const int dpiX = p.logicalDpiX();
     const int dpiY = p.logicalDpiY();
     if (width <= 0 || height <= 0 || dpiX <= 0 || dpiY <= 0)
-        throw QuinrolError(tr("The page chosen in Print Setup has no printable area").toStdString());
+        throw QuinrolError(PlainText(tr("The page chosen in Print Setup has no printable area").toStdString()));
     PageWidth = width;
     PageHeight = height;
     PrinterDpiX = dpiX;
@@ -358,7 +358,7 @@ void TPreviewForm::PreviewBoxPaint(QPainter& painter)
         if (condition == ReportedPageError)
             return;
         ReportedPageError = condition;
-        const QString message = QString::fromUtf8(e.what());
+        const QString message = ErrorText(e);
         // The box belongs to the preview, so the main window does not come up over it.
         QMetaObject::invokeMethod(this, [this, message] { ShowErrorBox(message, this); }, Qt::QueuedConnection);
     }
@@ -369,30 +369,30 @@ void TPreviewForm::PrintAllPages()
     QPrinter& p = Printer();
     p.setPageOrientation(QPageLayout::Landscape);
     if (p.outputFormat() == QPrinter::PdfFormat && p.outputFileName().isEmpty())
-        throw QuinrolError((QPrinterInfo::availablePrinters().isEmpty()
-                                ? tr("No printer is installed; choose a PDF file to print to under Print Setup")
-                                : tr("No printer is chosen; choose one under Print Setup"))
-                               .toStdString());
+        throw QuinrolError(PlainText((QPrinterInfo::availablePrinters().isEmpty()
+                                          ? tr("No printer is installed; choose a PDF file to print to under Print Setup")
+                                          : tr("No printer is chosen; choose one under Print Setup"))
+                                         .toStdString()));
     if (p.outputFormat() == QPrinter::NativeFormat && !p.isValid())
-        throw QuinrolError(tr("The printer %1 is not available").arg(p.printerName()).toStdString());
+        throw QuinrolError(PlainText(tr("The printer %1 is not available").arg(p.printerName()).toStdString()));
 
     // No players, no sheets: nothing is sent to the printer, not even a blank page.
     if (PageCount() < 1)
-        throw QuinrolError(tr("There are no score sheets to print").toStdString());
+        throw QuinrolError(PlainText(tr("There are no score sheets to print").toStdString()));
 
     const QString target = PrinterTarget(p);
     QPainter painter;
     if (!painter.begin(&p)) {
         if (p.outputFormat() == QPrinter::PdfFormat)
-            throw QuinrolError(tr("Cannot create file %1").arg(target).toStdString());
-        throw QuinrolError(tr("Unable to start printing on %1").arg(target).toStdString());
+            throw QuinrolError(Message(MessageId::CannotCreateFile, {target.toStdString()}));
+        throw QuinrolError(PlainText(tr("Unable to start printing on %1").arg(target).toStdString()));
     }
     try {
         PainterCanvas canvas(painter, p.logicalDpiX(), p.logicalDpiY());
         const int16 count = PageCount();
         for (int page = 1; page <= count; ++page) {
             if (page > 1 && !p.newPage())
-                throw QuinrolError(tr("Unable to write to %1").arg(target).toStdString());
+                throw QuinrolError(Message(MessageId::UnableToWrite, {target.toStdString()}));
             Report.DrawPage(State, page, canvas, 1.0, true);
         }
     } catch (...) {
@@ -401,7 +401,7 @@ void TPreviewForm::PrintAllPages()
         throw;
     }
     if (!painter.end())
-        throw QuinrolError(tr("Unable to write to %1").arg(target).toStdString());
+        throw QuinrolError(Message(MessageId::UnableToWrite, {target.toStdString()}));
 }
 
 void RunPrintSetup(TPreviewForm& preview, QWidget* parent)

@@ -5,6 +5,7 @@
 #include "ui/Guard.h"
 #include "ui/Modules.h"
 #include "ui/SoundFiles.h"
+#include "ui/Texts.h"
 
 QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir)
     : ProgramFolder(programDir),
@@ -14,7 +15,8 @@ QuinrolProgram::QuinrolProgram(const QString& programDir, const QString& dataDir
       Players(PlayerRoster::PlayerFilePath(DataDir)),
       KeptPlaces(WindowPlaces::WindowPlacesPath(DataDir)),
       Table(DataDir),
-      Games(DataDir)
+      Games(DataDir),
+      Sheets(TextOf)
 {
     Game.SetOptions(&CurrentOptions);
     Game.SetFlags(&Hidden);

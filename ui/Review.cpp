@@ -15,6 +15,7 @@
 #include "ui/ChoiceList.h"
 #include "ui/CoachTable.h"
 #include "ui/Scaling.h"
+#include "ui/Texts.h"
 #include "ui/Window.h"
 
 namespace {
@@ -64,9 +65,9 @@ QTreeWidgetItem* AddRow(QTreeWidget* list, const Decision& d, std::size_t index,
     row->setText(TurnColumn, QString::number(d.Turn));
     row->setText(RollColumn, QString::number(d.RollCount));
     row->setText(DiceColumn, QString::fromStdString(DiceText(d.Faces)));
-    row->setText(MoveColumn, QString::fromStdString(MoveText(d.Line, d.ReRoll, d.Faces, d.Sheet, true)));
+    row->setText(MoveColumn, TextOf(MoveText(d.Line, d.ReRoll, d.Faces, d.Sheet, true)));
     if (r) {
-        row->setText(PerfectColumn, QString::fromStdString(ChoiceText(r->Best, d.Faces, d.Sheet)));
+        row->setText(PerfectColumn, TextOf(ChoiceText(r->Best, d.Faces, d.Sheet)));
         row->setText(LostColumn, Points(r->Lost));
     }
     for (int c : {TurnColumn, RollColumn, LostColumn})

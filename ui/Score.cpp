@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/Scaling.h"
+#include "ui/Texts.h"
 #include "ui/Window.h"
 
 namespace {
@@ -77,11 +78,11 @@ TScoreForm::TScoreForm(HelpLink help, QWidget* parent) : QDialog(parent)
     AddHelpKey(this, HelpContext, std::move(help));
 }
 
-int TScoreForm::Run(const std::vector<std::string>& entries, const std::vector<QString>& spoken)
+int TScoreForm::Run(const std::vector<Message>& entries, const std::vector<QString>& spoken)
 {
     ScoringList->clear();
     for (size_t i = 0; i < entries.size(); ++i) {
-        auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), ScoringList);
+        auto* item = new QListWidgetItem(TextOf(entries[i]), ScoringList);
         if (i < spoken.size())
             item->setData(Qt::AccessibleTextRole, spoken[i]);
     }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Message.h"
+
 #include <QDialog>
 
 #include "ui/Window.h"
@@ -21,7 +23,7 @@ public:
     // selected one, for GameState::ScoreDialogChoose; -1 when Score had nothing
     // selected or on Cancel, Esc or closing.
     // `spoken`, when given, is what a screen reader reads for each entry ("Full House, 25 points").
-    int Run(const std::vector<std::string>& entries, const std::vector<QString>& spoken = {});
+    int Run(const std::vector<Message>& entries, const std::vector<QString>& spoken = {});
 
     QPushButton* ScoreButton;
     QPushButton* CancelButton;

@@ -16,6 +16,7 @@
 #include "ui/Review.h"
 #include "ui/Scaling.h"
 #include "ui/ScoreGrid.h"
+#include "ui/Texts.h"
 #include "ui/Window.h"
 
 namespace {
@@ -102,7 +103,7 @@ QString SummaryCellText(const GameState& state, int col, int row)
     // Totals of the games finished so far; SeriesTotal and the others give 0 for none.
     switch (col) {
     case 0:
-        return QString::fromStdString(player->ListedName());
+        return TextOf(player->ListedName());
     case 1:
         return QString::number(player->SeriesTotalNoBonus(finished));
     case 2:
@@ -318,7 +319,7 @@ bool TSummaryForm::event(QEvent* event)
 // The caption the turn cycle chose for the game in play, however the window is opened.
 void TSummaryForm::ApplyCaption()
 {
-    setWindowTitle(QString::fromStdString(State.SummaryCaption()));
+    setWindowTitle(TextOf(State.SummaryCaption()));
 }
 
 void TSummaryForm::FormShow()

@@ -75,10 +75,11 @@ void TUnsavedStats::RecordGame(TPlayerData& player, int16 game)
         // The game counts in memory all the same; the sign stays until it is saved.
         if (reported)
             return;
-        throw QuinrolError(tr("%1. The statistics are kept and saved with the next write that succeeds; until then "
-                              "the title bar says they are not saved, and Quinrol asks before quitting without them")
-                               .arg(QString::fromUtf8(e.what()))
-                               .toStdString());
+        throw QuinrolError(PlainText(tr("%1. The statistics are kept and saved with the next write that succeeds; "
+                                        "until then the title bar says they are not saved, and Quinrol asks before "
+                                        "quitting without them")
+                                         .arg(TextOf(e.Said()))
+                                         .toStdString()));
     }
 }
 
@@ -98,7 +99,7 @@ bool TUnsavedStats::Settle(QWidget* parent, Moment moment)
             Roster.SaveUnsaved();
             return true;
         } catch (const std::exception& e) {
-            error = QString::fromUtf8(e.what());
+            error = ErrorText(e);
         }
         const std::vector<std::string> names = Roster.UnsavedNames();
         const QString whose = NameList(names);
@@ -139,7 +140,7 @@ bool TUnsavedStats::Settle(QWidget* parent, Moment moment)
         try {
             Roster.SaveCopyAs(path);
         } catch (const std::exception& e) {
-            ShowErrorBox(QString::fromUtf8(e.what()), parent);
+            ShowErrorBox(ErrorText(e), parent);
             continue;
         }
         if (!Waiting())

@@ -26,7 +26,7 @@ struct CountingRecorder : GameRecorder {
 
 struct FakeView : GameView {
     GameState* State = nullptr;
-    std::vector<std::string> SummaryCaptions;   // one per modal showing
+    std::vector<Message> SummaryCaptions;   // one per modal showing
     int GamesRecorded = 0;
     void ShowSummaryModal() override { SummaryCaptions.push_back(State->SummaryCaption()); }
     void GameRecorded() override { ++GamesRecorded; }

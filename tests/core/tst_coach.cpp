@@ -52,6 +52,31 @@ constexpr double DieTwoRolls = 4.25;
 constexpr double DieThreeRolls = 14.0 / 3.0;
 constexpr double SixesThreeRolls = 5 * 6 * 91.0 / 216.0;
 
+// The move a row of a words table expects (its columns "said", a MessageId, and "arg"),
+// with the line's label when it enters line (0..12). The words are the window's.
+Message Said(int line)
+{
+    QFETCH(int, said);
+    QFETCH(QString, arg);
+    Message m(static_cast<MessageId>(said));
+    if (!arg.isEmpty())
+        m.Args = {arg.toStdString()};
+    if (line >= 0)
+        m.Parts = {RowLabel(RowOfLine(line))};
+    return m;
+}
+
+// A loss as the table below writes it: "best", "tie" or "-0.18".
+QString Shown(const Message& loss)
+{
+    switch (loss.Id) {
+    case MessageId::LossBest: return "best";
+    case MessageId::LossTie: return "tie";
+    case MessageId::LossPoints: return "-" + QString::fromStdString(loss.Args.at(0));
+    default: return "?";
+    }
+}
+
 } // namespace
 
 class TestCoach : public QObject {
@@ -100,7 +125,7 @@ private slots:
         QVERIFY(std::abs(r[3].Best.Expected - (24 + 5 * DieThreeRolls)) < 1e-9);
         QVERIFY(r[3].Best.Score);
         QCOMPARE(r[3].Best.Line, int16(Sixes));
-        QCOMPARE(ChoiceText(r[0].Best, list[0].Faces, chanceLeft), std::string("Keep 6 and roll again"));
+        QCOMPARE(ChoiceText(r[0].Best, list[0].Faces, chanceLeft), Message(MessageId::KeepMove, {"6"}));
         QVERIFY(std::abs(PointsLost(r) - (lost[0] + lost[1] + lost[3])) < 1e-9);
         // The costliest first; a decision that lost nothing is none of them.
         const std::vector<const ReviewedDecision*> top = Costliest(r, 3);
@@ -117,24 +142,25 @@ private slots:
         QTest::addColumn<int>("line");
         QTest::addColumn<QString>("rolled");   // dice rolled again, e.g. "145"
         QTest::addColumn<bool>("done");
-        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("said");   // a MessageId
+        QTest::addColumn<QString>("arg");   // the dice kept, or the points
         // Dice 6 3 6 5 3 on an empty sheet.
-        QTest::newRow("advice, kept faces in order") << -1 << "14" << false << "Keep 3 3 6 and roll again";
-        QTest::newRow("what was done") << -1 << "35" << true << "Kept 3 5 6 and rolled again";
-        QTest::newRow("nothing kept") << -1 << "12345" << false << "Roll all five again";
-        QTest::newRow("a line with its points") << int(Sixes) << "" << false << "Score Sixes (12)";
-        QTest::newRow("a line scratched") << int(FullHouse) << "" << true << "Scored Full House (0)";
+        QTest::newRow("advice, kept faces in order") << -1 << "14" << false << int(MessageId::KeepMove) << "3 3 6";
+        QTest::newRow("what was done") << -1 << "35" << true << int(MessageId::KeptMove) << "3 5 6";
+        QTest::newRow("nothing kept") << -1 << "12345" << false << int(MessageId::RollAllMove) << "";
+        QTest::newRow("nothing kept, done") << -1 << "12345" << true << int(MessageId::RolledAllMove) << "";
+        QTest::newRow("a line with its points") << int(Sixes) << "" << false << int(MessageId::ScoreMove) << "12";
+        QTest::newRow("a line scratched") << int(FullHouse) << "" << true << int(MessageId::ScoredMove) << "0";
     }
     void movesInWords()
     {
         QFETCH(int, line);
         QFETCH(QString, rolled);
         QFETCH(bool, done);
-        QFETCH(QString, text);
         std::array<bool, 6> reRoll{};
         for (QChar c : rolled)
             reRoll[c.digitValue()] = true;
-        QCOMPARE(QString::fromStdString(MoveText(line, reRoll, Faces({6, 3, 6, 5, 3}), ScoreSheet(), done)), text);
+        QCOMPARE(MoveText(line, reRoll, Faces({6, 3, 6, 5, 3}), ScoreSheet(), done), Said(line));
     }
 
     // A five of a kind entered while the Quinrol line holds 50 earns 100 bonus points,
@@ -146,18 +172,20 @@ private slots:
         QTest::addColumn<int>("face");
         QTest::addColumn<int>("line");
         QTest::addColumn<bool>("done");
-        QTest::addColumn<QString>("text");
-        QTest::newRow("the bonus on an upper line") << 50 << false << 2 << int(Twos) << false << "Score Twos (10 + 100 bonus)";
-        QTest::newRow("joker and bonus") << 50 << true << 6 << int(LargeStraight) << false
-                                         << "Score Large Straight (40, joker + 100 bonus)";
+        QTest::addColumn<int>("said");   // a MessageId
+        QTest::addColumn<QString>("arg");   // the points
+        const int bonus = int(MessageId::ScoreMoveBonus), both = int(MessageId::ScoreMoveJokerBonus);
+        QTest::newRow("the bonus on an upper line") << 50 << false << 2 << int(Twos) << false << bonus << "10";
+        QTest::newRow("joker and bonus") << 50 << true << 6 << int(LargeStraight) << false << both << "40";
         QTest::newRow("joker on Full House, done") << 50 << true << 6 << int(FullHouse) << true
-                                                   << "Scored Full House (25, joker + 100 bonus)";
+                                                   << int(MessageId::ScoredMoveJokerBonus) << "25";
         QTest::newRow("no joker while the upper line is open") << 50 << false << 6 << int(SmallStraight) << false
-                                                               << "Score Small Straight (0 + 100 bonus)";
-        QTest::newRow("the bonus on Chance") << 50 << false << 6 << int(Chance) << false << "Score Chance (30 + 100 bonus)";
+                                                               << bonus << "0";
+        QTest::newRow("the bonus on Chance") << 50 << false << 6 << int(Chance) << false << bonus << "30";
         QTest::newRow("Quinrol scratched: neither") << 0 << true << 6 << int(LargeStraight) << false
-                                                    << "Score Large Straight (0)";
-        QTest::newRow("the first five of a kind") << -1 << false << 4 << int(QuinrolLine) << false << "Score Quinrol (50)";
+                                                    << int(MessageId::ScoreMove) << "0";
+        QTest::newRow("the first five of a kind") << -1 << false << 4 << int(QuinrolLine) << false
+                                                  << int(MessageId::ScoreMove) << "50";
     }
     void entriesOfAFiveOfAKindNameTheBonusAndTheJoker()
     {
@@ -166,13 +194,12 @@ private slots:
         QFETCH(int, face);
         QFETCH(int, line);
         QFETCH(bool, done);
-        QFETCH(QString, text);
         ScoreSheet sheet;
         sheet.Entries[QuinrolLine] = static_cast<int16>(quinrol);
         if (upperFilled)
             sheet.Entries[face - 1] = static_cast<int16>(3 * face);
         const auto f = static_cast<int16>(face);
-        QCOMPARE(QString::fromStdString(MoveText(line, {}, Faces({f, f, f, f, f}), sheet, done)), text);
+        QCOMPARE(MoveText(line, {}, Faces({f, f, f, f, f}), sheet, done), Said(line));
     }
 
     // What each choice loses against the best, as the Coach window shows it: choices
@@ -204,7 +231,7 @@ private slots:
         }
         QStringList texts;
         for (std::size_t i = 0; i < ranked.size(); ++i)
-            texts << QString::fromStdString(LossText(ranked, i));
+            texts << Shown(LossText(ranked, i));
         QCOMPARE(texts, losses);
         QTEST(ExpectedDecimals(ranked), "decimals");
     }

@@ -112,7 +112,7 @@ private slots:
             c.Probability();
             QFAIL("no error");
         } catch (const QuinrolError& e) {
-            QCOMPARE(QString(e.what()), QString("Too many dice in combination"));
+            QCOMPARE(e.Said(), Message(MessageId::TooManyDice));
         }
     }
 

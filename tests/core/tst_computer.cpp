@@ -448,7 +448,7 @@ private slots:
             ComputerPlay(t, sheet, 3, 13, act);
             QFAIL("no error");
         } catch (const QuinrolError& e) {
-            QCOMPARE(QString(e.what()), QString("Unable to score roll"));
+            QCOMPARE(e.Said(), Message(MessageId::UnableToScoreRoll));
         }
         QCOMPARE(act.Scored, -1);
     }

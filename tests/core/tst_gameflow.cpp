@@ -90,14 +90,14 @@ private slots:
         QCOMPARE(g.S.Game(), int16(0));
         QCOMPARE(g.S.Turn(), int16(13));
         QVERIFY(!g.S.Commands().SaveGame);
-        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn to roll for order"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::YourTurnForOrder));
         RollForOrder(g, {20, 20, 25});
         QCOMPARE(Names(g.S), (std::vector<std::string>{"C", "B", "A"}));
         QCOMPARE(g.S.Game(), int16(1));
         QCOMPARE(g.S.Turn(), int16(1));
         QCOMPARE(g.S.CurrentPlayer(), int16(1));
         QVERIFY(g.S.Commands().SaveGame);
-        QCOMPARE(g.View.SummaryCaptions, std::vector<std::string>{"Initial Order"});
+        QCOMPARE(g.View.SummaryCaptions, std::vector<Message>{Message(MessageId::InitialOrder)});
         // The snapshot holds the roll totals in ranking order.
         QCOMPARE(g.S.SummarySnapshot()[1].Player->Name, std::string("C"));
         QCOMPARE(g.S.SummarySnapshot()[1].Total, int16(25));
@@ -112,10 +112,10 @@ private slots:
         g.Start(1);
         RollForOrder(g, {17});
         QCOMPARE(g.S.CurrentPlayer(), int16(2));
-        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn to roll for order"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::YourTurnForOrder));
         QCOMPARE(g.S.RollText(), std::string());
         g.S.PlayerListChange(0);   // look at A, who has rolled
-        QCOMPARE(g.S.PlayerMessage(), std::string("It's B's turn to roll for order"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::PlayersTurnForOrder, {"B"}));
         QCOMPARE(g.S.RollText(), std::string("17"));
         QCOMPARE(g.S.CurrentPlayer(), int16(2));
     }
@@ -136,10 +136,10 @@ private slots:
         QCOMPARE(g.S.Game(), int16(2));
         QCOMPARE(Names(g.S), (std::vector<std::string>{"B", "A"}));
         QCOMPARE(g.S.SummarySnapshot()[1].Player, b);
-        QCOMPARE(g.View.SummaryCaptions.back(), std::string("Series Summary"));
+        QCOMPARE(g.View.SummaryCaptions.back(), Message(MessageId::SeriesSummary));
         QCOMPARE(g.Recorder.Calls.size(), size_t(2));
         QCOMPARE(g.Recorder.Calls[0].second, 1);
-        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::YourTurn));
     }
 
     void tieAtTheEndGoesToTheFirstSlot()
@@ -155,7 +155,7 @@ private slots:
         GameStateSetup::SetTurn(g.S, 13, 2);
         g.S.NextTurn();
         QCOMPARE(g.S.Game(), int16(2));
-        QCOMPARE(g.S.PlayerMessage(), std::string("The winner is B"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::Winner, {"B"}));
         QVERIFY(!g.S.Commands().SaveGame);
         QVERIFY(!g.S.Commands().Roll);
         QCOMPARE(g.S.PlayerListIndex(), 0);
@@ -174,7 +174,7 @@ private slots:
         GameStateSetup::SetTurn(g.S, 13, 1);
         g.S.NextTurn();
         QCOMPARE(g.S.Game(), int16(2));
-        QCOMPARE(g.View.SummaryCaptions, std::vector<std::string>{"Series Summary"});
+        QCOMPARE(g.View.SummaryCaptions, std::vector<Message>{Message(MessageId::SeriesSummary)});
     }
 
     void viewingAnotherSheetChangesOnlyTheStatusLine()
@@ -184,9 +184,9 @@ private slots:
         g.Add("Bob");
         g.Start(1);
         RollForOrder(g, {25, 5});
-        QCOMPARE(g.S.PlayerMessage(), std::string("It's your turn"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::YourTurn));
         g.S.PlayerListChange(1);
-        QCOMPARE(g.S.PlayerMessage(), std::string("It's A's turn"));
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::PlayersTurn, {"A"}));
         QCOMPARE(g.S.CurrentPlayer(), int16(1));
         QCOMPARE(g.S.ShownPlayer(), int16(2));
     }
@@ -257,7 +257,7 @@ private slots:
         FakeGame g;
         g.Start(1);
         QVERIFY(!g.S.Commands().Roll);
-        QCOMPARE(g.S.PlayerMessage(), std::string());
+        QCOMPARE(g.S.PlayerMessage(), Message());
         QVERIFY(!g.S.Commands().PrintSheets);
         g.S.RollButtonClick();
         QVERIFY(!g.Timer.Armed);
@@ -774,7 +774,7 @@ private slots:
         p->Sheets[1].Entries.fill(0);
         p->Sheets[1].Entries[FullHouse] = EmptyEntry;
         SetDice(g, {1, 2, 3, 4, 6});
-        QCOMPARE(g.S.ScoreDialogEntries(), std::vector<std::string>{"Full House"});
+        QCOMPARE(g.S.ScoreDialogEntries(), std::vector<Message>{RowLabel(RowOfLine(FullHouse))});
         g.S.ScoreDialogChoose(-1);   // Score with nothing selected
         QCOMPARE(p->Sheets[1].Entries[FullHouse], EmptyEntry);
         g.S.ScoreDialogChoose(0);
@@ -836,12 +836,12 @@ private slots:
         g.Add("A");
         g.Start(3);
         QCOMPARE(UpperCellText(g.S, 1, 4, 0, false), std::string("4"));
-        QCOMPARE(UpperCellText(g.S, 1, 0, 1, false), std::string("Aces"));
+        QCOMPARE(UpperCellText(g.S, 1, 0, 1, false), std::string());   // labels are the window's words
         QCOMPARE(UpperCellText(g.S, 1, 1, 7, false), std::string("0"));
         QCOMPARE(UpperCellText(g.S, 1, 2, 7, false), std::string());
         QCOMPARE(UpperCellText(g.S, 1, 4, 7, false), std::string());
-        QCOMPARE(LowerCellText(g.S, 1, 0, 7, false), std::string("Lower Total"));
-        QCOMPARE(TotalCellText(g.S, 1, 0, 1), std::string("Quinrol Bonus"));
+        QCOMPARE(LowerCellText(g.S, 1, 0, 7, false), std::string());
+        QCOMPARE(TotalCellText(g.S, 1, 0, 1), std::string());
         QCOMPARE(TotalCellText(g.S, 1, 1, 2), std::string("0"));
         // No series at all: labels and header only.
         FakeGame empty;
@@ -868,7 +868,7 @@ private slots:
         c->Sheets[1].Entries[Chance] = 20;
         h.S.ResumeSeries(2, 1, 2, 1, 1, {c, d});
         QCOMPARE(h.S.CurrentPlayer(), int16(2));
-        QCOMPARE(h.S.PlayerMessage(), std::string("It's your turn"));
+        QCOMPARE(h.S.PlayerMessage(), Message(MessageId::YourTurn));
         QVERIFY(h.S.Commands().SaveGame);
         QCOMPARE(h.S.SummarySnapshot()[1].Player, c);
     }
@@ -901,9 +901,9 @@ private slots:
                 for (int line = 0; line < LineCount; ++line)
                     QVERIFY(g.S.Players()[i].Player->Sheets[game].Entries[line] != EmptyEntry);
         QCOMPARE(g.View.SummaryCaptions,
-                 (std::vector<std::string>{"Initial Order", "Series Summary", "Series Summary"}));
-        QVERIFY(g.S.PlayerMessage().starts_with("The winner is "));
-        QCOMPARE(g.S.PlayerMessage(), "The winner is " + g.S.Players()[1].Player->Name);
+                 (std::vector<Message>{Message(MessageId::InitialOrder), Message(MessageId::SeriesSummary), Message(MessageId::SeriesSummary)}));
+        QVERIFY(g.S.PlayerMessage().Id == MessageId::Winner);
+        QCOMPARE(g.S.PlayerMessage(), Message(MessageId::Winner, {g.S.Players()[1].Player->Name}));
         QVERIFY(g.S.Players()[1].Player->SeriesTotal(2) >= g.S.Players()[2].Player->SeriesTotal(2));
         QVERIFY(!g.Timer.Armed);
     }
@@ -916,7 +916,7 @@ private slots:
             void RecordGame(TPlayerData& player, int16 game) override
             {
                 CountingRecorder::RecordGame(player, game);
-                throw QuinrolError("Unable to write to /prog/Players.dat");
+                throw QuinrolError(Message(MessageId::UnableToWrite, {"/prog/Players.dat"}));
             }
         } failing;
         FakeGame g;
@@ -925,13 +925,13 @@ private slots:
         TPlayerData* ben = g.Add("Ben (C)", true);
         TPlayerData* cat = g.Add("Cat (C)", true);
         g.Start(2);
-        std::vector<std::string> errors;
+        std::vector<Message> errors;
         for (int step = 0; step < 100000 && g.Timer.Armed; ++step) {
             g.Timer.Armed = false;
             try {
                 g.S.TimerFired();   // as the window's timer does, behind its error box
             } catch (const QuinrolError& e) {
-                errors.push_back(e.what());
+                errors.push_back(e.Said());
                 // The turn has passed before the error comes: the next game is under way.
                 QCOMPARE(g.S.Turn(), int16(1));
                 QCOMPARE(g.S.CurrentPlayer(), int16(1));
@@ -939,8 +939,8 @@ private slots:
             }
         }
         QCOMPARE(g.S.Game(), int16(3));
-        QVERIFY(g.S.PlayerMessage().starts_with("The winner is "));
-        QCOMPARE(errors, (std::vector<std::string>(2, "Unable to write to /prog/Players.dat")));
+        QVERIFY(g.S.PlayerMessage().Id == MessageId::Winner);
+        QCOMPARE(errors, (std::vector<Message>(2, Message(MessageId::UnableToWrite, {"/prog/Players.dat"}))));
         using Call = std::pair<TPlayerData*, int>;
         std::vector<Call> calls = failing.Calls;
         std::sort(calls.begin(), calls.end());
@@ -949,7 +949,7 @@ private slots:
         QCOMPARE(calls, expected);
         QCOMPARE(g.View.GamesRecorded, 2);
         QCOMPARE(g.View.SummaryCaptions,
-                 (std::vector<std::string>{"Initial Order", "Series Summary", "Series Summary"}));
+                 (std::vector<Message>{Message(MessageId::InitialOrder), Message(MessageId::SeriesSummary), Message(MessageId::SeriesSummary)}));
     }
 
     void autoRestartStartsTheNextSeries()

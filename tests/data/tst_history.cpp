@@ -19,6 +19,7 @@
 #include "data/History.h"
 #include "common/HistoryGames.h"
 #include "DataFiles.h"
+#include "ui/Texts.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString ErrorOf(const std::function<void()>& f)
     try {
         f();
     } catch (const QuinrolError& e) {
-        return QString::fromUtf8(e.what());
+        return ErrorText(e);
     }
     return QString();
 }

@@ -8,6 +8,7 @@
 #include "core/Error.h"
 #include "data/IniStore.h"
 #include "DataFiles.h"
+#include "ui/Texts.h"
 
 class TestIniStore : public QObject {
     Q_OBJECT
@@ -140,7 +141,7 @@ void TestIniStore::fileThatCannotBeCreated()
         store.WriteInteger("S", "K", 1);
         QFAIL("no error");
     } catch (const QuinrolError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + path);
+        QCOMPARE(ErrorText(e), "Unable to write to " + path);
     }
     QVERIFY(!store.SectionExists("S"));
 }

@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "data/OptionsFile.h"
 #include "DataFiles.h"
+#include "ui/Texts.h"
 
 class TestOptionsFile : public QObject {
     Q_OBJECT
@@ -89,7 +90,7 @@ void TestOptionsFile::failedSave()
         f.Save(GameOptions{});
         QFAIL("no error");
     } catch (const QuinrolError& e) {
-        QCOMPARE(QString::fromUtf8(e.what()), "Unable to write to " + path);
+        QCOMPARE(ErrorText(e), "Unable to write to " + path);
     }
 }
 

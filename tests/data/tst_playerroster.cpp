@@ -8,6 +8,7 @@
 #include "core/Rules.h"
 #include "data/PlayerRoster.h"
 #include "DataFiles.h"
+#include "ui/Texts.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ QString ErrorOf(const std::function<void()>& f)
     try {
         f();
     } catch (const QuinrolError& e) {
-        return QString::fromUtf8(e.what());
+        return ErrorText(e);
     }
     return QString();
 }

@@ -7,6 +7,7 @@
 #include "core/Error.h"
 #include "data/SavedGame.h"
 #include "DataFiles.h"
+#include "ui/Texts.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ QString ErrorOf(const std::function<void()>& f)
     try {
         f();
     } catch (const QuinrolError& e) {
-        return QString::fromUtf8(e.what());
+        return ErrorText(e);
     }
     return QString();
 }

@@ -55,6 +55,17 @@ QString PlayerName(const RecordingCanvas& c, int blockX)
     return at.empty() ? QString() : at.front().Value;
 }
 
+// The words of the pages as the window would give them: the caption, and each row by
+// its number, so a test sees which label went where.
+QString Words(const Message& m)
+{
+    if (m.Id == MessageId::PrintedPlayer)
+        return QStringLiteral("Player:");
+    if (m.Id == MessageId::SheetRowLabel)
+        return QStringLiteral("Row %1").arg(QString::fromStdString(m.Args.at(0)));
+    return QStringLiteral("?");
+}
+
 } // namespace
 
 class TestReport : public QObject {
@@ -76,7 +87,7 @@ void TestReport::pageAtScaleOneLandsOnTheTemplateFigures()
     PrintSeries series(2, 2, 1);
     series.FillFirstGame(1);
     series.Player(2).Name = "Zoë (C)";
-    TScoreReportForm report;
+    TScoreReportForm report(Words);
     RecordingCanvas canvas(96, 96);
     report.DrawPage(series.State, 1, canvas, 1.0, false);
 
@@ -122,8 +133,8 @@ void TestReport::pageAtScaleOneLandsOnTheTemplateFigures()
     // the row just above the table's last line.
     const std::vector<Text> labels = TextsAtX(canvas, 10 + 16);
     QStringList expected;
-    for (const char* label : RowLabels)
-        expected << label;
+    for (int row = 0; row < SheetRowCount; ++row)
+        expected << QStringLiteral("Row %1").arg(row);
     QCOMPARE(Values(labels), expected);
     QCOMPARE(labels.front().Y, 86);
     QCOMPARE(labels.back().Y, 498 - 20 + 4);
@@ -135,8 +146,7 @@ void TestReport::pageAtScaleOneLandsOnTheTemplateFigures()
     for (std::size_t i = 1; i < labels.size(); ++i)
         if (labels[i].Y - labels[i - 1].Y != rowStep)
             parted << labels[i - 1].Value + " | " + labels[i].Value;
-    QCOMPARE(parted, QStringList({"Sixes | Total", "Upper Total | 3 Of A Kind", "Chance | Lower Total",
-                                  "Lower Total | Game Total"}));
+    QCOMPARE(parted, QStringList({"Row 5 | Row 6", "Row 8 | Row 9", "Row 15 | Row 16", "Row 16 | Row 17"}));
 
     // Game 1 shows the entries so far and its totals; games 2 to 6 are blank.
     const QStringList game1 = {"3", "6", "9", "12", "15", "18", "63", "35", "98",
@@ -178,7 +188,7 @@ void TestReport::pagesHoldTwoPlayersInTurnOrder()
     QFETCH(QString, rightPlayer);
 
     PrintSeries series(players, 6, 1);
-    TScoreReportForm report;
+    TScoreReportForm report(Words);
     QCOMPARE(int(TScoreReportForm::PageCount(series.State)), pageCount);
     RecordingCanvas canvas;
     if (leftPlayer.isEmpty()) {
@@ -186,7 +196,7 @@ void TestReport::pagesHoldTwoPlayersInTurnOrder()
             report.DrawPage(series.State, page, canvas, 1.0, false);
             QFAIL("no error raised");
         } catch (const QuinrolError& e) {
-            QCOMPARE(QString(e.what()), QString("Page Number Out Of Range"));
+            QCOMPARE(e.Said(), Message(MessageId::PageOutOfRange));
         }
         QVERIFY(canvas.Empty());
         return;
@@ -207,7 +217,7 @@ void TestReport::possibleScoresAreNeverPrinted()
     // The grids would show a possible score on an empty line here.
     QVERIFY(!UpperCellText(series.State, 1, 1, 1, false).empty());
 
-    TScoreReportForm report;
+    TScoreReportForm report(Words);
     RecordingCanvas canvas;
     report.DrawPage(series.State, 1, canvas, 1.0, false);
     const QStringList game1 = Values(TextsAtX(canvas, 10 + 152 + 20)).mid(1);
@@ -239,7 +249,7 @@ void TestReport::fontSizesFollowTheScale()
     QFETCH(int, headerPoints);
 
     PrintSeries series(2, 6, 1);
-    TScoreReportForm report;
+    TScoreReportForm report(Words);
     RecordingCanvas canvas;
     report.DrawPage(series.State, 1, canvas, scale, false);
     int small = 0, header = 0;
@@ -284,7 +294,7 @@ void TestReport::positionsFollowTheDeviceResolution()
     QFETCH(int, bottom);
 
     PrintSeries series(2, 6, 1);
-    TScoreReportForm report;
+    TScoreReportForm report(Words);
     RecordingCanvas canvas(dpiX, dpiY);
     report.DrawPage(series.State, 1, canvas, scale, toPrinter);
     int x0 = 1 << 30, x1 = -1, y0 = 1 << 30, y1 = -1;

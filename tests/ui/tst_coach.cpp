@@ -32,6 +32,7 @@
 #include "ui/NewGame.h"
 #include "ui/Review.h"
 #include "ui/Summary.h"
+#include "ui/Texts.h"
 #include "ui/Window.h"
 #include "ui/CellReading.h"
 #include "ui/DialogScript.h"
@@ -242,7 +243,7 @@ private slots:
 
         const PerfectChoice best = Best();
         QVERIFY2(!best.Score, "the seed gives a first roll that perfect play rolls again");
-        QVERIFY(C->Advice->text().startsWith("Perfect play: " + QString::fromStdString(ChoiceText(best, before.At.Faces, *S->CurrentSheet()))));
+        QVERIFY(C->Advice->text().startsWith("Perfect play: " + TextOf(ChoiceText(best, before.At.Faces, *S->CurrentSheet()))));
         // A screen reader hears the frames on the dice they are drawn on, in the option's sense.
         const QString hint = reRoll ? ", hint: roll again" : ", hint: keep";
         for (int i = 1; i <= 5; ++i) {
@@ -274,9 +275,9 @@ private slots:
                      qPrintable(scores[i] + " " + losses[i]));
         }
         // A screen reader hears the hint in words, with the figures the window shows.
-        const QString next = QString::fromStdString(ChoiceText(ranked[1], faces, *S->CurrentSheet()));
+        const QString next = TextOf(ChoiceText(ranked[1], faces, *S->CurrentSheet()));
         const QString words = QString("Hint: %1, expected final score %2, ")
-                                  .arg(QString::fromStdString(ChoiceText(best, faces, *S->CurrentSheet())), scores[0]) +
+                                  .arg(TextOf(ChoiceText(best, faces, *S->CurrentSheet())), scores[0]) +
                               (losses[1] == "tie" ? QString("as good as %1.").arg(next)
                                                   : QString("%1 more than the next best, %2.").arg(losses[1].mid(1), next));
         QTRY_COMPARE(heard.isEmpty() ? QString() : heard.last().first().toString(), words);

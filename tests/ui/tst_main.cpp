@@ -464,7 +464,8 @@ private slots:
         tools->layout()->activate();
         for (const QString& f : ui_test::LayoutFaults(tools))
             faults << "TopPanel: " + f;
-        const std::vector<std::string> entries{"Aces (3)", "Large Straight (40, joker + 100 bonus)", "Chance (21)"};
+        const std::vector<Message> entries{PlainText("Aces (3)"), PlainText("Large Straight (40, joker + 100 bonus)"),
+                                          PlainText("Chance (21)")};
         bool wide = false;
         WhenOpen<TScoreForm>([&](TScoreForm* d) {
             wide = !d->ScoringList->horizontalScrollBar()->isVisible() && d->ScoringList->count() == 3;
@@ -1484,7 +1485,7 @@ private slots:
         W->SummaryItem->trigger();
         QCOMPARE(summary->windowTitle(), QString("Series Summary"));
         // Left open, the window takes the caption again when opened once more.
-        GameStateSetup::SetSummaryCaption(*S, "Initial Order");
+        GameStateSetup::SetSummaryCaption(*S, Message(MessageId::InitialOrder));
         W->SummaryItem->trigger();
         QCOMPARE(summary->windowTitle(), QString("Initial Order"));
         summary->hide();

@@ -22,6 +22,7 @@
 #include "print/RecordingCanvas.h"
 #include "print/Report.h"
 #include "ui/Preview.h"
+#include "ui/Texts.h"
 #include "UserInput.h"
 
 using namespace ui_test;
@@ -103,7 +104,7 @@ private:
         Form.reset();
         Series = std::make_unique<PrintSeries>(players, 2, 1);
         Series->FillFirstGame(1);
-        Report = std::make_unique<TScoreReportForm>();
+        Report = std::make_unique<TScoreReportForm>(TextOf);
         Form = std::make_unique<TPreviewForm>(Series->State, *Report);
         Form->ScreenDpiOverride = 96;
     }

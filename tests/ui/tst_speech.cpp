@@ -20,6 +20,7 @@
 #include "ui/NewGame.h"
 #include "ui/Score.h"
 #include "ui/Summary.h"
+#include "ui/Texts.h"
 #include "ui/DialogScript.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/ManualClock.h"
@@ -150,7 +151,7 @@ private slots:
         while (line < LineCount && sheet.Entries[line] == EmptyEntry)
             ++line;
         QVERIFY(line < LineCount);
-        const QString entry = QString("Cy: %1 on %2.").arg(sheet.Entries[line]).arg(SheetRows[RowOfLine(line)].Label);
+        const QString entry = QString("Cy: %1 on %2.").arg(sheet.Entries[line]).arg(RowLabelText(RowOfLine(line)));
         const QString& last = Heard.last();
         QVERIFY2(last.startsWith("Cy rolled ") && last.endsWith(entry), qPrintable(last));
         for (int i = 0; i < Heard.size() - 1; ++i)

@@ -18,6 +18,7 @@
 #include "ui/Program.h"
 #include "ui/Startup.h"
 #include "UserInput.h"
+#include "ui/Texts.h"
 
 using ui_test::BoxAnswer;
 
@@ -173,9 +174,9 @@ private slots:
             roster.SetActive(*roster.FindPlayer("Ann", false), false);
             QFAIL("written without the lock");
         } catch (const std::exception& e) {
-            QVERIFY2(QString::fromUtf8(e.what()).startsWith("The player file is not saved while Quinrol cannot make "
-                                                            "its lock file " + LockFilePath(data)),
-                     e.what());
+            QVERIFY2(ErrorText(e).startsWith("The player file is not saved while Quinrol cannot make "
+                                             "its lock file " + LockFilePath(data)),
+                     qPrintable(ErrorText(e)));
         }
         QCOMPARE(ReadAll(data + "Players.dat"), AnnAndBob);
         QVERIFY(roster.HasUnsaved());
