@@ -28,15 +28,15 @@
     <name>GameSpeech</name>
     <message>
         <source>Hint: %1, expected final score %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : %1, score final attendu %2.</translation>
     </message>
     <message>
         <source>Hint: %1, expected final score %2, as good as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : %1, score final attendu %2, aussi bon que %3.</translation>
     </message>
     <message>
         <source>Hint: %1, expected final score %2, %3 more than the next best, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : %1, score final attendu %2, %3 de plus que le choix suivant, %4.</translation>
     </message>
 </context>
 <context>
@@ -134,27 +134,27 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 the Quinrol developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 les développeurs de Quinrol</translation>
     </message>
     <message>
         <source>Five dice, thirteen lines and up to six players at the table, people or computer. May the dice be kind to you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq dés, treize lignes et jusqu&apos;à six joueurs autour de la table, humains ou ordinateur. Que les dés vous soient favorables !</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>(16-bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(16 bits)</translation>
     </message>
 </context>
 <context>
@@ -499,51 +499,51 @@
     <name>TNewGameForm</name>
     <message>
         <source>Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle partie</translation>
     </message>
     <message>
         <source>A&amp;ctive Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueurs en jeu</translation>
     </message>
     <message>
         <source>Active Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueurs en jeu</translation>
     </message>
     <message>
         <source>&amp;Inactive Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;tres joueurs</translation>
     </message>
     <message>
         <source>Inactive Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Autres joueurs</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Number Of Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nombre de parties</translation>
     </message>
     <message>
         <source>&amp;You Against The Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vous contre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo&amp;ueurs</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -558,110 +558,110 @@
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Select &amp;Dice To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dés choisis pour</translation>
     </message>
     <message>
         <source>Re-Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder</translation>
     </message>
     <message>
         <source>Confirm &amp;Player Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression d&apos;un &amp;joueur</translation>
     </message>
     <message>
         <source>&amp;Confirm Clear Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la &amp;remise à zéro des statistiques</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les sons</translation>
     </message>
     <message>
         <source>Computer &amp;speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vitesse de l&apos;ordinateur :</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Lente</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normale</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapide</translation>
     </message>
     <message>
         <source>&amp;Undo time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Délai d&apos;&amp;annulation :</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TPlayersForm</name>
     <message>
         <source>Edit Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des joueurs</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Jo&amp;ueurs</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Joueurs</translation>
+        <translation>Joueurs</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nom</translation>
     </message>
     <message>
         <source>&amp;Computer Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueur ordinateur</translation>
     </message>
     <message>
         <source>L&amp;evel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ni&amp;veau</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -795,59 +795,59 @@
     <name>TProbTestForm</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite suite</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande suite</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol</translation>
     </message>
     <message>
         <source>Probabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Probabilités</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
@@ -1208,114 +1208,114 @@
     <name>TScoreForm</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marquer</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Scoring &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ligne</translation>
     </message>
     <message>
         <source>Scoring Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne</translation>
     </message>
 </context>
 <context>
     <name>TStatsForm</name>
     <message>
         <source>Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques des joueurs</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joueur</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number Of Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de parties</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Score moyen</translation>
     </message>
     <message>
         <source>Without Quinrol Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans prime Quinrol</translation>
     </message>
     <message>
         <source>With Quinrol Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec prime Quinrol</translation>
     </message>
     <message>
         <source>Highest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur score</translation>
     </message>
     <message>
         <source>Lowest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit score</translation>
     </message>
     <message>
         <source>Percent Of Games That Player Scored A(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pourcentage des parties avec</translation>
     </message>
     <message>
         <source>Upper Bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime de la partie haute</translation>
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Petite suite</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Grande suite</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol</translation>
     </message>
     <message>
         <source>Clear &amp;Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remettre à zéro</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Fermer</translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>Are you sure you want clear %1&apos;s statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment remettre à zéro les statistiques de %1 ?</translation>
     </message>
 </context>
 <context>
