@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -84,4 +85,76 @@ void DicePicture::paintEvent(QPaintEvent*)
 void DicePicture::mousePressEvent(QMouseEvent*)
 {
     emit clicked(Tag);
+}
+
+DieFocus::DieFocus(const std::array<QWidget*, 6>& panels, int die, std::function<void(int)> toggle)
+    : QWidget(panels[static_cast<size_t>(die)]), Panels(panels), Die(die), Toggle(std::move(toggle))
+{
+    QWidget* panel = parentWidget();
+    panel->setFocusPolicy(Qt::TabFocus);
+    panel->installEventFilter(this);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(panel->rect());
+    hide();
+}
+
+QColor DieFocus::Colour(const QPalette& pal)
+{
+    return WithContrast(pal.color(QPalette::WindowText), {pal.color(QPalette::Button), pal.color(QPalette::Window)});
+}
+
+bool DieFocus::eventFilter(QObject* watched, QEvent* event)
+{
+    QWidget* panel = parentWidget();
+    if (watched != panel)
+        return false;
+    switch (event->type()) {
+    case QEvent::Resize:
+        setGeometry(panel->rect());
+        break;
+    case QEvent::FocusIn:
+        show();
+        raise();
+        break;
+    case QEvent::FocusOut:
+        hide();
+        break;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        switch (key->key()) {
+        case Qt::Key_Space:
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            Toggle(Die);
+            return true;
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            const int to = Die + (key->key() == Qt::Key_Down ? 1 : -1);
+            if (to >= 1 && to < static_cast<int>(Panels.size()))
+                Panels[static_cast<size_t>(to)]->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        default:
+            return false;
+        }
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+void DieFocus::paintEvent(QPaintEvent*)
+{
+    // Two pixels on the designed 72-pixel panel, along its edge, outside the frames.
+    QPainter p(this);
+    const int line = std::max(2, static_cast<int>(2.0 * width() / 72.0 + 0.5));
+    const QColor colour = Colour(palette());
+    p.fillRect(QRect(0, 0, width(), line), colour);
+    p.fillRect(QRect(0, height() - line, width(), line), colour);
+    p.fillRect(QRect(0, 0, line, height()), colour);
+    p.fillRect(QRect(width() - line, 0, line, height()), colour);
 }

@@ -129,6 +129,7 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
         Selects[i]->setAccessibleName(tr("selected"));
         connect(DicePictures[i], &DicePicture::clicked, this,
                 [this](int tag) { Guarded([&] { Game.DiceClick(tag); }); });
+        new DieFocus(Panels, i, [this](int die) { Guarded([&] { Game.DiceClick(die); }); });
     }
 
     // The commands of the board, in the Game menu beside their buttons.
@@ -156,7 +157,10 @@ TQuinrolForm::TQuinrolForm(QuinrolProgram& program, QWidget* parent)
     setTabOrder(PlayerList, UpperScores);
     setTabOrder(UpperScores, LowerScores);
     setTabOrder(LowerScores, TotalScores);
-    setTabOrder(TotalScores, RollButton);
+    setTabOrder(TotalScores, Panels[1]);
+    for (int i = 1; i < DiceCount; ++i)
+        setTabOrder(Panels[i], Panels[i + 1]);
+    setTabOrder(Panels[DiceCount], RollButton);
     setTabOrder(RollButton, ScoreButton);
     setTabOrder(ScoreButton, PossibleButton);
     setTabOrder(PossibleButton, UndoButton);

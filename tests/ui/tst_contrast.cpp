@@ -1,5 +1,6 @@
 // The marks of the board that are not text (the frame of a die chosen, the hint's
-// dashes on a die and on a line, the grid lines of the sheet) stand out at 3:1 or more
+// dashes on a die and on a line, the grid lines of the sheet, the ring of the die with
+// the keyboard) stand out at 3:1 or more
 // against what is around them, in the light and in the dark palette: measured on the
 // pixels the real main window paints offscreen.
 #include <QTest>
@@ -111,8 +112,18 @@ private slots:
             lines << upper.pixelColor(cell.right() + 1, y) << upper.pixelColor(cell.right(), y);
         const double grid = MostContrast(lines, ground);
         QVERIFY2(grid >= 3, qPrintable(QString("the grid lines: %1:1").arg(grid)));
-        qInfo("%s: chosen frame %.2f:1, hint on a die %.2f:1, hint on a line %.2f:1, grid lines %.2f:1",
-              dark ? "dark" : "light", frame, dashes, line, grid);
+
+        // The ring of the die with the keyboard, on the panel's ground beside it.
+        W->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W));
+        W->Panels[3]->setFocus(Qt::TabFocusReason);
+        QVERIFY(W->Panels[3]->hasFocus());
+        const QImage focused = W->Panels[3]->grab().toImage();
+        const double ring = MostContrast(Row(focused, focused.height() / 2, 0, 2),
+                                         focused.pixelColor(focused.width() / 2, 3));
+        QVERIFY2(ring >= 3, qPrintable(QString("the ring of the focused die: %1:1").arg(ring)));
+        qInfo("%s: chosen frame %.2f:1, hint on a die %.2f:1, hint on a line %.2f:1, grid lines %.2f:1, focused die %.2f:1",
+              dark ? "dark" : "light", frame, dashes, line, grid, ring);
     }
 
     // The ratio itself, on the figures of the guidelines.

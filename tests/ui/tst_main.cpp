@@ -37,6 +37,7 @@
 #include "ui/About.h"
 #include "ui/App.h"
 #include "ui/CoachTable.h"
+#include "ui/Dice.h"
 #include "ui/Help.h"
 #include "ui/HighScores.h"
 #include "ui/Main.h"
@@ -1205,11 +1206,53 @@ private slots:
         QCOMPARE(sheet.Entries[FourOfAKind], int16(18));
         QVERIFY(!marked(upper, 2));   // the focus is in the lower grid
 
-        // Tab still moves on between the controls: the totals, then the one enabled button.
+        // Tab still moves on between the controls: the totals, the dice, then the one enabled button.
         QTest::keyClick(lower, Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->TotalScores));
         QTest::keyClick(W->TotalScores, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), W->Panels[1]);
+        for (int i = 1; i <= 5; ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->UndoButton));
+    }
+
+    // The dice took no focus, so the keyboard's place could not be seen on them: Tab
+    // reaches each die, read by its name and marked by a ring; Space chooses it as a
+    // click does, Up and Down go to the die above or below.
+    void theDiceTakeTheKeyboard()
+    {
+        P->Roster().AddPlayer("Ann", false);
+        StartThroughDialog(1);
+        QTest::mouseClick(W->RollButton, Qt::LeftButton);
+        QVERIFY(RollEnded());
+        W->activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return QApplication::activeWindow() == W; }));
+        W->TotalScores->setFocus();
+        QTest::keyClick(W->TotalScores, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), W->Panels[1]);
+        QTest::keyClick(W->Panels[1], Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), W->Panels[2]);
+        const auto ring = [&](int die) {
+            const QImage seen = W->Panels[die]->grab().toImage();
+            return seen.pixelColor(0, seen.height() / 2) == DieFocus::Colour(W->palette());
+        };
+        QVERIFY(ring(2));
+        QVERIFY(!ring(1));
+        QVERIFY(AccessibleName(W->Panels[2]).startsWith("Die 2: "));
+        QVERIFY(!S->Dice()[2].Selected);
+        QTest::keyClick(W->Panels[2], Qt::Key_Space);
+        QVERIFY(S->Dice()[2].Selected);
+        QVERIFY(AccessibleName(W->Panels[2]).endsWith(", to roll again"));
+        QTest::keyClick(W->Panels[2], Qt::Key_Return);
+        QVERIFY(!S->Dice()[2].Selected);
+        QTest::keyClick(W->Panels[2], Qt::Key_Up);
+        QTest::keyClick(W->Panels[1], Qt::Key_Up);   // the first die is the top
+        QCOMPARE(QApplication::focusWidget(), W->Panels[1]);
+        QTest::keyClick(W->Panels[1], Qt::Key_Space);
+        QTest::keyClick(W->Panels[1], Qt::Key_R);    // the game's keys work there too
+        QVERIFY(QTest::qWaitFor([&] { return S->RollCount() == 2; }));
+        QVERIFY(RollEnded());
+        QCOMPARE(S->RollCount(), int16(2));
     }
 
     void gridKeyboardRefusesWhatADoubleClickRefuses_data()
