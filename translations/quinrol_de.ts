@@ -28,15 +28,15 @@
     <name>GameSpeech</name>
     <message>
         <source>Hint: %1, expected final score %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1, erwartete Endsumme %2.</translation>
     </message>
     <message>
         <source>Hint: %1, expected final score %2, as good as %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1, erwartete Endsumme %2, so gut wie %3.</translation>
     </message>
     <message>
         <source>Hint: %1, expected final score %2, %3 more than the next best, %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: %1, erwartete Endsumme %2, %3 mehr als die nächstbeste Wahl, %4.</translation>
     </message>
 </context>
 <context>
@@ -819,27 +819,27 @@
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dreierpasch</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Viererpasch</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Full House</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kleine Straße</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Große Straße</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinrol</translation>
     </message>
     <message>
         <source>Probabilities</source>
@@ -1231,91 +1231,91 @@
     <name>TStatsForm</name>
     <message>
         <source>Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerstatistik</translation>
     </message>
     <message>
         <source>&amp;Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation type="unfinished">%1, %2</translation>
+        <translation>%1, %2</translation>
     </message>
     <message>
         <source>Number Of Games</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Spiele</translation>
     </message>
     <message>
         <source>Average Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Durchschnitt</translation>
     </message>
     <message>
         <source>Without Quinrol Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Quinrol-Bonus</translation>
     </message>
     <message>
         <source>With Quinrol Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit Quinrol-Bonus</translation>
     </message>
     <message>
         <source>Highest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Höchstes Ergebnis</translation>
     </message>
     <message>
         <source>Lowest Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrigstes Ergebnis</translation>
     </message>
     <message>
         <source>Percent Of Games That Player Scored A(n)</source>
-        <translation type="unfinished"></translation>
+        <translation>Anteil der Spiele (in Prozent) mit</translation>
     </message>
     <message>
         <source>Upper Bonuses</source>
-        <translation type="unfinished"></translation>
+        <translation>Bonus oben</translation>
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreierpasch</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Viererpasch</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleine Straße</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation>Große Straße</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished"></translation>
+        <translation>Quinrol</translation>
     </message>
     <message>
         <source>Clear &amp;Stats</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik &amp;löschen</translation>
     </message>
     <message>
         <source>&amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1, %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Are you sure you want clear %1&apos;s statistics?</source>
-        <translation type="unfinished"></translation>
+        <translation>Soll die Statistik von %1 wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>
