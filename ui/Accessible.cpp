@@ -10,7 +10,18 @@ namespace {
 // A combo box that is not editable, read as its label, its role and its current item.
 class ComboAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    explicit ComboAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox)
+    {
+        // An item chosen by the arrow keys in the closed box: a screen reader reads the
+        // text that comes, as it does in a box whose text is selected.
+        QObject::connect(box, &QComboBox::currentTextChanged, box, [box](const QString& text) {
+            if (!QAccessible::isActive() || !box->hasFocus() || (box->view() && box->view()->isVisible()) ||
+                text.isEmpty())
+                return;
+            QAccessibleTextInsertEvent event(box, 0, text);
+            QAccessible::updateAccessibility(&event);
+        });
+    }
 
     QComboBox* Box() const { return static_cast<QComboBox*>(widget()); }
 
@@ -72,8 +83,13 @@ public:
     int characterCount() const override { return static_cast<int>(Value().size()); }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override {}
-    void selection(int, int* start, int* end) const override { *start = *end = 0; }
-    int selectionCount() const override { return 0; }
+    // The item is shown as one whole: all of it is the selection.
+    void selection(int index, int* start, int* end) const override
+    {
+        *start = 0;
+        *end = index == 0 ? characterCount() : 0;
+    }
+    int selectionCount() const override { return characterCount() > 0 ? 1 : 0; }
     void addSelection(int, int) override {}
     void removeSelection(int) override {}
     void setSelection(int, int, int) override {}

@@ -250,6 +250,12 @@ def main(program_dir):
         speech.quiet(0.5)
         key("shift+Tab")
         check(speech.wait(r"Player: combo box", 10), "Shift+Tab goes back to the Player box")
+        # The other player's sheet and back, by the keys of the box: each name is read as it comes.
+        speech.quiet(0.5)
+        key("Home" if hal_first else "End")
+        check(speech.wait(r"(^|\n)Hal\n", 10), "the Player box reads the item chosen by a key (\"Hal\")")
+        key("End" if hal_first else "Home")
+        check(speech.wait(r"(^|\n)Ann\n", 10), "the Player box reads the item chosen by a key (\"Ann\")")
         key("s")
         check(speech.wait(r"Score dialog", 10), "the Score dialog is spoken")
         key("Down")

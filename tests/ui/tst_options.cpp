@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QAccessible>
 
 #include "ui/App.h"
 #include "data/OptionsFile.h"
@@ -283,6 +284,22 @@ private slots:
         QCOMPARE(int(Options.ComputerSpeed), pace);
         Reopen();
         QCOMPARE(f->ComputerSpeedList->currentText(), shown);
+    }
+
+    // A screen reader said only "Computer speed: combo box": the box's value is its text.
+    // (That an item chosen with the arrows is read as it comes is heard in the spoken test.)
+    void theComputerSpeedIsReadWithItsValue()
+    {
+        TOptionsForm* f = Open(QByteArray());
+        QVERIFY(f);
+        QTest::keyClick(f, Qt::Key_S, Qt::AltModifier);
+        QVERIFY(f->ComputerSpeedList->hasFocus());
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(f->ComputerSpeedList);
+        QVERIFY(box->textInterface());
+        QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()), QString("Normal"));
+        QTest::keyClick(f->ComputerSpeedList, Qt::Key_Down);
+        QCOMPARE(box->textInterface()->text(0, box->textInterface()->characterCount()), QString("Fast"));
+        QCOMPARE(box->text(QAccessible::Value), QString("Fast"));
     }
 
     void cancelChangesNothing_data()
