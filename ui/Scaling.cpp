@@ -98,7 +98,9 @@ QMargins DesignPixels::Margins(int left, int top, int right, int bottom) const
 
 void DesignPixels::AtLeast(QWidget* control, int width, int height) const
 {
-    control->setMinimumSize((*this)(width), (*this)(height));
+    // An explicit minimum is all a layout keeps of a control: never below what its
+    // contents need.
+    control->setMinimumSize(QSize((*this)(width), (*this)(height)).expandedTo(control->minimumSizeHint()));
 }
 
 void DesignPixels::Area(QWidget* control, int width, int height) const
@@ -111,7 +113,7 @@ void DesignPixels::Line(QWidget* control, int width, int height) const
 {
     const QFontMetrics metrics(control->font());
     control->setFixedHeight(std::max((*this)(height), metrics.height() + 2));
-    control->setMinimumWidth((*this)(width));
+    control->setMinimumWidth(std::max((*this)(width), control->minimumSizeHint().width()));
     // A push button's own width is never below a minimum of the style's, wider than
     // the design's buttons: it takes its text's width, or the design's if wider.
     if (auto* button = qobject_cast<QPushButton*>(control)) {

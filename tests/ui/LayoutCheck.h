@@ -1,6 +1,8 @@
 #pragma once
 // What a person would see wrong in the controls a window places itself: a control that
 // reaches out of its container, two controls over one another, a caption cut off.
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -179,8 +181,8 @@ inline QStringList AccessKeyClashes(const QMenuBar* bar)
     return clashes;
 }
 
-// A translation whose every text is 40% longer than the English (as German and French
-// run longer), so that a window made with it shows whether its texts have room to
+// A translation whose every text is 40% longer than the English, and a short one six
+// letters longer at least (as German and French run longer), so that a window made with it shows whether its texts have room to
 // grow: the added letters repeat the text, without its access key or its arguments.
 class LongerTexts : public QTranslator {
 public:
@@ -191,7 +193,8 @@ public:
         tail.remove(u'&').remove(QRegularExpression(QStringLiteral("%\\d")));
         if (tail.trimmed().isEmpty())
             return text;
-        const qsizetype extra = (text.size() * 4 + 9) / 10;
+        // A short word grows most: "&Add" is "&Hinzufügen" in German.
+        const qsizetype extra = std::max<qsizetype>((text.size() * 4 + 9) / 10, 6);
         QString added;
         while (added.size() < extra)
             added += tail;

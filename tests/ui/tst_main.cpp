@@ -449,7 +449,7 @@ private slots:
         S = &P->State();
         W->show();
         QVERIFY(QTest::qWaitForWindowExposed(W));
-        QCOMPARE(W->OptionsForm()->OKButton->text(), QString("OKO"));   // the texts are the longer ones
+        QCOMPARE(W->OptionsForm()->OKButton->text(), QString("OKOKOKOK"));   // the texts are the longer ones
         QStringList faults;
         for (QWidget* d : std::initializer_list<QWidget*>{W->PlayersForm(), W->NewGameForm(), W->ScoreForm(),
                                                            W->ProbTestForm(), W->OptionsForm(), W->AboutBox()}) {
