@@ -36,7 +36,7 @@
     </message>
     <message>
         <source>Hint: %1, expected final score %2, %3 more than the next best, %4.</source>
-        <translation>Tipp: %1, erwartete Endsumme %2, %3 mehr als die nächstbeste Wahl, %4.</translation>
+        <translation>Tipp: %1, erwartete Endsumme %2, %3 mehr als die nächstbeste, %4.</translation>
     </message>
 </context>
 <context>
@@ -134,27 +134,27 @@
     <name>TAboutBox</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Quinrol</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Copyright (c) 2026 the Quinrol developers</source>
-        <translation type="unfinished"></translation>
+        <translation>Copyright (c) 2026 die Quinrol-Entwickler</translation>
     </message>
     <message>
         <source>Five dice, thirteen lines and up to six players at the table, people or computer. May the dice be kind to you!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünf Würfel, dreizehn Zeilen und bis zu sechs Spieler am Tisch, Menschen oder Computer. Mögen Ihnen die Würfel gewogen sein!</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>(16-bit)</source>
-        <translation type="unfinished"></translation>
+        <translation>(16 Bit)</translation>
     </message>
 </context>
 <context>
@@ -499,58 +499,58 @@
     <name>TNewGameForm</name>
     <message>
         <source>Start New Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Spiel beginnen</translation>
     </message>
     <message>
         <source>A&amp;ctive Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mitspieler</translation>
     </message>
     <message>
         <source>Active Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Mitspieler</translation>
     </message>
     <message>
         <source>&amp;Inactive Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Weitere Spieler</translation>
     </message>
     <message>
         <source>Inactive Players</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Spieler</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Number Of Games</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl der Spiele</translation>
     </message>
     <message>
         <source>&amp;You Against The Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sie gegen den Computer</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;pieler</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TOptionsForm</name>
     <message>
         <source>&amp;Language:</source>
-        <translation>&amp;Sprache:</translation>
+        <translation>Spr&amp;ache:</translation>
     </message>
     <message>
         <source>The language is changed the next time Quinrol starts.</source>
@@ -558,110 +558,110 @@
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Select &amp;Dice To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Würfel wählen zum</translation>
     </message>
     <message>
         <source>Re-Roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Nochmal würfeln</translation>
     </message>
     <message>
         <source>Keep</source>
-        <translation type="unfinished"></translation>
+        <translation>Behalten</translation>
     </message>
     <message>
         <source>Confirm &amp;Player Deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen von &amp;Spielern bestätigen</translation>
     </message>
     <message>
         <source>&amp;Confirm Clear Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurücksetzen der Statistik &amp;bestätigen</translation>
     </message>
     <message>
         <source>Enable Sound Effects</source>
-        <translation type="unfinished"></translation>
+        <translation>Klänge abspielen</translation>
     </message>
     <message>
         <source>Computer &amp;speed:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tempo des Computers:</translation>
     </message>
     <message>
         <source>Slow</source>
-        <translation type="unfinished"></translation>
+        <translation>Langsam</translation>
     </message>
     <message>
         <source>Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Fast</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnell</translation>
     </message>
     <message>
         <source>&amp;Undo time:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig-Zeit:</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TPlayersForm</name>
     <message>
         <source>Edit Player List</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielerliste bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Players</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spieler</translation>
     </message>
     <message>
         <source>Players</source>
-        <translation type="unfinished">Spieler</translation>
+        <translation>Spieler</translation>
     </message>
     <message>
         <source>&amp;Name</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Name</translation>
     </message>
     <message>
         <source>&amp;Computer Player</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computerspieler</translation>
     </message>
     <message>
         <source>L&amp;evel</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tärke</translation>
     </message>
     <message>
         <source>Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärke</translation>
     </message>
     <message>
         <source>Levels</source>
-        <translation type="unfinished"></translation>
+        <translation>Stärken</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>Schli&amp;eßen</translation>
     </message>
 </context>
 <context>
@@ -795,59 +795,59 @@
     <name>TProbTestForm</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation>Einser</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweier</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation>Dreier</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation>Vierer</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation>Fünfer</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sechser</translation>
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished">Dreierpasch</translation>
+        <translation>Dreierpasch</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished">Viererpasch</translation>
+        <translation>Viererpasch</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished">Full House</translation>
+        <translation>Full House</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished">Kleine Straße</translation>
+        <translation>Kleine Straße</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished">Große Straße</translation>
+        <translation>Große Straße</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished">Quinrol</translation>
+        <translation>Quinrol</translation>
     </message>
     <message>
         <source>Probabilities</source>
-        <translation type="unfinished"></translation>
+        <translation>Wahrscheinlichkeiten</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished">&amp;Schließen</translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
@@ -1208,23 +1208,23 @@
     <name>TScoreForm</name>
     <message>
         <source>Score</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintragen</translation>
     </message>
     <message>
         <source>&amp;Score</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eintragen</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Scoring &amp;Line</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zeile</translation>
     </message>
     <message>
         <source>Scoring Line</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1267,7 @@
     </message>
     <message>
         <source>Percent Of Games That Player Scored A(n)</source>
-        <translation>Anteil der Spiele (in Prozent) mit</translation>
+        <translation>Anteil der Spiele mit</translation>
     </message>
     <message>
         <source>Upper Bonuses</source>
@@ -1307,7 +1307,7 @@
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation>S&amp;chließen</translation>
+        <translation>Schli&amp;eßen</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -1315,7 +1315,7 @@
     </message>
     <message>
         <source>Are you sure you want clear %1&apos;s statistics?</source>
-        <translation>Soll die Statistik von %1 wirklich gelöscht werden?</translation>
+        <translation>Möchten Sie die Statistik von %1 wirklich löschen?</translation>
     </message>
 </context>
 <context>
