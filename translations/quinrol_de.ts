@@ -771,16 +771,8 @@
         <translation>Es gibt keine Spielblätter zum Drucken</translation>
     </message>
     <message>
-        <source>Cannot create file %1</source>
-        <translation>Die Datei %1 kann nicht angelegt werden</translation>
-    </message>
-    <message>
         <source>Unable to start printing on %1</source>
         <translation>Der Druck auf %1 kann nicht gestartet werden</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>In %1 kann nicht geschrieben werden</translation>
     </message>
     <message>
         <source>Print Setup</source>
@@ -1394,6 +1386,239 @@ Schaffen Sie Platz auf dem Datenträger oder machen Sie die Datei beschreibbar u
     <message>
         <source>The statistics that were waiting are now saved in %1.</source>
         <translation>Die noch nicht gespeicherte Statistik ist jetzt in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Aces</source>
+        <translation>Einser</translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation>Zweier</translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation>Dreier</translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation>Vierer</translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation>Fünfer</translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation>Sechser</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Summe</translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation>Bonus</translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation>Summe oben</translation>
+    </message>
+    <message>
+        <source>3 Of A Kind</source>
+        <translation>Dreierpasch</translation>
+    </message>
+    <message>
+        <source>4 Of A Kind</source>
+        <translation>Viererpasch</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full House</translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation>Kleine Straße</translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation>Große Straße</translation>
+    </message>
+    <message>
+        <source>Quinrol</source>
+        <translation>Quinrol</translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation>Chance</translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation>Summe unten</translation>
+    </message>
+    <message>
+        <source>Game Total</source>
+        <translation>Spielsumme</translation>
+    </message>
+    <message>
+        <source>Quinrol Bonus</source>
+        <translation>Quinrol-Bonus</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>It&apos;s your turn</source>
+        <translation>Sie sind am Zug</translation>
+    </message>
+    <message>
+        <source>It&apos;s %1&apos;s turn</source>
+        <translation>%1 ist am Zug</translation>
+    </message>
+    <message>
+        <source>It&apos;s your turn to roll for order</source>
+        <translation>Sie würfeln um die Reihenfolge</translation>
+    </message>
+    <message>
+        <source>It&apos;s %1&apos;s turn to roll for order</source>
+        <translation>%1 würfelt um die Reihenfolge</translation>
+    </message>
+    <message>
+        <source>The winner is %1</source>
+        <translation>Sieger ist %1</translation>
+    </message>
+    <message>
+        <source>Initial Order</source>
+        <translation>Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Series Summary</source>
+        <translation>Übersicht der Serie</translation>
+    </message>
+    <message>
+        <source>Score %1 (%2)</source>
+        <translation>%1 eintragen (%2)</translation>
+    </message>
+    <message>
+        <source>Score %1 (%2, joker)</source>
+        <translation>%1 eintragen (%2, Joker)</translation>
+    </message>
+    <message>
+        <source>Score %1 (%2 + 100 bonus)</source>
+        <translation>%1 eintragen (%2 + 100 Bonus)</translation>
+    </message>
+    <message>
+        <source>Score %1 (%2, joker + 100 bonus)</source>
+        <translation>%1 eintragen (%2, Joker + 100 Bonus)</translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2)</source>
+        <translation>%1 eingetragen (%2)</translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2, joker)</source>
+        <translation>%1 eingetragen (%2, Joker)</translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2 + 100 bonus)</source>
+        <translation>%1 eingetragen (%2 + 100 Bonus)</translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2, joker + 100 bonus)</source>
+        <translation>%1 eingetragen (%2, Joker + 100 Bonus)</translation>
+    </message>
+    <message>
+        <source>Keep %1 and roll again</source>
+        <translation>%1 behalten und neu würfeln</translation>
+    </message>
+    <message>
+        <source>Kept %1 and rolled again</source>
+        <translation>%1 behalten und neu gewürfelt</translation>
+    </message>
+    <message>
+        <source>Roll all five again</source>
+        <translation>Alle fünf neu würfeln</translation>
+    </message>
+    <message>
+        <source>Rolled all five again</source>
+        <translation>Alle fünf neu gewürfelt</translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation>beste</translation>
+    </message>
+    <message>
+        <source>tie</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <extracomment>Points lost against the best choice, as &quot;-0.18&quot;.</extracomment>
+        <translation>-%1</translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation>Anfänger</translation>
+    </message>
+    <message>
+        <source>By the rules</source>
+        <translation>Nach den Regeln</translation>
+    </message>
+    <message>
+        <source>Perfectly</source>
+        <translation>Perfekt</translation>
+    </message>
+    <message>
+        <source>To win</source>
+        <translation>Auf Sieg</translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A computer player&apos;s name with the level he plays at, as &quot;Hal (C) – To win&quot;.</extracomment>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Invalid die face</source>
+        <translation>Ungültige Augenzahl</translation>
+    </message>
+    <message>
+        <source>Invalid combination</source>
+        <translation>Ungültige Kombination</translation>
+    </message>
+    <message>
+        <source>Too many dice in combination</source>
+        <translation>Zu viele Würfel in der Kombination</translation>
+    </message>
+    <message>
+        <source>Unable to score roll</source>
+        <translation>Der Wurf kann nicht eingetragen werden</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>In %1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Die Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Die Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Not A Valid Save Game File</source>
+        <translation>Keine gültige Quinrol-Spieldatei</translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation>Spieler:</translation>
+    </message>
+    <message>
+        <source>Page Number Out Of Range</source>
+        <translation>Seitenzahl außerhalb des Bereichs</translation>
     </message>
 </context>
 <context>

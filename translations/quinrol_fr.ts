@@ -771,16 +771,8 @@
         <translation>Il n&apos;y a aucune feuille de marque à imprimer</translation>
     </message>
     <message>
-        <source>Cannot create file %1</source>
-        <translation>Impossible de créer le fichier %1</translation>
-    </message>
-    <message>
         <source>Unable to start printing on %1</source>
         <translation>Impossible de lancer l&apos;impression sur %1</translation>
-    </message>
-    <message>
-        <source>Unable to write to %1</source>
-        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Print Setup</source>
@@ -1394,6 +1386,239 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     <message>
         <source>The statistics that were waiting are now saved in %1.</source>
         <translation>Les statistiques en attente sont maintenant enregistrées dans %1.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Aces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Twos</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Threes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fours</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fives</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sixes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Upper Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3 Of A Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>4 Of A Kind</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Small Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large Straight</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chance</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lower Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Game Total</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quinrol Bonus</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation type="unfinished">Total général</translation>
+    </message>
+    <message>
+        <source>It&apos;s your turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s %1&apos;s turn</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s your turn to roll for order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>It&apos;s %1&apos;s turn to roll for order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The winner is %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Initial Order</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Series Summary</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1 (%2, joker)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1 (%2 + 100 bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Score %1 (%2, joker + 100 bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2, joker)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2 + 100 bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scored %1 (%2, joker + 100 bonus)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keep %1 and roll again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kept %1 and rolled again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Roll all five again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rolled all five again</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>best</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tie</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>-%1</source>
+        <extracomment>Points lost against the best choice, as &quot;-0.18&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Beginner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By the rules</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perfectly</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To win</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 – %2</source>
+        <extracomment>A computer player&apos;s name with the level he plays at, as &quot;Hal (C) – To win&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid die face</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Too many dice in combination</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to score roll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation type="unfinished">Impossible d&apos;écrire dans %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation type="unfinished">Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not A Valid Save Game File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Player:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Page Number Out Of Range</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
