@@ -146,7 +146,7 @@
     </message>
     <message>
         <source>Five dice, thirteen lines and up to six players at the table, people or computer. May the dice be kind to you!</source>
-        <translation>Cinq dés, treize lignes et jusqu&apos;à six joueurs autour de la table, humains ou ordinateur. Que les dés vous soient favorables !</translation>
+        <translation>Cinq dés, treize lignes et jusqu&apos;à six joueurs autour de la table, humains ou ordinateur. Que les dés vous soient favorables&#xa0;!</translation>
     </message>
     <message>
         <source>OK</source>
@@ -586,7 +586,7 @@
     </message>
     <message>
         <source>Computer &amp;speed:</source>
-        <translation>&amp;Vitesse de l&apos;ordinateur :</translation>
+        <translation>&amp;Vitesse de l&apos;ordinateur&#xa0;:</translation>
     </message>
     <message>
         <source>Slow</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>&amp;Undo time:</source>
-        <translation>Délai d&apos;&amp;annulation :</translation>
+        <translation>Délai d&apos;&amp;annulation&#xa0;:</translation>
     </message>
     <message>
         <source>%1 seconds</source>
@@ -1392,27 +1392,27 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     <name>Texts</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">As</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Six</translation>
     </message>
     <message>
         <source>Total</source>
@@ -1428,27 +1428,27 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Brelan</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Full</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Petite suite</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Grande suite</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quinrol</translation>
     </message>
     <message>
         <source>Chance</source>
