@@ -271,7 +271,7 @@ ScoreCellStyle ScoreGrid::CellStyle(int col, int row) const
     style.LabelColumn = col == 0;
     if (style.Fixed)
         style.Highlight = false;
-    style.Current = !style.Fixed && hasFocus() && currentIndex() == Model->index(row, col);
+    style.Current = hasFocus() && currentIndex() == Model->index(row, col);   // a heading the keys reach too
     return style;
 }
 

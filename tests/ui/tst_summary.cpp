@@ -352,6 +352,10 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Up);
         QTest::keyClick(grid, Qt::Key_Up);
         QCOMPARE(said(), QString("Grand Total"));
+        // The keyboard's cell is outlined, a heading too.
+        const QImage seen = grid->viewport()->grab().toImage();
+        const QRect heading = grid->visualRect(grid->model()->index(0, 3));
+        QCOMPARE(seen.pixelColor(heading.left() + 1, heading.center().y()), grid->palette().color(QPalette::Highlight));
         form.hide();
     }
 };
