@@ -49,6 +49,57 @@ enum class MessageId : std::uint16_t {
     CannotOpenFile,          // "Cannot open file %1"
     NotValidSavedGame,       // "Not A Valid Save Game File"
 
+    // What reading the options file and the player file found. A report of a file that
+    // cannot be read has Args[0] the path; one of a damaged file has Args[0] the path
+    // and Parts the FileProblems, what was read and KeptAs or NotKept.
+    OptionsFileUnreadable,
+    PlayerFileUnreadable,
+    OptionsFileDamaged,
+    PlayerFileDamaged,
+    FileProblems,            // Parts the problems, joined; Args[0] how many more were found ("0": none)
+    OptionsReadWhereTheyCould,
+    OnePlayerRead,
+    PlayersRead,             // Args[0] how many
+    KeptAs,                  // Args[0] the copy's path
+    NotKept,
+    // The problems of a damaged file.
+    IniUtf16,
+    IniZeroBytes,
+    IniNoSectionName,
+    IniSectionTwice,         // Args[0] the section
+    IniKeyTwiceInSection,    // Args[0] the key, Args[1] the section
+    IniKeyTwice,             // Args[0] the key
+    StatNotNumber,           // Args the key, the player's name, the value, the figure read instead
+    PlayerWithBracket,       // Args[0] the name, quoted
+    PlayersWithBracket,      // Args[0] the names, quoted and joined
+    NamesRepeated,           // Args[0] the names, quoted and joined
+    NoPlayerListOne,         // Args[0] the list's section, Args[1] "1"
+    NoPlayerListMany,        // Args[0] the list's section, Args[1] how many sections
+    PlayerCalledList,        // Args[0] the list's section
+    // Why a name cannot be a player's.
+    NameEmpty,
+    NameNotText,
+    NameControl,
+    NameCharacter,           // Args[0] the character
+    NameBrackets,
+    NameStart,
+    NameSpaces,
+    NameReserved,            // Args[0] the list's section
+
+    // The game history: Args[0] its path; Parts[0] why, where a report says why.
+    HistoryCannotOpen,
+    HistoryFolderInPlace,
+    HistoryLaterVersion,
+    HistoryCannotPutAside,
+    HistoryPutAside,         // Args[1] where the old one is kept
+    HistoryWriteFailed,
+    // Why the history cannot be read or written (or a PlainText from the database).
+    HistoryNotOurs,
+    HistoryDamaged,
+    FolderNotWritable,
+    JournalNotKept,
+    UnknownError,
+
     // The printed pages.
     PrintedPlayer,           // "Player:", the caption of a player's block
     PageOutOfRange,          // "Page Number Out Of Range"

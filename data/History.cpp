@@ -42,16 +42,24 @@ bool IsDamage(const QSqlError& e)
     return code == QLatin1String("26") || code == QLatin1String("11");
 }
 
-QString ErrorText(const QSqlError& e)
+Message WhyOf(const QSqlError& e)
 {
     const QString text = e.databaseText().isEmpty() ? e.text() : e.databaseText();
-    return text.isEmpty() ? QStringLiteral("unknown error") : text;
+    return text.isEmpty() ? Message(MessageId::UnknownError) : PlainText(text.toStdString());
 }
+
 
 // A failed statement: the reason, and whether it shows a damaged file.
 struct SqlFailure {
+    explicit SqlFailure(QSqlError error, Message own = {}) : Error(std::move(error)), Own(std::move(own)) {}
     QSqlError Error;
+    Message Own;   // the program's own reason, where the database gave none
 };
+
+Message WhyOf(const SqlFailure& f)
+{
+    return f.Own.Empty() ? WhyOf(f.Error) : f.Own;
+}
 
 QSqlQuery Run(QSqlDatabase& db, const QString& sql, const QVariantList& values = {})
 {
@@ -223,10 +231,7 @@ GameHistory::GameHistory(const QString& dataDir)
     try {
         Open(false);
     } catch (const SqlFailure& f) {
-        Report = QStringLiteral("The game history %1 cannot be opened (%2). The games played are kept until "
-                                "the program ends and written to it as soon as it can be opened.")
-                     .arg(QDir::toNativeSeparators(FilePath), ErrorText(f.Error))
-                     .toStdString();
+        Report = Message(MessageId::HistoryCannotOpen, {NativePath()}, {WhyOf(f)});
     }
 }
 
@@ -258,19 +263,16 @@ bool GameHistory::Open(bool create)
         return Usable;
     const QFileInfo info(FilePath);
     if (info.isDir()) {
-        if (Report.empty())
-            Report = QStringLiteral("There is a folder in the place of the game history %1, so the games played "
-                                    "are not kept in the history until it is moved away.")
-                         .arg(QDir::toNativeSeparators(FilePath))
-                         .toStdString();
+        if (Report.Empty())
+            Report = Message(MessageId::HistoryFolderInPlace, {NativePath()});
         Told = true;
         return false;
     }
     if (!info.exists() && !create)
         return false;
     if ((create || info.exists()) && WriteRefused(FilePath))
-        throw SqlFailure{QSqlError(QStringLiteral("the folder cannot be written"),
-                                   QStringLiteral("the folder cannot be written"), QSqlError::ConnectionError)};
+        throw SqlFailure{QSqlError(QString(), QString(), QSqlError::ConnectionError),
+                         Message(MessageId::FolderNotWritable)};
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), Connection);
         db.setDatabaseName(FilePath);
@@ -280,7 +282,7 @@ bool GameHistory::Open(bool create)
             db = QSqlDatabase();
             Close();
             if (info.exists() && IsDamage(e)) {
-                PutAside(ErrorText(e).toStdString());
+                PutAside(WhyOf(e));
                 return Open(create);
             }
             throw SqlFailure{e};
@@ -292,28 +294,25 @@ bool GameHistory::Open(bool create)
             if (id != ApplicationId && !(id == 0 && tables == 0 && version == 0)) {
                 db = QSqlDatabase();
                 Close();
-                PutAside("it is not a game history of Quinrol");
+                PutAside(Message(MessageId::HistoryNotOurs));
                 return Open(create);
             }
             if (version > SchemaVersion) {
                 db = QSqlDatabase();
                 Close();
                 Disabled = true;
-                Report = QStringLiteral("The game history %1 was written by a later version of Quinrol. It is left "
-                                        "as it is, and the games played now are not kept in it.")
-                             .arg(QDir::toNativeSeparators(FilePath))
-                             .toStdString();
+                Report = Message(MessageId::HistoryLaterVersion, {NativePath()});
                 return false;
             }
             if (tables > 0 && Scalar(db, QStringLiteral("PRAGMA quick_check")).toString() != QLatin1String("ok")) {
                 db = QSqlDatabase();
                 Close();
-                PutAside("it is damaged");
+                PutAside(Message(MessageId::HistoryDamaged));
                 return Open(create);
             }
             if (Scalar(db, QStringLiteral("PRAGMA journal_mode=WAL")).toString() != QLatin1String("wal"))
-                throw SqlFailure{QSqlError(QStringLiteral("the journal cannot be kept"),
-                                           QStringLiteral("the journal cannot be kept"), QSqlError::ConnectionError)};
+                throw SqlFailure{QSqlError(QString(), QString(), QSqlError::ConnectionError),
+                                 Message(MessageId::JournalNotKept)};
             // A committed game survives a killed program in this mode; only a failing
             // machine could take back the last one.
             Run(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
@@ -342,7 +341,7 @@ bool GameHistory::Open(bool create)
             db = QSqlDatabase();
             Close();
             if (IsDamage(f.Error)) {
-                PutAside(ErrorText(f.Error).toStdString());
+                PutAside(WhyOf(f));
                 return Open(create);
             }
             throw;
@@ -352,28 +351,26 @@ bool GameHistory::Open(bool create)
     return true;
 }
 
-void GameHistory::PutAside(const std::string& why)
+std::string GameHistory::NativePath() const
+{
+    return QDir::toNativeSeparators(FilePath).toStdString();
+}
+
+void GameHistory::PutAside(const Message& why)
 {
     QString aside = FilePath + QStringLiteral(".damaged");
     for (int n = 2; QFileInfo::exists(aside) || QFileInfo::exists(aside + QStringLiteral("-wal")); ++n)
         aside = FilePath + QStringLiteral(".damaged-%1").arg(n);
     if (!QFile::rename(FilePath, aside)) {
         Disabled = true;
-        Report = QStringLiteral("The game history %1 cannot be read (%2) and cannot be put aside either. It is left "
-                                "as it is, and the games played now are not kept in it.")
-                     .arg(QDir::toNativeSeparators(FilePath), QString::fromStdString(why))
-                     .toStdString();
+        Report = Message(MessageId::HistoryCannotPutAside, {NativePath()}, {why});
         return;
     }
     // Its journal belongs to it: it goes along, under the name SQLite looks for.
     for (const char* suffix : {"-wal", "-shm"})
         if (QFileInfo::exists(FilePath + QLatin1String(suffix)))
             QFile::rename(FilePath + QLatin1String(suffix), aside + QLatin1String(suffix));
-    Report = QStringLiteral("The game history %1 could not be read (%2). It is kept as %3, and a new history is "
-                            "started.")
-                 .arg(QDir::toNativeSeparators(FilePath), QString::fromStdString(why),
-                      QDir::toNativeSeparators(aside))
-                 .toStdString();
+    Report = Message(MessageId::HistoryPutAside, {NativePath(), QDir::toNativeSeparators(aside).toStdString()}, {why});
 }
 
 void GameHistory::GameFinished(const GameState& state, int16 game)
@@ -384,8 +381,9 @@ void GameHistory::GameFinished(const GameState& state, int16 game)
 void GameHistory::Record(HistoryGame game)
 {
     Unwritten.push_back(std::move(game));
-    QString why = WriteCheck ? QString::fromStdString(WriteCheck()) : QString();
-    for (int attempt = 0; why.isEmpty() && attempt < 2 && !Unwritten.empty(); ++attempt) {
+    const std::string refusal = WriteCheck ? WriteCheck() : std::string();
+    Message why = refusal.empty() ? Message() : PlainText(refusal);
+    for (int attempt = 0; why.Empty() && attempt < 2 && !Unwritten.empty(); ++attempt) {
         try {
             if (!Open(true))
                 break;
@@ -395,35 +393,31 @@ void GameHistory::Record(HistoryGame game)
             }
             return;
         } catch (const SqlFailure& f) {
-            why = ErrorText(f.Error);
+            why = WhyOf(f);
             // A file found damaged while it is written is put aside like one found so
             // at the start, and the games go into a new one.
             if (!IsDamage(f.Error) || !Usable)
                 break;
             Close();
-            PutAside(why.toStdString());
+            PutAside(why);
         }
     }
     if (Told)
         return;
     Told = true;
-    if (Disabled || why.isEmpty()) {
-        if (!Report.empty())
-            throw QuinrolError(PlainText(Report));
+    if (Disabled || why.Empty()) {
+        if (!Report.Empty())
+            throw QuinrolError(Report);
         return;
     }
-    throw QuinrolError(PlainText(QStringLiteral("The game just finished cannot be written to the game history %1 (%2). "
-                                                "It is kept, with the games after it, until the program ends and "
-                                                "written as soon as the history can be written; the game goes on.")
-                                     .arg(QDir::toNativeSeparators(FilePath), why)
-                                     .toStdString()));
+    throw QuinrolError(Message(MessageId::HistoryWriteFailed, {NativePath()}, {why}));
 }
 
 void GameHistory::WriteOne(HistoryGame& game)
 {
     if (WriteRefused(FilePath))
-        throw SqlFailure{QSqlError(QStringLiteral("the folder cannot be written"),
-                                   QStringLiteral("the folder cannot be written"), QSqlError::ConnectionError)};
+        throw SqlFailure{QSqlError(QString(), QString(), QSqlError::ConnectionError),
+                         Message(MessageId::FolderNotWritable)};
     QSqlDatabase db = QSqlDatabase::database(Connection, false);
     if (!db.transaction())
         throw SqlFailure{db.lastError()};

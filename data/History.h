@@ -104,7 +104,7 @@ public:
 
     // What the user is told at start-up about the history: a file put aside, a history
     // that cannot be read or written. Empty when all is well.
-    const std::string& OpenReport() const { return Report; }
+    const Message& OpenReport() const { return Report; }
 
     // The perfect-play table the coach's figures are worked out with, when it is there
     // (nullptr: none). Asked at the end of each game; never starts building it.
@@ -144,7 +144,7 @@ public:
 private:
     QString FilePath;
     QString Connection;
-    std::string Report;
+    Message Report;
     bool Usable = false;       // the file is open and is ours
     bool Told = false;         // a failure to write was reported
     bool Disabled = false;     // a folder in the file's place, or a newer schema
@@ -162,6 +162,7 @@ private:
     // condition of the program's own on games g, its values bound.
     std::vector<HistoryGame> ReadGames(const QString& where, const QVariantList& values) const;
     void Close();
-    void PutAside(const std::string& why);
+    void PutAside(const Message& why);
+    std::string NativePath() const;
     void WriteOne(HistoryGame& game);
 };

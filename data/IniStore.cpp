@@ -87,13 +87,13 @@ std::string_view Trimmed(std::string_view s)
 // The text of the file as the INI reader can take it. The reader stops at the first
 // zero byte, so a file that holds one would be read only up to it: UTF-16 text is
 // decoded, other zero bytes are left out, and either makes the file damaged.
-std::string ReadableText(const QByteArray& bytes, std::vector<std::string>& problems)
+std::string ReadableText(const QByteArray& bytes, std::vector<Message>& problems)
 {
     // The mark of UTF-16 text, and the zero bytes of its Latin letters: a file of
     // ours may begin with the same two bytes, but never holds a zero byte.
     const bool little = bytes.startsWith("\xFF\xFE");
     if ((little || bytes.startsWith("\xFE\xFF")) && bytes.contains('\0')) {
-        problems.push_back("it is stored as UTF-16 text");
+        problems.emplace_back(MessageId::IniUtf16);
         QStringDecoder decode(little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
         const QString text = decode(bytes.mid(2));
         std::string out = Utf8ToCp1252Lossy(text.toStdString());
@@ -102,7 +102,7 @@ std::string ReadableText(const QByteArray& bytes, std::vector<std::string>& prob
     }
     std::string out(bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (out.find('\0') != std::string::npos) {
-        problems.push_back("it holds zero bytes, which a settings file cannot hold");
+        problems.emplace_back(MessageId::IniZeroBytes);
         std::erase(out, '\0');
     }
     return out;
@@ -111,7 +111,7 @@ std::string ReadableText(const QByteArray& bytes, std::vector<std::string>& prob
 // A line that begins with "[" but holds no "]" names no section, yet the INI reader
 // files the keys after it under a name made of that line and the next key: such
 // lines are left out (and make the file damaged).
-void DropBrokenHeaders(std::string& text, std::vector<std::string>& problems)
+void DropBrokenHeaders(std::string& text, std::vector<Message>& problems)
 {
     std::string out;
     bool dropped = false;
@@ -131,14 +131,14 @@ void DropBrokenHeaders(std::string& text, std::vector<std::string>& problems)
         pos = end;
     }
     if (dropped) {
-        problems.push_back("a line begins with \"[\" but names no section");
+        problems.emplace_back(MessageId::IniNoSectionName);
         text = std::move(out);
     }
 }
 
 // Sections and keys given twice: the INI reader merges them, and the next write
 // would keep only one of them.
-void FindRepeats(const std::string& text, std::vector<std::string>& problems)
+void FindRepeats(const std::string& text, std::vector<Message>& problems)
 {
     std::unordered_set<std::string> sections;
     std::unordered_set<std::string> keys;
@@ -163,7 +163,7 @@ void FindRepeats(const std::string& text, std::vector<std::string>& problems)
             // A fresh set: clear() would wipe the bucket array a large section left.
             std::unordered_set<std::string>().swap(keys);
             if (!sections.insert(Folded(section)).second)
-                problems.push_back("the section [" + section + "] appears more than once");
+                problems.push_back(Message(MessageId::IniSectionTwice, {section}));
             continue;
         }
         const std::size_t equals = line.find('=');
@@ -171,8 +171,8 @@ void FindRepeats(const std::string& text, std::vector<std::string>& problems)
             continue;
         const std::string key(Trimmed(line.substr(0, equals)));
         if (!keys.insert(Folded(key)).second)
-            problems.push_back("the key " + key + (inSection ? " appears more than once in [" + section + "]"
-                                                             : " appears more than once"));
+            problems.push_back(inSection ? Message(MessageId::IniKeyTwiceInSection, {key, section})
+                                         : Message(MessageId::IniKeyTwice, {key}));
     }
 }
 
@@ -258,7 +258,7 @@ void IniStore::KeepOriginal()
     D->Writable = false;
 }
 
-void IniStore::MarkDamaged(const std::string& problem)
+void IniStore::MarkDamaged(const Message& problem)
 {
     ReadProblems.push_back(problem);
     if (ReadState == FileState::Whole) {
@@ -420,8 +420,7 @@ IniStore::Batch::~Batch()
     }
 }
 
-std::string FileReport(const IniStore& store, const std::string& fileKind, const std::string& whatWasRead,
-                       const std::string& whenUnreadable)
+Message FileReport(const IniStore& store, MessageId unreadable, MessageId damaged, const Message& whatWasRead)
 {
     const std::string path = store.Path().toStdString();
     switch (store.State()) {
@@ -429,22 +428,15 @@ std::string FileReport(const IniStore& store, const std::string& fileKind, const
     case IniStore::FileState::Whole:
         return {};
     case IniStore::FileState::Unreadable:
-        return "The " + fileKind + " " + path + " cannot be read. " + whenUnreadable;
+        return Message(unreadable, {path});
     case IniStore::FileState::Damaged:
         break;
     }
     const auto& problems = store.Problems();
-    std::string text = "The " + fileKind + " " + path + " could not be read whole: ";
     const std::size_t shown = std::min<std::size_t>(problems.size(), 5);
-    for (std::size_t i = 0; i < shown; ++i)
-        text += (i ? "; " : "") + problems[i];
-    if (problems.size() > shown)
-        text += "; and " + std::to_string(problems.size() - shown) + " more";
-    text += ". " + whatWasRead + ". ";
-    if (store.KeptCopy().isEmpty())
-        text += "The file as it was could not be kept beside it, so it is left as it is and nothing more is saved "
-                "to it in this session.";
-    else
-        text += "The file as it was is kept as " + store.KeptCopy().toStdString() + ".";
-    return text;
+    const Message found(MessageId::FileProblems, {std::to_string(problems.size() - shown)},
+                        std::vector<Message>(problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(shown)));
+    const Message kept = store.KeptCopy().isEmpty() ? Message(MessageId::NotKept)
+                                                    : Message(MessageId::KeptAs, {store.KeptCopy().toStdString()});
+    return Message(damaged, {path}, {found, whatWasRead, kept});
 }

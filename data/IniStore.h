@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include "core/Message.h"
+
 // An INI file kept open for the whole run. Reads come from memory; every change is
 // written to the file at once, through a temporary file and a rename, so the file
 // is never left half written. Keys keep their place; new keys go to the end of
@@ -34,14 +36,14 @@ public:
     // What reading the file found.
     enum class FileState { Missing, Whole, Damaged, Unreadable };
     FileState State() const { return ReadState; }
-    // Damaged: what is wrong with the file, in words for the user.
-    const std::vector<std::string>& Problems() const { return ReadProblems; }
+    // Damaged: what is wrong with the file.
+    const std::vector<Message>& Problems() const { return ReadProblems; }
     // Damaged: where the original is kept; empty when it could not be kept (the
     // store then refuses every write).
     const QString& KeptCopy() const { return KeptAs; }
     // A reader of the store found a part of the file it cannot use: the file counts
     // as damaged from now on (its original is kept, if not done already).
-    void MarkDamaged(const std::string& problem);
+    void MarkDamaged(const Message& problem);
     bool Writable() const;
 
     // The names of the sections in memory, in file order.
@@ -61,7 +63,7 @@ public:
     bool ReadBool(const std::string& section, const std::string& key, bool def) const;
     bool SectionExists(const std::string& section) const;
 
-    // Each of these throws QuinrolError("Unable to write to %s") when the file cannot be written.
+    // Each of these throws QuinrolError(UnableToWrite) when the file cannot be written.
     void WriteString(const std::string& section, const std::string& key, const std::string& value);
     void WriteInteger(const std::string& section, const std::string& key, int value);
     void WriteBool(const std::string& section, const std::string& key, bool value);   // "1" / "0"
@@ -70,11 +72,12 @@ public:
 
     // Writes what the store holds in memory (the changes of a batch in progress
     // included) to another file; the store and its own file stay as they are. Throws
-    // QuinrolError("Unable to write to %s") with path when it cannot.
+    // QuinrolError(UnableToWrite) with path when it cannot.
     void WriteCopy(const QString& path) const;
 
-    // A check asked before every write of the file: a message (in words for the user)
-    // refuses the write, which then throws QuinrolError with it. None by default.
+    // A check asked before every write of the file: a text (in words for the user, given
+    // by the window layer) refuses the write, which then throws QuinrolError with it.
+    // None by default.
     void SetWriteCheck(std::function<std::string()> check) { WriteCheck = std::move(check); }
 
     // Several changes written to the file once, at the end of the batch: all of them
@@ -103,7 +106,7 @@ private:
     void KeepOriginal();
     QString FilePath;
     FileState ReadState = FileState::Missing;
-    std::vector<std::string> ReadProblems;
+    std::vector<Message> ReadProblems;
     QString KeptAs;
     std::function<std::string()> WriteCheck;
     int BatchDepth = 0;
@@ -112,7 +115,7 @@ private:
 };
 
 // What a reader tells the user at start-up about its file; empty when the file was
-// whole or missing. fileKind names the file ("player file"), whatWasRead says what
-// could be read from a damaged one ("3 players were read from it").
-std::string FileReport(const IniStore& store, const std::string& fileKind, const std::string& whatWasRead,
-                       const std::string& whenUnreadable);
+// whole or missing. unreadable and damaged are the reader's reports (PlayerFileUnreadable,
+// PlayerFileDamaged), whatWasRead says what could be read from a damaged one
+// (PlayersRead with "3").
+Message FileReport(const IniStore& store, MessageId unreadable, MessageId damaged, const Message& whatWasRead);

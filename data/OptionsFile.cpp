@@ -77,9 +77,8 @@ void OptionsFile::Save(const GameOptions& o)
     batch.Commit();
 }
 
-std::string OptionsFile::LoadReport() const
+Message OptionsFile::LoadReport() const
 {
-    return FileReport(Store, "options file", "The options it holds were read where they could be",
-                      "Quinrol starts with the usual options and leaves the file as it is; changed options cannot be "
-                      "saved while it cannot be read.");
+    return FileReport(Store, MessageId::OptionsFileUnreadable, MessageId::OptionsFileDamaged,
+                      Message(MessageId::OptionsReadWhereTheyCould));
 }

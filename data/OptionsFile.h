@@ -19,12 +19,12 @@ public:
     // The four keys in one write: SelectReRollDice, ConfirmPlayerDelete,
     // ConfirmClearStats, Sound; then ComputerSpeed, UndoSeconds and Language, or their
     // removal for the defaults.
-    // Throws QuinrolError("Unable to write to %s").
+    // Throws QuinrolError(UnableToWrite).
     void Save(const GameOptions& o);
     const QString& Path() const { return Store.Path(); }
     // What the user is told at start-up about a damaged or unreadable options file;
     // empty for a whole or missing one.
-    std::string LoadReport() const;
+    Message LoadReport() const;
 private:
     IniStore Store;
 };

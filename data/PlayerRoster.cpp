@@ -87,7 +87,7 @@ void PlayerRoster::Load()
     Rewrite.clear();
     std::vector<std::string> refused;
     std::vector<std::string> repeated;
-    std::vector<std::string> unreadable;   // counters that are not numbers
+    std::vector<Message> unreadable;   // counters that are not numbers
     std::unordered_set<std::string> listed;   // the names read, letters folded
     bool listSection = false;
     for (int n = 1;; ++n) {
@@ -138,10 +138,9 @@ void PlayerRoster::Load()
             if (!Store.IntegerReadable(section, field.Key) || !fits(field)) {
                 if (Rewrite.empty() || Rewrite.back() != rec.get())
                     Rewrite.push_back(rec.get());
-                unreadable.push_back("the " + std::string(field.Key) + " of \"" + rec->Name + "\" (" +
-                                     Cp1252ToUtf8(Store.ReadString(section, field.Key, "")) +
-                                     ") is not a number the player file can hold; it is read as " +
-                                     std::to_string(field.Get(*rec)));
+                unreadable.push_back(Message(MessageId::StatNotNumber,
+                                             {field.Key, rec->Name, Cp1252ToUtf8(Store.ReadString(section, field.Key, "")),
+                                              std::to_string(field.Get(*rec))}));
             }
         rec->ResetSheets();
         List.push_back(rec.get());
@@ -155,19 +154,18 @@ void PlayerRoster::Load()
         std::string names;
         for (const std::string& name : refused)
             names += (names.empty() ? "\"" : ", \"") + name + "\"";
-        Store.MarkDamaged((refused.size() == 1 ? "the player " : "the players ") + names +
-                          " cannot be read, since a name in the file cannot hold \"]\"");
+        Store.MarkDamaged(
+            Message(refused.size() == 1 ? MessageId::PlayerWithBracket : MessageId::PlayersWithBracket, {names}));
         RewriteList = true;   // the next change lists only the players read
     }
     if (!repeated.empty()) {
         std::string names;
         for (const std::string& name : repeated)
             names += (names.empty() ? "\"" : ", \"") + name + "\"";
-        Store.MarkDamaged("the list of players names " + names + " again (the same name, or in other letter case); "
-                          "only the first of each is read");
+        Store.MarkDamaged(Message(MessageId::NamesRepeated, {names}));
         RewriteList = true;   // the next change lists each player once
     }
-    for (const std::string& counter : unreadable)
+    for (const Message& counter : unreadable)
         Store.MarkDamaged(counter);
     if (List.empty() && refused.empty() && !listSection) {
         // A hand-written file of players' sections with no list of them.
@@ -175,24 +173,20 @@ void PlayerRoster::Load()
         for (const std::string& name : Store.SectionNames())
             sections += !name.empty() && !SameName(name, PlayersSection);
         if (sections > 0)
-            Store.MarkDamaged("it has no list of players (a section [" + PlayersSection + "] with Name1, Name2 and "
-                              "so on), so none of its " + std::to_string(sections) +
-                              (sections == 1 ? " section is" : " sections are") + " read as a player");
+            Store.MarkDamaged(Message(sections == 1 ? MessageId::NoPlayerListOne : MessageId::NoPlayerListMany,
+                                      {PlayersSection, std::to_string(sections)}));
     }
     if (listSection) {
-        Store.MarkDamaged("a player called \"" + PlayersSection +
-                          "\" cannot be read, since that name is the section of the list of players");
+        Store.MarkDamaged(Message(MessageId::PlayerCalledList, {PlayersSection}));
         RewriteList = true;
     }
 }
 
-std::string PlayerRoster::LoadReport() const
+Message PlayerRoster::LoadReport() const
 {
-    const std::string read = PlayerCount() == 1 ? "1 player was read from it"
-                                                : std::to_string(PlayerCount()) + " players were read from it";
-    return FileReport(Store, "player file", read,
-                      "Quinrol starts without its players and leaves the file as it is; players and their statistics "
-                      "cannot be saved while it cannot be read.");
+    const Message read = PlayerCount() == 1 ? Message(MessageId::OnePlayerRead)
+                                            : Message(MessageId::PlayersRead, {std::to_string(PlayerCount())});
+    return FileReport(Store, MessageId::PlayerFileUnreadable, MessageId::PlayerFileDamaged, read);
 }
 
 void PlayerRoster::Insert(TPlayerData* player)
@@ -224,31 +218,31 @@ TPlayerData* PlayerRoster::FindPlayer(const std::string& name, bool admitCompute
     return nullptr;
 }
 
-std::string PlayerRoster::NameProblem(const std::string& name)
+Message PlayerRoster::NameProblem(const std::string& name)
 {
     if (name.empty())
-        return "A player's name cannot be empty";
+        return Message(MessageId::NameEmpty);
     std::size_t pos = 0;
     bool first = true;
     while (pos < name.size()) {
         const std::size_t start = pos;
         const long cp = NextCodePoint(name, pos);
         if (cp < 0)
-            return "A player's name must be valid text";
+            return Message(MessageId::NameNotText);
         if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F))
-            return "A player's name cannot hold control characters such as tabs";
+            return Message(MessageId::NameControl);
         if (!Utf8ToCp1252(name.substr(start, pos - start)))
-            return "The character \"" + name.substr(start, pos - start) + "\" cannot be used in a player's name";
+            return Message(MessageId::NameCharacter, {name.substr(start, pos - start)});
         if (cp == '[' || cp == ']' || cp == '=')
-            return "A player's name cannot hold the characters \"[\", \"]\" or \"=\"";
+            return Message(MessageId::NameBrackets);
         if (first && (cp == ';' || cp == '#'))
-            return "A player's name cannot begin with \";\" or \"#\"";
+            return Message(MessageId::NameStart);
         first = false;
     }
     if (name.front() == ' ' || name.back() == ' ')
-        return "A player's name cannot begin or end with a space";
+        return Message(MessageId::NameSpaces);
     if (SameName(name, PlayersSection))
-        return "A player cannot be called \"" + PlayersSection + "\", the name of the list in the player file";
+        return Message(MessageId::NameReserved, {PlayersSection});
     return {};
 }
 
@@ -256,9 +250,9 @@ void PlayerRoster::AddPlayer(const std::string& name, bool computer, ComputerLev
 {
     const UnsavedWatch watch(*this);
     const std::string cut = CutName(name);
-    const std::string problem = NameProblem(cut);
-    if (!problem.empty())
-        throw QuinrolError(PlainText(problem));
+    const Message problem = NameProblem(cut);
+    if (!problem.Empty())
+        throw QuinrolError(problem);
     auto rec = std::make_unique<TPlayerData>();
     rec->Name = cut;
     rec->Computer = computer;

@@ -13,7 +13,7 @@
 // Every player the program knows, in case-insensitive name order, bound to the
 // player file. It owns the records; a deleted record stays valid until the end.
 // Every change is written to the file at once; a failed write throws
-// QuinrolError("Unable to write to %s") and stops the operation where it stands.
+// QuinrolError(UnableToWrite) and stops the operation where it stands.
 // A player whose section could not be written is written again with the next change
 // that reaches the file, so statistics kept in memory are not lost.
 class PlayerRoster : public GameRecorder {
@@ -50,11 +50,11 @@ public:
     // memory, in list order; each later write that succeeds carries them along.
     bool HasUnsaved() const;
     std::vector<std::string> UnsavedNames() const;
-    // Writes them now. Throws QuinrolError("Unable to write to %s") when it still fails.
+    // Writes them now. Throws QuinrolError(UnableToWrite) when it still fails.
     void SaveUnsaved();
     // Writes the player file as it would be with them to path (a file already there is
     // replaced), and leaves the player file and what is waiting as they are. Throws
-    // QuinrolError("Unable to write to %s") with path when it cannot.
+    // QuinrolError(UnableToWrite) with path when it cannot.
     void SaveCopyAs(const QString& path);
     // Called after a change of the roster that made HasUnsaved() change. It must not throw.
     void SetUnsavedListener(std::function<void()> listener) { UnsavedListener = std::move(listener); }
@@ -67,14 +67,13 @@ public:
     // What the user is told at start-up about the player file: which file could not
     // be read whole, how many players were read and where the original is kept, or
     // that it cannot be read at all. Empty for a whole or missing file.
-    std::string LoadReport() const;
+    Message LoadReport() const;
     const IniStore& File() const { return Store; }
 
-    // Why a name cannot be stored in the player file, in words for the user; empty
-    // when it can. Refused: the empty name, characters outside Windows-1252,
+    // Why a name cannot be stored in the player file; empty (MessageId::None) when it can. Refused: the empty name, characters outside Windows-1252,
     // control characters, "[", "]" and "=", a leading ";" or "#", a leading or
     // trailing space, and "Players" (the section of the list) in any case.
-    static std::string NameProblem(const std::string& name);
+    static Message NameProblem(const std::string& name);
 
 private:
     IniStore Store;

@@ -266,7 +266,7 @@ QString TNewGameForm::PersonName()
     if (!name.isEmpty())
         name[0] = name[0].toUpper();
     if (name.isEmpty() || name.endsWith(QString::fromStdString(ComputerSuffix)) ||
-        !PlayerRoster::NameProblem(name.toStdString()).empty())
+        !PlayerRoster::NameProblem(name.toStdString()).Empty())
         name = QStringLiteral("Player");
     return name;
 }

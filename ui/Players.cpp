@@ -298,7 +298,7 @@ void TPlayersForm::UpdateButtons()
     const QString typed = TrimSpacesAndTabs(PlayerName->text());
     QString problem;
     if (!typed.isEmpty())
-        problem = QString::fromStdString(PlayerRoster::NameProblem(Pending.toStdString()));
+        problem = TextOf(PlayerRoster::NameProblem(Pending.toStdString()));
     NameProblemLabel->setText(problem);
     NameProblemLabel->setVisible(!problem.isEmpty());
     PlayerName->setToolTip(problem);

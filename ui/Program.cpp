@@ -72,8 +72,8 @@ void QuinrolProgram::UseSound(std::unique_ptr<SoundOutput> sound)
 QStringList QuinrolProgram::LoadReports() const
 {
     QStringList reports;
-    for (const std::string& report : {Players.LoadReport(), Store.LoadReport(), Games.OpenReport()})
-        if (!report.empty())
-            reports << QString::fromStdString(report);
+    for (const Message& report : {Players.LoadReport(), Store.LoadReport(), Games.OpenReport()})
+        if (!report.Empty())
+            reports << TextOf(report);
     return reports;
 }

@@ -83,7 +83,7 @@ void TestHistory::seriesIsRecordedAndReadBackExactly()
     Folder f;
     FakeGame game;
     GameHistory history(f.Path);
-    QVERIFY(history.OpenReport().empty());
+    QVERIFY(history.OpenReport().Empty());
     QVERIFY(!QFileInfo::exists(f.File));   // nothing before the first game
     std::int64_t now = 1'800'000'000'000;
     history.SetClock([&] { return now += 60'000; });
@@ -193,7 +193,7 @@ void TestHistory::schemaOfVersion1IsBroughtUpToDate()
                       "PRAGMA application_id=1364347976;PRAGMA user_version=1"));
     {
         GameHistory history(f.Path);
-        QVERIFY2(history.OpenReport().empty(), history.OpenReport().c_str());
+        QVERIFY2(history.OpenReport().Empty(), qPrintable(TextOf(history.OpenReport())));
         history.Record(GameOf(1700000100000, {{"Dee", 200}}));
         const std::vector<HistoryGame> games = history.AllGames();
         QCOMPARE(games.size(), std::size_t{2});
@@ -247,12 +247,12 @@ void TestHistory::unusableFileIsPutAsideAndANewHistoryStarted()
     const QByteArray before = ReadBytes(f.File);
 
     GameHistory history(f.Path);
-    const QString report = QString::fromStdString(history.OpenReport());
+    const QString report = TextOf(history.OpenReport());
     QVERIFY2(report.contains(why) && report.contains("History.sqlite.damaged"), qPrintable(report));
     QCOMPARE(ReadBytes(f.File + ".damaged"), before);
     QCOMPARE(ErrorOf([&] { history.Record(GameOf(5, {{"Cy", 250}})); }), QString());
     QCOMPARE(GameHistory(f.Path).GameCount(), std::int64_t{1});
-    QVERIFY(GameHistory(f.Path).OpenReport().empty());
+    QVERIFY(GameHistory(f.Path).OpenReport().Empty());
 }
 
 void TestHistory::laterVersionIsLeftAsItIs()
@@ -262,7 +262,7 @@ void TestHistory::laterVersionIsLeftAsItIs()
     Query(f.File, QStringLiteral("PRAGMA user_version=9"));
     const QByteArray before = ReadBytes(f.File);
     GameHistory history(f.Path);
-    QVERIFY(QString::fromStdString(history.OpenReport()).contains("later version"));
+    QVERIFY(TextOf(history.OpenReport()).contains("later version"));
     QVERIFY(!ErrorOf([&] { history.Record(GameOf(2, {{"Ann", 100}})); }).isEmpty());
     QCOMPARE(ErrorOf([&] { history.Record(GameOf(3, {{"Ann", 100}})); }), QString());   // told once
     QCOMPARE(ReadBytes(f.File), before);
@@ -299,7 +299,7 @@ void TestHistory::gamesWaitWhileTheHistoryCannotBeWritten()
         QFile::rename(f.File + "-wal", f.File + ".mine-wal");
         QVERIFY(QDir().mkdir(f.File));
         GameHistory blocked(f.Path);
-        QVERIFY(QString::fromStdString(blocked.OpenReport()).contains("folder in the place"));
+        QVERIFY(TextOf(blocked.OpenReport()).contains("folder in the place"));
         QCOMPARE(ErrorOf([&] { blocked.Record(GameOf(2, {{"Ann", 102}})); }), QString());   // told at the start
         QCOMPARE(blocked.Pending(), std::size_t{1});
         QVERIFY(QDir().rmdir(f.File));
@@ -409,7 +409,7 @@ void TestHistory::killedWriterLeavesEveryCommittedGame()
     QVERIFY(committed.size() > 12);
     QCOMPARE(Query(f.File, QStringLiteral("PRAGMA integrity_check")), QStringList{"ok"});
     GameHistory history(f.Path);
-    QVERIFY(history.OpenReport().empty());
+    QVERIFY(history.OpenReport().Empty());
     std::set<long long> stored;
     for (const HistoryGame& g : history.AllGames()) {
         QCOMPARE(g.Players.size(), std::size_t{4});

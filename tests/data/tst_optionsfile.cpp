@@ -210,17 +210,17 @@ void TestOptionsFile::damagedOrUnreadableFileIsReported()
     OptionsFile f(path);
     const GameOptions o = f.Load();
     QVERIFY(!o.Sound && !o.ConfirmClearStats && o.SelectReRollDice);
-    const QString report = QString::fromStdString(f.LoadReport());
+    const QString report = TextOf(f.LoadReport());
     QVERIFY2(report.startsWith("The options file " + path + " could not be read whole"), qPrintable(report));
     QVERIFY2(report.endsWith("kept as " + path + ".damaged."), qPrintable(report));
     f.Save(o);
     QCOMPARE(ReadBytes(path + ".damaged"), bytes);
-    QCOMPARE(OptionsFile(path).LoadReport(), std::string());
+    QCOMPARE(OptionsFile(path).LoadReport(), Message());
 
     const QString folder = dir.filePath("sub/Options.dat");
     QDir().mkpath(folder);
     OptionsFile unreadable(folder);
-    QVERIFY(QString::fromStdString(unreadable.LoadReport()).startsWith("The options file " + folder + " cannot be read."));
+    QVERIFY(TextOf(unreadable.LoadReport()).startsWith("The options file " + folder + " cannot be read."));
     QVERIFY(unreadable.Load().Sound);
 }
 

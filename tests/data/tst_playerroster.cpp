@@ -101,7 +101,7 @@ void TestPlayerRoster::sectionsWithoutAListAreReported()
     QVERIFY(WriteBytes(f.Path, bytes));
     PlayerRoster r(f.Path);
     QCOMPARE(r.PlayerCount(), int16(0));
-    QCOMPARE(QString::fromStdString(r.LoadReport()),
+    QCOMPARE(TextOf(r.LoadReport()),
              "The player file " + f.Path + " could not be read whole: it has no list of players (a section [Players] "
              "with Name1, Name2 and so on), so none of its 3 sections are read as a player. 0 players were read from "
              "it. The file as it was is kept as " + f.Path + ".damaged.");
@@ -110,7 +110,7 @@ void TestPlayerRoster::sectionsWithoutAListAreReported()
     for (const QByteArray& whole : {QByteArray(), QByteArray("[Players]\n")}) {
         RosterFile g;
         QVERIFY(WriteBytes(g.Path, whole));
-        QCOMPARE(PlayerRoster(g.Path).LoadReport(), std::string());
+        QCOMPARE(PlayerRoster(g.Path).LoadReport(), Message());
     }
 }
 
@@ -310,8 +310,7 @@ void TestPlayerRoster::nameProblem()
 {
     QFETCH(QString, name);
     QFETCH(bool, refused);
-    const std::string problem = PlayerRoster::NameProblem(name.toStdString());
-    QCOMPARE(!problem.empty(), refused);
+    QCOMPARE(!PlayerRoster::NameProblem(name.toStdString()).Empty(), refused);
 }
 
 void TestPlayerRoster::addPlayerRefusesNameTheFileCannotHold()
@@ -320,8 +319,8 @@ void TestPlayerRoster::addPlayerRefusesNameTheFileCannotHold()
     const QByteArray before = ReadBytes(f.Path);
     PlayerRoster r(f.Path);
     const std::string name = "Ann]";
-    QCOMPARE(ErrorOf([&] { r.AddPlayer(name, false); }), QString::fromStdString(PlayerRoster::NameProblem(name)));
-    QCOMPARE(QString::fromStdString(PlayerRoster::NameProblem(name)),
+    QCOMPARE(ErrorOf([&] { r.AddPlayer(name, false); }), TextOf(PlayerRoster::NameProblem(name)));
+    QCOMPARE(TextOf(PlayerRoster::NameProblem(name)),
              QString("A player's name cannot hold the characters \"[\", \"]\" or \"=\""));
     QCOMPARE(r.PlayerCount(), 3);
     QCOMPARE(ReadBytes(f.Path), before);
@@ -536,7 +535,7 @@ void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead()
 
     PlayerRoster r(f.Path);
     QCOMPARE(ReadBytes(kept), bytes);   // kept before anything is written
-    const QString report = QString::fromStdString(r.LoadReport());
+    const QString report = TextOf(r.LoadReport());
     QVERIFY2(report.startsWith("The player file " + f.Path + " could not be read whole: "), qPrintable(report));
     QVERIFY2(report.contains(problem), qPrintable(report));
     QVERIFY2(report.contains(QString("%1 players were read from it").arg(read)), qPrintable(report));
@@ -551,7 +550,7 @@ void TestPlayerRoster::damagedFileIsKeptAndWhatCanBeReadIsRead()
     r.SetActive(*r.FindPlayer(players.first().toStdString(), false), true);
     QCOMPARE(ReadBytes(kept), bytes);
     PlayerRoster again(f.Path);
-    QCOMPARE(again.LoadReport(), std::string());
+    QCOMPARE(again.LoadReport(), Message());
     for (const QString& name : players)
         QCOMPARE(StatsOf(*again.FindPlayer(name.toStdString(), false)),
                  StatsOf(*expected.FindPlayer(name.toStdString(), false)));
@@ -568,7 +567,7 @@ void TestPlayerRoster::damagedCopiesAreNumbered()
     QCOMPARE(ReadBytes(f.Path + ".damaged"), QByteArray("an earlier one"));
     QCOMPARE(ReadBytes(f.Path + ".damaged.2"), bytes);
     QCOMPARE(r.FindPlayer("Ann", false)->Games, int16(2));
-    QVERIFY(QString::fromStdString(r.LoadReport()).contains("1 player was read from it"));
+    QVERIFY(TextOf(r.LoadReport()).contains("1 player was read from it"));
     // Met again at the next start, before any change: kept once.
     PlayerRoster next(f.Path);
     QCOMPARE(next.File().KeptCopy(), f.Path + ".damaged.2");
@@ -583,7 +582,7 @@ void TestPlayerRoster::damagedCopiesAreNumbered()
         QDir().mkdir(path + ".damaged." + QString::number(n));
     PlayerRoster stuck(path);
     QCOMPARE(stuck.FindPlayer("Ann", false)->Games, int16(2));
-    QVERIFY(QString::fromStdString(stuck.LoadReport()).contains("could not be kept"));
+    QVERIFY(TextOf(stuck.LoadReport()).contains("could not be kept"));
     QCOMPARE(ErrorOf([&] { stuck.SetActive(*stuck.FindPlayer("Ann", false), true); }), "Unable to write to " + path);
     QCOMPARE(ReadBytes(path), bytes);
 }
@@ -596,12 +595,12 @@ void TestPlayerRoster::unreadableFileIsReportedAtLoad()
     QDir().mkdir(path);
     PlayerRoster r(path);
     QCOMPARE(r.PlayerCount(), 0);
-    QVERIFY(QString::fromStdString(r.LoadReport()).startsWith("The player file " + path + " cannot be read."));
+    QVERIFY(TextOf(r.LoadReport()).startsWith("The player file " + path + " cannot be read."));
     QVERIFY(QFileInfo(path).isDir());
     QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{"Players.dat"});
     // A whole file says nothing.
     RosterFile whole("roster_three.dat");
-    QCOMPARE(PlayerRoster(whole.Path).LoadReport(), std::string());
+    QCOMPARE(PlayerRoster(whole.Path).LoadReport(), Message());
 }
 
 void TestPlayerRoster::deletedRecordStaysValid()

@@ -521,7 +521,7 @@ void TestSavedGame::failureAfterTheSignatureEndsTheSeries_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("Players.dat cannot be written") << false << "Dora" << "Unable to write to %1";
     QTest::newRow("a new name the player file cannot hold") << true << "Do]ra"
-                                                            << QString::fromStdString(PlayerRoster::NameProblem("Do]ra"));
+                                                            << TextOf(PlayerRoster::NameProblem("Do]ra"));
 }
 
 void TestSavedGame::failureAfterTheSignatureEndsTheSeries()

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (read.State() == IniStore::FileState::Damaged) {
         CHECK(!read.KeptCopy().isEmpty());
         CHECK(ReadAll(read.KeptCopy()) == bytes);
-        CHECK(!roster.LoadReport().empty());
+        CHECK(!roster.LoadReport().Empty());
     }
 
     // Load, change, write: the end of a game for one player, another made active,
@@ -115,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const std::string& s : seen)
             CHECK(s.empty() || now.count(s) == 1);
         PlayerRoster again(path);
-        CHECK(again.LoadReport().empty());
+        CHECK(again.LoadReport().Empty());
         // Players listed twice share one section, the last written wins (and the load
         // said so); every other player is as it was in memory.
         std::multiset<std::string> names;

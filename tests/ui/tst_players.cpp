@@ -16,6 +16,7 @@
 #include "ui/App.h"
 #include "core/GameOptions.h"
 #include "ui/Players.h"
+#include "ui/Texts.h"
 #include "LayoutCheck.h"
 #include "UserInput.h"
 
@@ -316,7 +317,7 @@ private slots:
         QCOMPARE(f->NameProblemLabel->isVisible(), explained);
         if (explained) {
             const QString why = f->NameProblemLabel->text();
-            QCOMPARE(why, QString::fromStdString(PlayerRoster::NameProblem(f->PendingName().toStdString())));
+            QCOMPARE(why, TextOf(PlayerRoster::NameProblem(f->PendingName().toStdString())));
             QVERIFY(!why.isEmpty());
             QCOMPARE(f->PlayerName->toolTip(), why);
             // The explanation stays inside the name frame.
