@@ -9,6 +9,7 @@
 
 #include "core/GameState.h"
 #include "ui/Scaling.h"
+#include "ui/Texts.h"
 #include "ui/Window.h"
 
 namespace {
@@ -101,7 +102,7 @@ void TProbTestForm::RefreshRatings()
 void TProbTestForm::ShowGiven()
 {
     for (int i = 0; i < 12; ++i)
-        ProbLabels[i]->setText(QString::fromStdString(Given[i]));
+        ProbLabels[i]->setText(DecimalText(Given[i]));
 }
 
 void TProbTestForm::SetOwner(QWidget* owner)

@@ -245,6 +245,8 @@ QString DecimalText(double value, int decimals)
 QString DecimalText(const std::string& cText)
 {
     const QString text = QString::fromStdString(cText);
+    if (text.isEmpty())
+        return text;
     const qsizetype point = text.indexOf(QLatin1Char('.'));
     return DecimalText(text.toDouble(), point < 0 ? 0 : static_cast<int>(text.size() - point - 1));
 }

@@ -99,6 +99,8 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         QCOMPARE(TextOf(Message(MessageId::LossPoints, {"1234.50"})), QString("-1234,50"));
         QCOMPARE(DecimalText(254.49, 2), QString("254,49"));
+        QCOMPARE(DecimalText(std::string("0.1250")), QString("0,1250"));
+        QCOMPARE(DecimalText(std::string()), QString());
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(DecimalText(1254.49, 2), QString("1254.49"));
         QLocale::setDefault(before);
