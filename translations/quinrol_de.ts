@@ -1613,12 +1613,194 @@ Schaffen Sie Platz auf dem Datenträger oder machen Sie die Datei beschreibbar u
         <translation>Keine gültige Quinrol-Spieldatei</translation>
     </message>
     <message>
+        <source>The options file %1 cannot be read. Quinrol starts with the usual options and leaves the file as it is; changed options cannot be saved while it cannot be read.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden. Quinrol startet mit den üblichen Einstellungen und lässt die Datei unverändert; geänderte Einstellungen können nicht gespeichert werden, solange sie nicht lesbar ist.</translation>
+    </message>
+    <message>
+        <source>The player file %1 cannot be read. Quinrol starts without its players and leaves the file as it is; players and their statistics cannot be saved while it cannot be read.</source>
+        <translation>Die Spielerdatei %1 kann nicht gelesen werden. Quinrol startet ohne seine Spieler und lässt die Datei unverändert; Spieler und ihre Statistik können nicht gespeichert werden, solange sie nicht lesbar ist.</translation>
+    </message>
+    <message>
+        <source>The options file %1 could not be read whole: %2. %3. %4</source>
+        <extracomment>%2 what is wrong with it, %3 what was read, %4 where the file as it was is kept.</extracomment>
+        <translation>Die Einstellungsdatei %1 konnte nicht vollständig gelesen werden: %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>The player file %1 could not be read whole: %2. %3. %4</source>
+        <extracomment>%2 what is wrong with it, %3 what was read, %4 where the file as it was is kept.</extracomment>
+        <translation>Die Spielerdatei %1 konnte nicht vollständig gelesen werden: %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the problems found in a file.</extracomment>
+        <translation>; </translation>
+    </message>
+    <message>
+        <source>%1; and %2 more</source>
+        <extracomment>%1 the problems listed, %2 how many more were found.</extracomment>
+        <translation>%1; und %2 weitere</translation>
+    </message>
+    <message>
+        <source>The options it holds were read where they could be</source>
+        <translation>Die enthaltenen Einstellungen wurden gelesen, soweit es ging</translation>
+    </message>
+    <message>
+        <source>1 player was read from it</source>
+        <translation>1 Spieler wurde daraus gelesen</translation>
+    </message>
+    <message>
+        <source>%1 players were read from it</source>
+        <translation>%1 Spieler wurden daraus gelesen</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <translation>Die Datei wird, wie sie war, als %1 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The file as it was could not be kept beside it, so it is left as it is and nothing more is saved to it in this session.</source>
+        <translation>Die Datei konnte, wie sie war, nicht daneben aufbewahrt werden; sie bleibt daher unverändert, und in dieser Sitzung wird nichts mehr in ihr gespeichert.</translation>
+    </message>
+    <message>
+        <source>it is stored as UTF-16 text</source>
+        <translation>sie ist als UTF-16-Text gespeichert</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, which a settings file cannot hold</source>
+        <translation>sie enthält Nullbytes, die eine Einstellungsdatei nicht enthalten kann</translation>
+    </message>
+    <message>
+        <source>a line begins with &quot;[&quot; but names no section</source>
+        <translation>eine Zeile beginnt mit „[“, nennt aber keinen Abschnitt</translation>
+    </message>
+    <message>
+        <source>the section [%1] appears more than once</source>
+        <translation>der Abschnitt [%1] kommt mehrfach vor</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once in [%2]</source>
+        <translation>der Schlüssel %1 kommt in [%2] mehrfach vor</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once</source>
+        <translation>der Schlüssel %1 kommt mehrfach vor</translation>
+    </message>
+    <message>
+        <source>the %1 of &quot;%2&quot; (%3) is not a number the player file can hold; it is read as %4</source>
+        <extracomment>%1 the key in the file (not translated), %2 the player, %3 the value found, %4 the figure read instead.</extracomment>
+        <translation>der Wert %1 von „%2“ (%3) ist keine Zahl, die die Spielerdatei aufnehmen kann; er wird als %4 gelesen</translation>
+    </message>
+    <message>
+        <source>the player %1 cannot be read, since a name in the file cannot hold &quot;]&quot;</source>
+        <translation>der Spieler %1 kann nicht gelesen werden, da ein Name in der Datei kein „]“ enthalten kann</translation>
+    </message>
+    <message>
+        <source>the players %1 cannot be read, since a name in the file cannot hold &quot;]&quot;</source>
+        <translation>die Spieler %1 können nicht gelesen werden, da ein Name in der Datei kein „]“ enthalten kann</translation>
+    </message>
+    <message>
+        <source>the list of players names %1 again (the same name, or in other letter case); only the first of each is read</source>
+        <translation>die Spielerliste nennt %1 mehrfach (denselben Namen, oder in anderer Groß- und Kleinschreibung); nur der jeweils erste wird gelesen</translation>
+    </message>
+    <message>
+        <source>it has no list of players (a section [%1] with Name1, Name2 and so on), so none of its %2 section is read as a player</source>
+        <translation>sie hat keine Spielerliste (einen Abschnitt [%1] mit Name1, Name2 und so weiter), daher wird ihr %2 Abschnitt nicht als Spieler gelesen</translation>
+    </message>
+    <message>
+        <source>it has no list of players (a section [%1] with Name1, Name2 and so on), so none of its %2 sections are read as a player</source>
+        <translation>sie hat keine Spielerliste (einen Abschnitt [%1] mit Name1, Name2 und so weiter), daher wird keiner ihrer %2 Abschnitte als Spieler gelesen</translation>
+    </message>
+    <message>
+        <source>a player called &quot;%1&quot; cannot be read, since that name is the section of the list of players</source>
+        <translation>ein Spieler namens „%1“ kann nicht gelesen werden, da dieser Name der Abschnitt der Spielerliste ist</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot be empty</source>
+        <translation>Der Name eines Spielers darf nicht leer sein</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name must be valid text</source>
+        <translation>Der Name eines Spielers muss gültiger Text sein</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot hold control characters such as tabs</source>
+        <translation>Der Name eines Spielers darf keine Steuerzeichen wie Tabulatoren enthalten</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be used in a player&apos;s name</source>
+        <translation>Das Zeichen „%1“ kann in einem Spielernamen nicht verwendet werden</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot hold the characters &quot;[&quot;, &quot;]&quot; or &quot;=&quot;</source>
+        <translation>Der Name eines Spielers darf die Zeichen „[“, „]“ und „=“ nicht enthalten</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot begin with &quot;;&quot; or &quot;#&quot;</source>
+        <translation>Der Name eines Spielers darf nicht mit „;“ oder „#“ beginnen</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot begin or end with a space</source>
+        <translation>Der Name eines Spielers darf nicht mit einem Leerzeichen beginnen oder enden</translation>
+    </message>
+    <message>
+        <source>A player cannot be called &quot;%1&quot;, the name of the list in the player file</source>
+        <translation>Ein Spieler darf nicht „%1“ heißen, der Name der Liste in der Spielerdatei</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened (%2). The games played are kept until the program ends and written to it as soon as it can be opened.</source>
+        <translation>Der Spielverlauf %1 kann nicht geöffnet werden (%2). Die gespielten Spiele werden bis zum Ende des Programms aufbewahrt und eingetragen, sobald er sich öffnen lässt.</translation>
+    </message>
+    <message>
+        <source>There is a folder in the place of the game history %1, so the games played are not kept in the history until it is moved away.</source>
+        <translation>An der Stelle des Spielverlaufs %1 steht ein Ordner; die gespielten Spiele werden daher nicht im Verlauf aufbewahrt, bis er entfernt ist.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a later version of Quinrol. It is left as it is, and the games played now are not kept in it.</source>
+        <translation>Der Spielverlauf %1 wurde von einer neueren Version von Quinrol geschrieben. Er bleibt unverändert, und die jetzt gespielten Spiele werden nicht darin aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read (%2) and cannot be put aside either. It is left as it is, and the games played now are not kept in it.</source>
+        <translation>Der Spielverlauf %1 kann nicht gelesen (%2) und auch nicht beiseitegelegt werden. Er bleibt unverändert, und die jetzt gespielten Spiele werden nicht darin aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>The game history %1 could not be read (%2). It is kept as %3, and a new history is started.</source>
+        <extracomment>%2 why it could not be read, %3 where it is kept.</extracomment>
+        <translation>Der Spielverlauf %1 konnte nicht gelesen werden (%2). Er wird als %3 aufbewahrt, und ein neuer Verlauf wird begonnen.</translation>
+    </message>
+    <message>
+        <source>The game just finished cannot be written to the game history %1 (%2). It is kept, with the games after it, until the program ends and written as soon as the history can be written; the game goes on.</source>
+        <translation>Das eben beendete Spiel kann nicht in den Spielverlauf %1 geschrieben werden (%2). Es wird mit den folgenden Spielen bis zum Ende des Programms aufbewahrt und geschrieben, sobald sich der Verlauf schreiben lässt; das Spiel geht weiter.</translation>
+    </message>
+    <message>
+        <source>it is not a game history of Quinrol</source>
+        <translation>es ist kein Spielverlauf von Quinrol</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>er ist beschädigt</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the journal cannot be kept</source>
+        <translation>das Journal kann nicht geführt werden</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
         <source>Player:</source>
         <translation>Spieler:</translation>
     </message>
     <message>
         <source>Page Number Out Of Range</source>
         <translation>Seitenzahl außerhalb des Bereichs</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

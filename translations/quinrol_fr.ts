@@ -1392,233 +1392,415 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     <name>Texts</name>
     <message>
         <source>Aces</source>
-        <translation type="unfinished">As</translation>
+        <translation>As</translation>
     </message>
     <message>
         <source>Twos</source>
-        <translation type="unfinished">Deux</translation>
+        <translation>Deux</translation>
     </message>
     <message>
         <source>Threes</source>
-        <translation type="unfinished">Trois</translation>
+        <translation>Trois</translation>
     </message>
     <message>
         <source>Fours</source>
-        <translation type="unfinished">Quatre</translation>
+        <translation>Quatre</translation>
     </message>
     <message>
         <source>Fives</source>
-        <translation type="unfinished">Cinq</translation>
+        <translation>Cinq</translation>
     </message>
     <message>
         <source>Sixes</source>
-        <translation type="unfinished">Six</translation>
+        <translation>Six</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total</translation>
     </message>
     <message>
         <source>Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime</translation>
     </message>
     <message>
         <source>Upper Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total haut</translation>
     </message>
     <message>
         <source>3 Of A Kind</source>
-        <translation type="unfinished">Brelan</translation>
+        <translation>Brelan</translation>
     </message>
     <message>
         <source>4 Of A Kind</source>
-        <translation type="unfinished">Carré</translation>
+        <translation>Carré</translation>
     </message>
     <message>
         <source>Full House</source>
-        <translation type="unfinished">Full</translation>
+        <translation>Full</translation>
     </message>
     <message>
         <source>Small Straight</source>
-        <translation type="unfinished">Petite suite</translation>
+        <translation>Petite suite</translation>
     </message>
     <message>
         <source>Large Straight</source>
-        <translation type="unfinished">Grande suite</translation>
+        <translation>Grande suite</translation>
     </message>
     <message>
         <source>Quinrol</source>
-        <translation type="unfinished">Quinrol</translation>
+        <translation>Quinrol</translation>
     </message>
     <message>
         <source>Chance</source>
-        <translation type="unfinished"></translation>
+        <translation>Chance</translation>
     </message>
     <message>
         <source>Lower Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total bas</translation>
     </message>
     <message>
         <source>Game Total</source>
-        <translation type="unfinished"></translation>
+        <translation>Total de la partie</translation>
     </message>
     <message>
         <source>Quinrol Bonus</source>
-        <translation type="unfinished"></translation>
+        <translation>Prime Quinrol</translation>
     </message>
     <message>
         <source>Grand Total</source>
-        <translation type="unfinished">Total général</translation>
+        <translation>Total général</translation>
     </message>
     <message>
         <source>It&apos;s your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de jouer</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est au tour de %1</translation>
     </message>
     <message>
         <source>It&apos;s your turn to roll for order</source>
-        <translation type="unfinished"></translation>
+        <translation>À vous de lancer pour l&apos;ordre de départ</translation>
     </message>
     <message>
         <source>It&apos;s %1&apos;s turn to roll for order</source>
-        <translation type="unfinished"></translation>
+        <translation>Au tour de %1 de lancer pour l&apos;ordre de départ</translation>
     </message>
     <message>
         <source>The winner is %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le vainqueur est %1</translation>
     </message>
     <message>
         <source>Initial Order</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordre de départ</translation>
     </message>
     <message>
         <source>Series Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de la série</translation>
     </message>
     <message>
         <source>Score %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer %1 (%2)</translation>
     </message>
     <message>
         <source>Score %1 (%2, joker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer %1 (%2, joker)</translation>
     </message>
     <message>
         <source>Score %1 (%2 + 100 bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer %1 (%2 + 100 de prime)</translation>
     </message>
     <message>
         <source>Score %1 (%2, joker + 100 bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marquer %1 (%2, joker + 100 de prime)</translation>
     </message>
     <message>
         <source>Scored %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué : %1 (%2)</translation>
     </message>
     <message>
         <source>Scored %1 (%2, joker)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué : %1 (%2, joker)</translation>
     </message>
     <message>
         <source>Scored %1 (%2 + 100 bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué : %1 (%2 + 100 de prime)</translation>
     </message>
     <message>
         <source>Scored %1 (%2, joker + 100 bonus)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marqué : %1 (%2, joker + 100 de prime)</translation>
     </message>
     <message>
         <source>Keep %1 and roll again</source>
-        <translation type="unfinished"></translation>
+        <translation>Garder %1 et relancer</translation>
     </message>
     <message>
         <source>Kept %1 and rolled again</source>
-        <translation type="unfinished"></translation>
+        <translation>Gardé %1 et relancé</translation>
     </message>
     <message>
         <source>Roll all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancer les cinq dés</translation>
     </message>
     <message>
         <source>Rolled all five again</source>
-        <translation type="unfinished"></translation>
+        <translation>Relancé les cinq dés</translation>
     </message>
     <message>
         <source>best</source>
-        <translation type="unfinished"></translation>
+        <translation>meilleur</translation>
     </message>
     <message>
         <source>tie</source>
-        <translation type="unfinished"></translation>
+        <translation>égal</translation>
     </message>
     <message>
         <source>-%1</source>
         <extracomment>Points lost against the best choice, as &quot;-0.18&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>-%1</translation>
     </message>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>By the rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Selon les règles</translation>
     </message>
     <message>
         <source>Perfectly</source>
-        <translation type="unfinished"></translation>
+        <translation>Parfait</translation>
     </message>
     <message>
         <source>To win</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour gagner</translation>
     </message>
     <message>
         <source>%1 – %2</source>
         <extracomment>A computer player&apos;s name with the level he plays at, as &quot;Hal (C) – To win&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>Invalid die face</source>
-        <translation type="unfinished"></translation>
+        <translation>Face de dé non valide</translation>
     </message>
     <message>
         <source>Invalid combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinaison non valide</translation>
     </message>
     <message>
         <source>Too many dice in combination</source>
-        <translation type="unfinished"></translation>
+        <translation>Trop de dés dans la combinaison</translation>
     </message>
     <message>
         <source>Unable to score roll</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de marquer ce lancer</translation>
     </message>
     <message>
         <source>Unable to write to %1</source>
-        <translation type="unfinished">Impossible d&apos;écrire dans %1</translation>
+        <translation>Impossible d&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>Cannot create file %1</source>
-        <translation type="unfinished">Impossible de créer le fichier %1</translation>
+        <translation>Impossible de créer le fichier %1</translation>
     </message>
     <message>
         <source>Cannot open file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier %1</translation>
     </message>
     <message>
         <source>Not A Valid Save Game File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce fichier n&apos;est pas une partie enregistrée valide</translation>
+    </message>
+    <message>
+        <source>The options file %1 cannot be read. Quinrol starts with the usual options and leaves the file as it is; changed options cannot be saved while it cannot be read.</source>
+        <translation>Le fichier des options %1 ne peut pas être lu. Quinrol démarre avec les options habituelles et laisse le fichier tel quel ; les options modifiées ne peuvent pas être enregistrées tant qu&apos;il reste illisible.</translation>
+    </message>
+    <message>
+        <source>The player file %1 cannot be read. Quinrol starts without its players and leaves the file as it is; players and their statistics cannot be saved while it cannot be read.</source>
+        <translation>Le fichier des joueurs %1 ne peut pas être lu. Quinrol démarre sans ses joueurs et laisse le fichier tel quel ; les joueurs et leurs statistiques ne peuvent pas être enregistrés tant qu&apos;il reste illisible.</translation>
+    </message>
+    <message>
+        <source>The options file %1 could not be read whole: %2. %3. %4</source>
+        <extracomment>%2 what is wrong with it, %3 what was read, %4 where the file as it was is kept.</extracomment>
+        <translation>Le fichier des options %1 n&apos;a pas pu être lu en entier : %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>The player file %1 could not be read whole: %2. %3. %4</source>
+        <extracomment>%2 what is wrong with it, %3 what was read, %4 where the file as it was is kept.</extracomment>
+        <translation>Le fichier des joueurs %1 n&apos;a pas pu être lu en entier : %2. %3. %4</translation>
+    </message>
+    <message>
+        <source>; </source>
+        <extracomment>Between the problems found in a file.</extracomment>
+        <translation> ; </translation>
+    </message>
+    <message>
+        <source>%1; and %2 more</source>
+        <extracomment>%1 the problems listed, %2 how many more were found.</extracomment>
+        <translation>%1 ; et %2 autres</translation>
+    </message>
+    <message>
+        <source>The options it holds were read where they could be</source>
+        <translation>Les options qu&apos;il contient ont été lues là où c&apos;était possible</translation>
+    </message>
+    <message>
+        <source>1 player was read from it</source>
+        <translation>1 joueur en a été lu</translation>
+    </message>
+    <message>
+        <source>%1 players were read from it</source>
+        <translation>%1 joueurs en ont été lus</translation>
+    </message>
+    <message>
+        <source>The file as it was is kept as %1.</source>
+        <translation>Le fichier tel qu&apos;il était est conservé sous %1.</translation>
+    </message>
+    <message>
+        <source>The file as it was could not be kept beside it, so it is left as it is and nothing more is saved to it in this session.</source>
+        <translation>Le fichier tel qu&apos;il était n&apos;a pas pu être conservé à côté ; il est donc laissé tel quel et plus rien n&apos;y est enregistré pendant cette session.</translation>
+    </message>
+    <message>
+        <source>it is stored as UTF-16 text</source>
+        <translation>il est enregistré en texte UTF-16</translation>
+    </message>
+    <message>
+        <source>it holds zero bytes, which a settings file cannot hold</source>
+        <translation>il contient des octets nuls, qu&apos;un fichier de réglages ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>a line begins with &quot;[&quot; but names no section</source>
+        <translation>une ligne commence par « [ » mais ne nomme aucune section</translation>
+    </message>
+    <message>
+        <source>the section [%1] appears more than once</source>
+        <translation>la section [%1] apparaît plusieurs fois</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once in [%2]</source>
+        <translation>la clé %1 apparaît plusieurs fois dans [%2]</translation>
+    </message>
+    <message>
+        <source>the key %1 appears more than once</source>
+        <translation>la clé %1 apparaît plusieurs fois</translation>
+    </message>
+    <message>
+        <source>the %1 of &quot;%2&quot; (%3) is not a number the player file can hold; it is read as %4</source>
+        <extracomment>%1 the key in the file (not translated), %2 the player, %3 the value found, %4 the figure read instead.</extracomment>
+        <translation>la valeur %1 de « %2 » (%3) n&apos;est pas un nombre que le fichier des joueurs peut contenir ; elle est lue comme %4</translation>
+    </message>
+    <message>
+        <source>the player %1 cannot be read, since a name in the file cannot hold &quot;]&quot;</source>
+        <translation>le joueur %1 ne peut pas être lu, car un nom dans le fichier ne peut pas contenir « ] »</translation>
+    </message>
+    <message>
+        <source>the players %1 cannot be read, since a name in the file cannot hold &quot;]&quot;</source>
+        <translation>les joueurs %1 ne peuvent pas être lus, car un nom dans le fichier ne peut pas contenir « ] »</translation>
+    </message>
+    <message>
+        <source>the list of players names %1 again (the same name, or in other letter case); only the first of each is read</source>
+        <translation>la liste des joueurs nomme %1 plusieurs fois (le même nom, ou avec d&apos;autres majuscules) ; seul le premier de chacun est lu</translation>
+    </message>
+    <message>
+        <source>it has no list of players (a section [%1] with Name1, Name2 and so on), so none of its %2 section is read as a player</source>
+        <translation>il n&apos;a pas de liste de joueurs (une section [%1] avec Name1, Name2 et ainsi de suite), donc sa section (%2) n&apos;est pas lue comme un joueur</translation>
+    </message>
+    <message>
+        <source>it has no list of players (a section [%1] with Name1, Name2 and so on), so none of its %2 sections are read as a player</source>
+        <translation>il n&apos;a pas de liste de joueurs (une section [%1] avec Name1, Name2 et ainsi de suite), donc aucune de ses %2 sections n&apos;est lue comme un joueur</translation>
+    </message>
+    <message>
+        <source>a player called &quot;%1&quot; cannot be read, since that name is the section of the list of players</source>
+        <translation>un joueur nommé « %1 » ne peut pas être lu, car ce nom est celui de la section de la liste des joueurs</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot be empty</source>
+        <translation>Le nom d&apos;un joueur ne peut pas être vide</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name must be valid text</source>
+        <translation>Le nom d&apos;un joueur doit être un texte valide</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot hold control characters such as tabs</source>
+        <translation>Le nom d&apos;un joueur ne peut pas contenir de caractères de contrôle comme des tabulations</translation>
+    </message>
+    <message>
+        <source>The character &quot;%1&quot; cannot be used in a player&apos;s name</source>
+        <translation>Le caractère « %1 » ne peut pas être utilisé dans le nom d&apos;un joueur</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot hold the characters &quot;[&quot;, &quot;]&quot; or &quot;=&quot;</source>
+        <translation>Le nom d&apos;un joueur ne peut pas contenir les caractères « [ », « ] » ou « = »</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot begin with &quot;;&quot; or &quot;#&quot;</source>
+        <translation>Le nom d&apos;un joueur ne peut pas commencer par « ; » ou « # »</translation>
+    </message>
+    <message>
+        <source>A player&apos;s name cannot begin or end with a space</source>
+        <translation>Le nom d&apos;un joueur ne peut ni commencer ni finir par une espace</translation>
+    </message>
+    <message>
+        <source>A player cannot be called &quot;%1&quot;, the name of the list in the player file</source>
+        <translation>Un joueur ne peut pas s&apos;appeler « %1 », le nom de la liste dans le fichier des joueurs</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be opened (%2). The games played are kept until the program ends and written to it as soon as it can be opened.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être ouvert (%2). Les parties jouées sont conservées jusqu&apos;à la fin du programme et y sont écrites dès qu&apos;il peut être ouvert.</translation>
+    </message>
+    <message>
+        <source>There is a folder in the place of the game history %1, so the games played are not kept in the history until it is moved away.</source>
+        <translation>Un dossier occupe la place de l&apos;historique des parties %1 ; les parties jouées n&apos;y sont donc pas conservées tant qu&apos;il n&apos;est pas déplacé.</translation>
+    </message>
+    <message>
+        <source>The game history %1 was written by a later version of Quinrol. It is left as it is, and the games played now are not kept in it.</source>
+        <translation>L&apos;historique des parties %1 a été écrit par une version plus récente de Quinrol. Il est laissé tel quel, et les parties jouées maintenant n&apos;y sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 cannot be read (%2) and cannot be put aside either. It is left as it is, and the games played now are not kept in it.</source>
+        <translation>L&apos;historique des parties %1 ne peut pas être lu (%2) ni mis de côté. Il est laissé tel quel, et les parties jouées maintenant n&apos;y sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>The game history %1 could not be read (%2). It is kept as %3, and a new history is started.</source>
+        <extracomment>%2 why it could not be read, %3 where it is kept.</extracomment>
+        <translation>L&apos;historique des parties %1 n&apos;a pas pu être lu (%2). Il est conservé sous %3, et un nouvel historique est commencé.</translation>
+    </message>
+    <message>
+        <source>The game just finished cannot be written to the game history %1 (%2). It is kept, with the games after it, until the program ends and written as soon as the history can be written; the game goes on.</source>
+        <translation>La partie qui vient de se terminer ne peut pas être écrite dans l&apos;historique des parties %1 (%2). Elle est conservée, avec les parties suivantes, jusqu&apos;à la fin du programme et écrite dès que l&apos;historique peut l&apos;être ; le jeu continue.</translation>
+    </message>
+    <message>
+        <source>it is not a game history of Quinrol</source>
+        <translation>ce n&apos;est pas un historique de parties de Quinrol</translation>
+    </message>
+    <message>
+        <source>it is damaged</source>
+        <translation>il est endommagé</translation>
+    </message>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>le dossier n&apos;est pas accessible en écriture</translation>
+    </message>
+    <message>
+        <source>the journal cannot be kept</source>
+        <translation>le journal ne peut pas être tenu</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
     </message>
     <message>
         <source>Player:</source>
-        <translation type="unfinished"></translation>
+        <translation>Joueur :</translation>
     </message>
     <message>
         <source>Page Number Out Of Range</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page hors limites</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

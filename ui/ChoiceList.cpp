@@ -59,7 +59,7 @@ void ShowChoices(QTreeWidget* list, const std::vector<PerfectChoice>& ranked, co
         if (&ranked[i] == made)
             text = QCoreApplication::translate("ChoiceList", "%1 (made)").arg(text);
         row->setText(ChoiceColumn, text);
-        row->setText(ExpectedColumn, QString::number(ranked[i].Expected, 'f', decimals));
+        row->setText(ExpectedColumn, DecimalText(ranked[i].Expected, decimals));
         row->setText(LossColumn, TextOf(LossText(ranked, i)));
         for (int c : {ExpectedColumn, LossColumn})
             row->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);

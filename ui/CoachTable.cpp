@@ -13,7 +13,7 @@
 
 QString ChanceToWinText(double chance)
 {
-    return QString::number(100.0 * chance, 'f', 1) + QLatin1Char('%');
+    return PercentText(100.0 * chance, 1);
 }
 
 // What the worker and the table share: the worker may outlive the table when it is

@@ -32,7 +32,7 @@ enum Column { TurnColumn, RollColumn, DiceColumn, MoveColumn, PerfectColumn, Los
 
 QString Points(double value)
 {
-    return QString::number(value, 'f', 2);
+    return DecimalText(value, 2);
 }
 
 QTreeWidget* MakeList(QWidget* parent, const char* name, const QString& spoken)

@@ -242,6 +242,11 @@ QString DecimalText(double value, int decimals)
     return locale.toString(value, 'f', decimals);
 }
 
+QString PercentText(double percent, int decimals)
+{
+    return Texts::tr("%1%").arg(DecimalText(percent, decimals));
+}
+
 QString DecimalText(const std::string& cText)
 {
     const QString text = QString::fromStdString(cText);

@@ -101,8 +101,10 @@ private slots:
         QCOMPARE(DecimalText(254.49, 2), QString("254,49"));
         QCOMPARE(DecimalText(std::string("0.1250")), QString("0,1250"));
         QCOMPARE(DecimalText(std::string()), QString());
+        QCOMPARE(PercentText(84.8, 1), QString("84,8%"));   // the words of the sign come with the translation
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         QCOMPARE(DecimalText(1254.49, 2), QString("1254.49"));
+        QCOMPARE(PercentText(15.2, 1), QString("15.2%"));
         QLocale::setDefault(before);
     }
 };
