@@ -102,6 +102,23 @@ private slots:
         QCOMPARE(MenuTitles(run->MainWindow.get()), expected.Menus);
         QCOMPARE(run->MainWindow->PlayerMessage->text(), QString(expected.Message));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QString(expected.Cancel));
+        // A person against the computer, in the roll for order: the status line is the
+        // game's message in the program's language.
+        TQuinrolForm* w = run->MainWindow.get();
+        ui_test::WhenOpen<TNewGameForm>([](TNewGameForm* d) {
+            QTest::keyClick(d->PairButton, Qt::Key_Space);
+            QTest::mouseClick(d->OkButton, Qt::LeftButton);
+        });
+        w->NewGameItem->trigger();
+        const QString computer = "Computer (C)";
+        const QStringList english{"It's your turn to roll for order",
+                                  QString("It's %1's turn to roll for order").arg(computer)};
+        const QStringList translated{
+            QCoreApplication::translate("Texts", "It's your turn to roll for order"),
+            QCoreApplication::translate("Texts", "It's %1's turn to roll for order").arg(computer)};
+        QString status;
+        QTRY_VERIFY(translated.contains(status = w->PlayerMessage->text()));
+        QCOMPARE(english.contains(status), QString(expected.Language) == "en");
     }
 
     // The language chosen in the options wins over the desktop's at the next start.
