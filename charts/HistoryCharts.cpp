@@ -12,6 +12,7 @@
 #include <QDateTimeAxis>
 #include <QHorizontalBarSeries>
 #include <QLineSeries>
+#include <QLocale>
 #include <QScatterSeries>
 #include <QValueAxis>
 
@@ -165,7 +166,7 @@ QChart* MakeHistogramChart(const PlayerHistory& history, bool dark)
     }
     bars->replace(steps);
     auto* perfect = new QLineSeries;
-    perfect->setName(QCoreApplication::translate("HistoryCharts", "Perfect play: %1").arg(PerfectExpectedTotal, 0, 'f', 2));
+    perfect->setName(QCoreApplication::translate("HistoryCharts", "Perfect play: %1").arg(QLocale().toString(PerfectExpectedTotal, 'f', 2)));
     perfect->replace({QPointF(PerfectExpectedTotal, 0), QPointF(PerfectExpectedTotal, most * 1.05)});
     QPen pen(QColor(220, 40, 40));
     pen.setWidth(2);

@@ -38,6 +38,114 @@
         <source>Hint: %1, expected final score %2, %3 more than the next best, %4.</source>
         <translation>Tipp: %1, erwartete Endsumme %2, %3 mehr als die nächstbeste, %4.</translation>
     </message>
+    <message>
+        <source>%1&apos;s turn to roll for order</source>
+        <translation>%1 würfelt um die Reihenfolge</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2</source>
+        <translation>Spiel %1 von %2</translation>
+    </message>
+    <message>
+        <source>, order of play: %1</source>
+        <translation>, Reihenfolge: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn %2</source>
+        <translation>%1, Zug %2</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2 for order, %3</source>
+        <translation>%1 würfelt um die Reihenfolge %2, zusammen %3</translation>
+    </message>
+    <message>
+        <source>rolled %1</source>
+        <translation>gewürfelt: %1</translation>
+    </message>
+    <message>
+        <source>, kept %1</source>
+        <translation>, behalten: %1</translation>
+    </message>
+    <message>
+        <source>, last roll</source>
+        <translation>, letzter Wurf</translation>
+    </message>
+    <message>
+        <source>, keeps %1</source>
+        <translation>, behält %1</translation>
+    </message>
+    <message>
+        <source>, rolls all again</source>
+        <translation>, würfelt alle neu</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3</source>
+        <translation>%1: %2 auf %3</translation>
+    </message>
+    <message>
+        <source>, upper bonus %1</source>
+        <translation>, Bonus oben %1</translation>
+    </message>
+    <message>
+        <source>, Quinrol bonus 100</source>
+        <translation>, Quinrol-Bonus 100</translation>
+    </message>
+    <message>
+        <source>%1 taken back</source>
+        <translation>%1 zurückgenommen</translation>
+    </message>
+    <message>
+        <source>Game %1 over: %2</source>
+        <translation>Spiel %1 zu Ende: %2</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Serie: %1</translation>
+    </message>
+    <message>
+        <source>The winner is %1 with %2</source>
+        <translation>Es gewinnt %1 mit %2</translation>
+    </message>
+    <message>
+        <source>No dice rolled</source>
+        <translation>Noch nicht gewürfelt</translation>
+    </message>
+    <message>
+        <source>The dice are rolling</source>
+        <translation>Die Würfel rollen</translation>
+    </message>
+    <message>
+        <source>Dice %1</source>
+        <translation>Würfel %1</translation>
+    </message>
+    <message>
+        <source>, roll %1 of 3</source>
+        <translation>, Wurf %1 von 3</translation>
+    </message>
+    <message>
+        <source>No game in play</source>
+        <translation>Kein Spiel im Gang</translation>
+    </message>
+    <message>
+        <source>%1, game %2: upper %3, bonus %4, lower %5, game total %6, series %7</source>
+        <translation>%1, Spiel %2: oben %3, Bonus %4, unten %5, Spielsumme %6, Serie %7</translation>
+    </message>
+    <message>
+        <source>Standings: %1</source>
+        <translation>Stand: %1</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>Punkte</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn %2 of 13, game %3 of %4, roll %5</source>
+        <translation>%1 am Zug, Zug %2 von 13, Spiel %3 von %4, Wurf %5</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -109,6 +217,29 @@
     <message>
         <source>%1 was not found beside the program nor in %2</source>
         <translation>%1 wurde weder neben dem Programm noch in %2 gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGrid</name>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>possible %1</source>
+        <translation>möglich %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2: %3</translation>
+    </message>
+    <message>
+        <source>last entry</source>
+        <translation>letzter Eintrag</translation>
+    </message>
+    <message>
+        <source>hint: score here</source>
+        <translation>Tipp: hier eintragen</translation>
     </message>
 </context>
 <context>
@@ -662,6 +793,10 @@
     <message>
         <source>C&amp;lose</source>
         <translation>Schli&amp;eßen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want delete %1?</source>
+        <translation>Soll %1 wirklich gelöscht werden?</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1455,38 @@
         <source>To Win Game</source>
         <translation>Spielsieg</translation>
     </message>
+    <message>
+        <source>Game Total</source>
+        <translation>Spielsumme</translation>
+    </message>
+    <message>
+        <source>Bonus Total</source>
+        <translation>Bonussumme</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Endsumme</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Gewonnene Spiele</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Wurf</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Spiel %1</translation>
+    </message>
+    <message>
+        <source>Series Summary</source>
+        <translation>Übersicht der Serie</translation>
+    </message>
+    <message>
+        <source>Series standings</source>
+        <translation>Stand der Serie</translation>
+    </message>
 </context>
 <context>
     <name>TUnsavedStats</name>
@@ -1800,7 +1967,7 @@ Schaffen Sie Platz auf dem Datenträger oder machen Sie die Datei beschreibbar u
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -38,6 +38,114 @@
         <source>Hint: %1, expected final score %2, %3 more than the next best, %4.</source>
         <translation>Conseil : %1, score final attendu %2, %3 de plus que le choix suivant, %4.</translation>
     </message>
+    <message>
+        <source>%1&apos;s turn to roll for order</source>
+        <translation>%1 lance pour l&apos;ordre de jeu</translation>
+    </message>
+    <message>
+        <source>Game %1 of %2</source>
+        <translation>Partie %1 sur %2</translation>
+    </message>
+    <message>
+        <source>, order of play: %1</source>
+        <translation>, ordre de jeu&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn %2</source>
+        <translation>%1, tour %2</translation>
+    </message>
+    <message>
+        <source>%1 rolled %2 for order, %3</source>
+        <translation>%1 lance pour l&apos;ordre %2, total %3</translation>
+    </message>
+    <message>
+        <source>rolled %1</source>
+        <translation>lancé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, kept %1</source>
+        <translation>, gardés&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>, last roll</source>
+        <translation>, dernier lancer</translation>
+    </message>
+    <message>
+        <source>, keeps %1</source>
+        <translation>, garde %1</translation>
+    </message>
+    <message>
+        <source>, rolls all again</source>
+        <translation>, relance tout</translation>
+    </message>
+    <message>
+        <source>%1: %2 on %3</source>
+        <translation>%1&#xa0;: %2 en %3</translation>
+    </message>
+    <message>
+        <source>, upper bonus %1</source>
+        <translation>, prime du haut %1</translation>
+    </message>
+    <message>
+        <source>, Quinrol bonus 100</source>
+        <translation>, prime Quinrol 100</translation>
+    </message>
+    <message>
+        <source>%1 taken back</source>
+        <translation>%1 annulé</translation>
+    </message>
+    <message>
+        <source>Game %1 over: %2</source>
+        <translation>Partie %1 terminée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Series: %1</source>
+        <translation>Série&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The winner is %1 with %2</source>
+        <translation>%1 gagne avec %2</translation>
+    </message>
+    <message>
+        <source>No dice rolled</source>
+        <translation>Aucun dé lancé</translation>
+    </message>
+    <message>
+        <source>The dice are rolling</source>
+        <translation>Les dés roulent</translation>
+    </message>
+    <message>
+        <source>Dice %1</source>
+        <translation>Dés %1</translation>
+    </message>
+    <message>
+        <source>, roll %1 of 3</source>
+        <translation>, lancer %1 sur 3</translation>
+    </message>
+    <message>
+        <source>No game in play</source>
+        <translation>Aucune partie en cours</translation>
+    </message>
+    <message>
+        <source>%1, game %2: upper %3, bonus %4, lower %5, game total %6, series %7</source>
+        <translation>%1, partie %2&#xa0;: haut %3, prime %4, bas %5, total de la partie %6, série %7</translation>
+    </message>
+    <message>
+        <source>Standings: %1</source>
+        <translation>Classement&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>points</source>
+        <translation>points</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn %2 of 13, game %3 of %4, roll %5</source>
+        <translation>À %1 de jouer, tour %2 sur 13, partie %3 sur %4, lancer %5</translation>
+    </message>
 </context>
 <context>
     <name>Guard</name>
@@ -109,6 +217,29 @@
     <message>
         <source>%1 was not found beside the program nor in %2</source>
         <translation>%1 est introuvable, ni à côté du programme ni dans %2</translation>
+    </message>
+</context>
+<context>
+    <name>ScoreGrid</name>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>possible %1</source>
+        <translation>possible %1</translation>
+    </message>
+    <message>
+        <source>%1, %2: %3</source>
+        <translation>%1, %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>last entry</source>
+        <translation>dernière inscription</translation>
+    </message>
+    <message>
+        <source>hint: score here</source>
+        <translation>conseil&#xa0;: inscrire ici</translation>
     </message>
 </context>
 <context>
@@ -662,6 +793,10 @@
     <message>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Are you sure you want delete %1?</source>
+        <translation>Voulez-vous vraiment supprimer %1&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -1320,6 +1455,38 @@
         <source>To Win Game</source>
         <translation>Cette partie</translation>
     </message>
+    <message>
+        <source>Game Total</source>
+        <translation>Total des parties</translation>
+    </message>
+    <message>
+        <source>Bonus Total</source>
+        <translation>Total des primes</translation>
+    </message>
+    <message>
+        <source>Grand Total</source>
+        <translation>Total général</translation>
+    </message>
+    <message>
+        <source>Games Won</source>
+        <translation>Parties gagnées</translation>
+    </message>
+    <message>
+        <source>Roll</source>
+        <translation>Lancer</translation>
+    </message>
+    <message>
+        <source>Game %1</source>
+        <translation>Partie %1</translation>
+    </message>
+    <message>
+        <source>Series Summary</source>
+        <translation>Résumé de la série</translation>
+    </message>
+    <message>
+        <source>Series standings</source>
+        <translation>Classement de la série</translation>
+    </message>
 </context>
 <context>
     <name>TUnsavedStats</name>
@@ -1516,19 +1683,19 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>Scored %1 (%2)</source>
-        <translation>Marqué : %1 (%2)</translation>
+        <translation>Marqué&#xa0;: %1 (%2)</translation>
     </message>
     <message>
         <source>Scored %1 (%2, joker)</source>
-        <translation>Marqué : %1 (%2, joker)</translation>
+        <translation>Marqué&#xa0;: %1 (%2, joker)</translation>
     </message>
     <message>
         <source>Scored %1 (%2 + 100 bonus)</source>
-        <translation>Marqué : %1 (%2 + 100 de prime)</translation>
+        <translation>Marqué&#xa0;: %1 (%2 + 100 de prime)</translation>
     </message>
     <message>
         <source>Scored %1 (%2, joker + 100 bonus)</source>
-        <translation>Marqué : %1 (%2, joker + 100 de prime)</translation>
+        <translation>Marqué&#xa0;: %1 (%2, joker + 100 de prime)</translation>
     </message>
     <message>
         <source>Keep %1 and roll again</source>
@@ -1614,31 +1781,31 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>The options file %1 cannot be read. Quinrol starts with the usual options and leaves the file as it is; changed options cannot be saved while it cannot be read.</source>
-        <translation>Le fichier des options %1 ne peut pas être lu. Quinrol démarre avec les options habituelles et laisse le fichier tel quel ; les options modifiées ne peuvent pas être enregistrées tant qu&apos;il reste illisible.</translation>
+        <translation>Le fichier des options %1 ne peut pas être lu. Quinrol démarre avec les options habituelles et laisse le fichier tel quel&#xa0;; les options modifiées ne peuvent pas être enregistrées tant qu&apos;il reste illisible.</translation>
     </message>
     <message>
         <source>The player file %1 cannot be read. Quinrol starts without its players and leaves the file as it is; players and their statistics cannot be saved while it cannot be read.</source>
-        <translation>Le fichier des joueurs %1 ne peut pas être lu. Quinrol démarre sans ses joueurs et laisse le fichier tel quel ; les joueurs et leurs statistiques ne peuvent pas être enregistrés tant qu&apos;il reste illisible.</translation>
+        <translation>Le fichier des joueurs %1 ne peut pas être lu. Quinrol démarre sans ses joueurs et laisse le fichier tel quel&#xa0;; les joueurs et leurs statistiques ne peuvent pas être enregistrés tant qu&apos;il reste illisible.</translation>
     </message>
     <message>
         <source>The options file %1 could not be read whole: %2. %3. %4</source>
         <extracomment>%2 what is wrong with it, %3 what was read, %4 where the file as it was is kept.</extracomment>
-        <translation>Le fichier des options %1 n&apos;a pas pu être lu en entier : %2. %3. %4</translation>
+        <translation>Le fichier des options %1 n&apos;a pas pu être lu en entier&#xa0;: %2. %3. %4</translation>
     </message>
     <message>
         <source>The player file %1 could not be read whole: %2. %3. %4</source>
         <extracomment>%2 what is wrong with it, %3 what was read, %4 where the file as it was is kept.</extracomment>
-        <translation>Le fichier des joueurs %1 n&apos;a pas pu être lu en entier : %2. %3. %4</translation>
+        <translation>Le fichier des joueurs %1 n&apos;a pas pu être lu en entier&#xa0;: %2. %3. %4</translation>
     </message>
     <message>
         <source>; </source>
         <extracomment>Between the problems found in a file.</extracomment>
-        <translation> ; </translation>
+        <translation>&#xa0;; </translation>
     </message>
     <message>
         <source>%1; and %2 more</source>
         <extracomment>%1 the problems listed, %2 how many more were found.</extracomment>
-        <translation>%1 ; et %2 autres</translation>
+        <translation>%1&#xa0;; et %2 autres</translation>
     </message>
     <message>
         <source>The options it holds were read where they could be</source>
@@ -1658,7 +1825,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>The file as it was could not be kept beside it, so it is left as it is and nothing more is saved to it in this session.</source>
-        <translation>Le fichier tel qu&apos;il était n&apos;a pas pu être conservé à côté ; il est donc laissé tel quel et plus rien n&apos;y est enregistré pendant cette session.</translation>
+        <translation>Le fichier tel qu&apos;il était n&apos;a pas pu être conservé à côté&#xa0;; il est donc laissé tel quel et plus rien n&apos;y est enregistré pendant cette session.</translation>
     </message>
     <message>
         <source>it is stored as UTF-16 text</source>
@@ -1670,7 +1837,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>a line begins with &quot;[&quot; but names no section</source>
-        <translation>une ligne commence par « [ » mais ne nomme aucune section</translation>
+        <translation>une ligne commence par «&#xa0;[&#xa0;» mais ne nomme aucune section</translation>
     </message>
     <message>
         <source>the section [%1] appears more than once</source>
@@ -1687,19 +1854,19 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     <message>
         <source>the %1 of &quot;%2&quot; (%3) is not a number the player file can hold; it is read as %4</source>
         <extracomment>%1 the key in the file (not translated), %2 the player, %3 the value found, %4 the figure read instead.</extracomment>
-        <translation>la valeur %1 de « %2 » (%3) n&apos;est pas un nombre que le fichier des joueurs peut contenir ; elle est lue comme %4</translation>
+        <translation>la valeur %1 de «&#xa0;%2&#xa0;» (%3) n&apos;est pas un nombre que le fichier des joueurs peut contenir&#xa0;; elle est lue comme %4</translation>
     </message>
     <message>
         <source>the player %1 cannot be read, since a name in the file cannot hold &quot;]&quot;</source>
-        <translation>le joueur %1 ne peut pas être lu, car un nom dans le fichier ne peut pas contenir « ] »</translation>
+        <translation>le joueur %1 ne peut pas être lu, car un nom dans le fichier ne peut pas contenir «&#xa0;]&#xa0;»</translation>
     </message>
     <message>
         <source>the players %1 cannot be read, since a name in the file cannot hold &quot;]&quot;</source>
-        <translation>les joueurs %1 ne peuvent pas être lus, car un nom dans le fichier ne peut pas contenir « ] »</translation>
+        <translation>les joueurs %1 ne peuvent pas être lus, car un nom dans le fichier ne peut pas contenir «&#xa0;]&#xa0;»</translation>
     </message>
     <message>
         <source>the list of players names %1 again (the same name, or in other letter case); only the first of each is read</source>
-        <translation>la liste des joueurs nomme %1 plusieurs fois (le même nom, ou avec d&apos;autres majuscules) ; seul le premier de chacun est lu</translation>
+        <translation>la liste des joueurs nomme %1 plusieurs fois (le même nom, ou avec d&apos;autres majuscules)&#xa0;; seul le premier de chacun est lu</translation>
     </message>
     <message>
         <source>it has no list of players (a section [%1] with Name1, Name2 and so on), so none of its %2 section is read as a player</source>
@@ -1711,7 +1878,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>a player called &quot;%1&quot; cannot be read, since that name is the section of the list of players</source>
-        <translation>un joueur nommé « %1 » ne peut pas être lu, car ce nom est celui de la section de la liste des joueurs</translation>
+        <translation>un joueur nommé «&#xa0;%1&#xa0;» ne peut pas être lu, car ce nom est celui de la section de la liste des joueurs</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot be empty</source>
@@ -1727,15 +1894,15 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>The character &quot;%1&quot; cannot be used in a player&apos;s name</source>
-        <translation>Le caractère « %1 » ne peut pas être utilisé dans le nom d&apos;un joueur</translation>
+        <translation>Le caractère «&#xa0;%1&#xa0;» ne peut pas être utilisé dans le nom d&apos;un joueur</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot hold the characters &quot;[&quot;, &quot;]&quot; or &quot;=&quot;</source>
-        <translation>Le nom d&apos;un joueur ne peut pas contenir les caractères « [ », « ] » ou « = »</translation>
+        <translation>Le nom d&apos;un joueur ne peut pas contenir les caractères «&#xa0;[&#xa0;», «&#xa0;]&#xa0;» ou «&#xa0;=&#xa0;»</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot begin with &quot;;&quot; or &quot;#&quot;</source>
-        <translation>Le nom d&apos;un joueur ne peut pas commencer par « ; » ou « # »</translation>
+        <translation>Le nom d&apos;un joueur ne peut pas commencer par «&#xa0;;&#xa0;» ou «&#xa0;#&#xa0;»</translation>
     </message>
     <message>
         <source>A player&apos;s name cannot begin or end with a space</source>
@@ -1743,7 +1910,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>A player cannot be called &quot;%1&quot;, the name of the list in the player file</source>
-        <translation>Un joueur ne peut pas s&apos;appeler « %1 », le nom de la liste dans le fichier des joueurs</translation>
+        <translation>Un joueur ne peut pas s&apos;appeler «&#xa0;%1&#xa0;», le nom de la liste dans le fichier des joueurs</translation>
     </message>
     <message>
         <source>The game history %1 cannot be opened (%2). The games played are kept until the program ends and written to it as soon as it can be opened.</source>
@@ -1751,7 +1918,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>There is a folder in the place of the game history %1, so the games played are not kept in the history until it is moved away.</source>
-        <translation>Un dossier occupe la place de l&apos;historique des parties %1 ; les parties jouées n&apos;y sont donc pas conservées tant qu&apos;il n&apos;est pas déplacé.</translation>
+        <translation>Un dossier occupe la place de l&apos;historique des parties %1&#xa0;; les parties jouées n&apos;y sont donc pas conservées tant qu&apos;il n&apos;est pas déplacé.</translation>
     </message>
     <message>
         <source>The game history %1 was written by a later version of Quinrol. It is left as it is, and the games played now are not kept in it.</source>
@@ -1768,7 +1935,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>The game just finished cannot be written to the game history %1 (%2). It is kept, with the games after it, until the program ends and written as soon as the history can be written; the game goes on.</source>
-        <translation>La partie qui vient de se terminer ne peut pas être écrite dans l&apos;historique des parties %1 (%2). Elle est conservée, avec les parties suivantes, jusqu&apos;à la fin du programme et écrite dès que l&apos;historique peut l&apos;être ; le jeu continue.</translation>
+        <translation>La partie qui vient de se terminer ne peut pas être écrite dans l&apos;historique des parties %1 (%2). Elle est conservée, avec les parties suivantes, jusqu&apos;à la fin du programme et écrite dès que l&apos;historique peut l&apos;être&#xa0;; le jeu continue.</translation>
     </message>
     <message>
         <source>it is not a game history of Quinrol</source>
@@ -1792,7 +1959,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>Player:</source>
-        <translation>Joueur :</translation>
+        <translation>Joueur&#xa0;:</translation>
     </message>
     <message>
         <source>Page Number Out Of Range</source>
@@ -1800,7 +1967,7 @@ Libérez de la place sur le disque ou rendez le fichier accessible en écriture,
     </message>
     <message>
         <source>%1%</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
 </context>
 <context>

@@ -59,20 +59,20 @@ void GameSpeech::TurnBegun()
     const auto said = qScopeGuard([this] { HoldForComputer = false; });
     const QString name = Name(Game.CurrentPlayer());
     if (Game.Game() == 0) {
-        Say(QStringLiteral("%1's turn to roll for order").arg(name));
+        Say(QCoreApplication::translate("GameSpeech", "%1's turn to roll for order").arg(name));
         return;
     }
     if (Game.Turn() == 1 && Game.CurrentPlayer() == 1) {
-        QString start = QStringLiteral("Game %1 of %2").arg(Game.Game()).arg(Game.NumberOfGames());
+        QString start = QCoreApplication::translate("GameSpeech", "Game %1 of %2").arg(Game.Game()).arg(Game.NumberOfGames());
         if (Game.NumberOfPlayers() >= 2) {
             QStringList order;
             for (int i = 1; i <= Game.NumberOfPlayers(); ++i)
                 order << Name(i);
-            start += QStringLiteral(", order of play: ") + order.join(QStringLiteral(", "));
+            start += QCoreApplication::translate("GameSpeech", ", order of play: %1").arg(order.join(QStringLiteral(", ")));
         }
         Say(start);
     }
-    Say(QStringLiteral("%1's turn %2").arg(name).arg(Game.Turn()));
+    Say(QCoreApplication::translate("GameSpeech", "%1's turn %2").arg(name).arg(Game.Turn()));
 }
 
 void GameSpeech::DiceRested(DiceSet rolled)
@@ -80,10 +80,10 @@ void GameSpeech::DiceRested(DiceSet rolled)
     const QString name = Name(Game.CurrentPlayer());
     const QString all = Faces(AllDice);
     if (Game.Game() == 0) {
-        Say(QStringLiteral("%1 rolled %2 for order, %3").arg(name, all).arg(Game.Tally().DiceSum));
+        Say(QCoreApplication::translate("GameSpeech", "%1 rolled %2 for order, %3").arg(name, all).arg(Game.Tally().DiceSum));
         return;
     }
-    QString text = QStringLiteral("rolled ") + all;
+    QString text = QCoreApplication::translate("GameSpeech", "rolled %1").arg(all);
     if (Game.ComputerToMove()) {
         // Said with what the computer does with it, in one go, so neither cuts the other
         // off; what it kept it said with its last choice.
@@ -92,9 +92,9 @@ void GameSpeech::DiceRested(DiceSet rolled)
     }
     const DiceSet kept = static_cast<DiceSet>(AllDice & ~rolled);
     if (kept)
-        text += QStringLiteral(", kept ") + Faces(kept);
+        text += QCoreApplication::translate("GameSpeech", ", kept %1").arg(Faces(kept));
     if (Game.RollCount() >= 3)
-        text += QStringLiteral(", last roll");
+        text += QCoreApplication::translate("GameSpeech", ", last roll");
     text[0] = text[0].toUpper();
     Say(text);
 }
@@ -108,7 +108,7 @@ void GameSpeech::DiceChosen(DiceSet reroll)
 {
     const DiceSet keeps = static_cast<DiceSet>(AllDice & ~reroll);
     QString text = ComputerRoll.isEmpty() ? Name(Game.CurrentPlayer()) : ComputerRoll;
-    text += keeps ? QStringLiteral(", keeps ") + Faces(keeps) : QStringLiteral(", rolls all again");
+    text += keeps ? QCoreApplication::translate("GameSpeech", ", keeps %1").arg(Faces(keeps)) : QCoreApplication::translate("GameSpeech", ", rolls all again");
     ComputerRoll.clear();
     Say(text);
 }
@@ -123,17 +123,17 @@ void GameSpeech::LineScored(int line)
     if (!p || Game.Game() < 1)
         return;
     const ScoreSheet& sheet = p->Sheets[Game.Game()];
-    QString text = QStringLiteral("%1: %2 on %3").arg(Name(Game.CurrentPlayer())).arg(sheet.Entries[line]).arg(LineName(line));
+    QString text = QCoreApplication::translate("GameSpeech", "%1: %2 on %3").arg(Name(Game.CurrentPlayer())).arg(sheet.Entries[line]).arg(LineName(line));
     if (Game.Undo().UpperBonusReached)
-        text += QStringLiteral(", upper bonus %1").arg(UpperBonus(sheet));
+        text += QCoreApplication::translate("GameSpeech", ", upper bonus %1").arg(UpperBonus(sheet));
     if (Game.Undo().QuinrolBonusAdded)
-        text += QStringLiteral(", Quinrol bonus 100");
+        text += QCoreApplication::translate("GameSpeech", ", Quinrol bonus 100");
     Say(text);
 }
 
 void GameSpeech::EntryTakenBack(int line)
 {
-    Say(QStringLiteral("%1 taken back").arg(LineName(line)));
+    Say(QCoreApplication::translate("GameSpeech", "%1 taken back").arg(LineName(line)));
 }
 
 void GameSpeech::GameEnded(int16 game)
@@ -149,11 +149,11 @@ void GameSpeech::GameEnded(int16 game)
         games << QStringLiteral("%1 %2").arg(name).arg(p->GameTotal(game));
         series << QStringLiteral("%1 %2").arg(name).arg(table[i].Total);
     }
-    Say(QStringLiteral("Game %1 over: ").arg(game) + games.join(QStringLiteral(", ")));
+    Say(QCoreApplication::translate("GameSpeech", "Game %1 over: %2").arg(game).arg(games.join(QStringLiteral(", "))));
     if (game > 1)
-        Say(QStringLiteral("Series: ") + series.join(QStringLiteral(", ")));
+        Say(QCoreApplication::translate("GameSpeech", "Series: %1").arg(series.join(QStringLiteral(", "))));
     if (game >= Game.NumberOfGames() && table[1].Player)
-        Say(QStringLiteral("The winner is %1 with %2").arg(QString::fromStdString(table[1].Player->Name)).arg(table[1].Total));
+        Say(QCoreApplication::translate("GameSpeech", "The winner is %1 with %2").arg(QString::fromStdString(table[1].Player->Name)).arg(table[1].Total));
 }
 
 QString GameSpeech::HintWords(const std::vector<PerfectChoice>& ranked, const DiceFaces& faces,
@@ -176,12 +176,12 @@ QString GameSpeech::HintWords(const std::vector<PerfectChoice>& ranked, const Di
 QString GameSpeech::DiceNow() const
 {
     if (Game.Dice()[1].Face == NoDie)
-        return QStringLiteral("No dice rolled");
+        return QCoreApplication::translate("GameSpeech", "No dice rolled");
     if (Game.DiceRolling())
-        return QStringLiteral("The dice are rolling");
-    QString text = QStringLiteral("Dice ") + Faces(AllDice);
+        return QCoreApplication::translate("GameSpeech", "The dice are rolling");
+    QString text = QCoreApplication::translate("GameSpeech", "Dice %1").arg(Faces(AllDice));
     if (Game.Game() >= 1 && Game.RollCount() >= 1)
-        text += QStringLiteral(", roll %1 of 3").arg(Game.RollCount());
+        text += QCoreApplication::translate("GameSpeech", ", roll %1 of 3").arg(Game.RollCount());
     return text;
 }
 
@@ -191,9 +191,9 @@ QString GameSpeech::TotalsNow() const
     const TPlayerData* p = shown >= 1 && shown <= Game.NumberOfPlayers() ? Game.Players()[shown].Player : nullptr;
     const int game = Game.Game() > Game.NumberOfGames() ? Game.NumberOfGames() : Game.Game();
     if (!p || game < 1)
-        return QStringLiteral("No game in play");
+        return QCoreApplication::translate("GameSpeech", "No game in play");
     const ScoreSheet& sheet = p->Sheets[game];
-    return QStringLiteral("%1, game %2: upper %3, bonus %4, lower %5, game total %6, series %7")
+    return QCoreApplication::translate("GameSpeech", "%1, game %2: upper %3, bonus %4, lower %5, game total %6, series %7")
         .arg(QString::fromStdString(p->Name))
         .arg(game)
         .arg(UpperSum(sheet))
@@ -206,13 +206,13 @@ QString GameSpeech::TotalsNow() const
 QString GameSpeech::StandingsNow() const
 {
     if (Game.NumberOfPlayers() == 0)
-        return QStringLiteral("No game in play");
+        return QCoreApplication::translate("GameSpeech", "No game in play");
     const int game = Game.Game() > Game.NumberOfGames() ? Game.NumberOfGames() : Game.Game();
     QStringList standings;
     for (int i = 1; i <= Game.NumberOfPlayers(); ++i)
         if (const TPlayerData* p = Game.Players()[i].Player)
             standings << QStringLiteral("%1 %2").arg(QString::fromStdString(p->Name)).arg(game >= 1 ? p->SeriesTotal(static_cast<int16>(game)) : 0);
-    return QStringLiteral("Standings: ") + standings.join(QStringLiteral(", "));
+    return QCoreApplication::translate("GameSpeech", "Standings: %1").arg(standings.join(QStringLiteral(", ")));
 }
 
 QString GameSpeech::LineWithPoints(int line) const
@@ -221,19 +221,19 @@ QString GameSpeech::LineWithPoints(int line) const
     if (!p || Game.Game() < 1 || Game.Game() > Game.NumberOfGames() || Game.RollCount() == 0)
         return LineName(line);
     const int points = DiceScore(Game.Tally(), p->Sheets[Game.Game()], line);
-    return QStringLiteral("%1, %2 %3").arg(LineName(line)).arg(points).arg(points == 1 ? "point" : "points");
+    return QStringLiteral("%1, %2 %3").arg(LineName(line)).arg(points).arg(points == 1 ? QCoreApplication::translate("GameSpeech", "point") : QCoreApplication::translate("GameSpeech", "points"));
 }
 
 QString GameSpeech::TurnNow() const
 {
     if (Game.NumberOfPlayers() == 0)
-        return QStringLiteral("No game in play");
+        return QCoreApplication::translate("GameSpeech", "No game in play");
     if (Game.Game() > Game.NumberOfGames())
         return TextOf(Game.PlayerMessage());
     const QString name = Name(Game.CurrentPlayer());
     if (Game.Game() == 0)
-        return QStringLiteral("%1's turn to roll for order").arg(name);
-    return QStringLiteral("%1's turn %2 of 13, game %3 of %4, roll %5")
+        return QCoreApplication::translate("GameSpeech", "%1's turn to roll for order").arg(name);
+    return QCoreApplication::translate("GameSpeech", "%1's turn %2 of 13, game %3 of %4, roll %5")
         .arg(name)
         .arg(Game.Turn())
         .arg(Game.Game())

@@ -345,7 +345,7 @@ void TPlayersForm::DeleteButtonClick()
         return;
     auto* player = static_cast<TPlayerData*>(item->data(Qt::UserRole).value<void*>());
     if (Options.ConfirmPlayerDelete) {
-        const QString question = "Are you sure you want delete " + QString::fromStdString(player->Name) + "?";
+        const QString question = tr("Are you sure you want delete %1?").arg(QString::fromStdString(player->Name));
         if (ConfirmBox(this, question, false) != QMessageBox::Yes)
             return;
     }

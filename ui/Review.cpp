@@ -305,7 +305,7 @@ void TReviewForm::Refresh()
                                   .arg(std::lround(Accuracy(reviewed) * 100))
                                   .arg(accurate)
                                   .arg(reviewed.size())
-                                  .arg(AccurateLoss, 0, 'f', 1));
+                                  .arg(DecimalText(AccurateLoss, 1)));
     }
     CostliestLabel->setText(top.empty() ? tr("No decision lost points against perfect play.")
                                         : tr("The costliest decisions:"));

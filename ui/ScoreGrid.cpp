@@ -1,5 +1,7 @@
 #include "ui/ScoreGrid.h"
 
+#include <QCoreApplication>
+
 #include <QAbstractTableModel>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -281,12 +283,12 @@ QString ScoreGrid::AccessibleName(int col, int row) const
         return Owner.HeadingName ? Owner.HeadingName(col, row) : CellText(col, row);
     const QString label = CellText(0, row);
     if (label.isEmpty())
-        return QStringLiteral("empty");   // a row with nobody in it
+        return QCoreApplication::translate("ScoreGrid", "empty");   // a row with nobody in it
     const QString text = CellText(col, row);
     const bool possible = Owner.Style && Owner.Style(col, row).Italic;
-    const QString value = text.isEmpty() ? QStringLiteral("empty") : possible ? QStringLiteral("possible ") + text : text;
+    const QString value = text.isEmpty() ? QCoreApplication::translate("ScoreGrid", "empty") : possible ? QCoreApplication::translate("ScoreGrid", "possible %1").arg(text) : text;
     const QString column = Owner.ColumnName ? Owner.ColumnName(col) : CellText(col, 0);
-    return label + QStringLiteral(", ") + column + QStringLiteral(": ") + value;
+    return QCoreApplication::translate("ScoreGrid", "%1, %2: %3").arg(label, column, value);
 }
 
 QString ScoreGrid::AccessibleDescription(int col, int row) const
@@ -296,9 +298,9 @@ QString ScoreGrid::AccessibleDescription(int col, int row) const
     const ScoreCellStyle style = Owner.Style(col, row);
     QStringList notes;
     if (style.Highlight)
-        notes << QStringLiteral("last entry");
+        notes << QCoreApplication::translate("ScoreGrid", "last entry");
     if (style.Hint)
-        notes << QStringLiteral("hint: score here");
+        notes << QCoreApplication::translate("ScoreGrid", "hint: score here");
     return notes.join(QStringLiteral(", "));
 }
 

@@ -61,23 +61,25 @@ bool WonGame(const GameState& state, const TPlayerData& player, int16 g)
 
 QString SummaryCellText(const GameState& state, int col, int row)
 {
-    static const char* const Heading[TotalColumns] = {"", "Game Total", "Bonus Total", "Grand Total"};
+    static const char* const Heading[TotalColumns] = {"", QT_TRANSLATE_NOOP("TSummaryForm", "Game Total"),
+                                                      QT_TRANSLATE_NOOP("TSummaryForm", "Bonus Total"),
+                                                      QT_TRANSLATE_NOOP("TSummaryForm", "Grand Total")};
     if (col < 0 || col >= Columns || row < 0 || row >= Rows)
         return {};
     const int16 finished = static_cast<int16>(state.Game() - 1);
     const auto game = static_cast<int16>(col - FirstGameColumn + 1);
     if (row == 0) {
         if (col < TotalColumns)
-            return QString::fromLatin1(Heading[col]);
+            return QCoreApplication::translate("TSummaryForm", Heading[col]);
         if (col == WonColumn)
-            return QStringLiteral("Games Won");
+            return QCoreApplication::translate("TSummaryForm", "Games Won");
         if (col == ChanceColumn)
             return QCoreApplication::translate("TSummaryForm", "To Win");
         if (col == GameChanceColumn)
             return state.NumberOfGames() > 1 ? QCoreApplication::translate("TSummaryForm", "To Win Game") : QString();
         if (game == 1 && ShowsRoll(state))
-            return QStringLiteral("Roll");
-        return game <= state.NumberOfGames() ? QStringLiteral("Game %1").arg(game) : QString();
+            return QCoreApplication::translate("TSummaryForm", "Roll");
+        return game <= state.NumberOfGames() ? QCoreApplication::translate("TSummaryForm", "Game %1").arg(game) : QString();
     }
     if (row > state.NumberOfPlayers())
         return {};
@@ -118,7 +120,7 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     : QDialog(parent), State(state), Review(std::move(review)), Chances(chances)
 {
     setObjectName("SummaryForm");
-    setWindowTitle("Series Summary");
+    setWindowTitle(tr("Series Summary"));
     setWindowFlag(Qt::WindowMaximizeButtonHint);
     // A font larger than the design's makes the design that much larger.
     DesignFont = font();
@@ -131,7 +133,7 @@ TSummaryForm::TSummaryForm(const GameState& state, ReviewLink review, HelpLink h
     Bevel1->setMinimumSize(BevelDesign);
 
     SeriesSummary = new ScoreGrid(Rows, Columns, 1, this);
-    SeriesSummary->setAccessibleName("Series standings");
+    SeriesSummary->setAccessibleName(tr("Series standings"));
     SeriesSummary->setObjectName("SeriesSummary");
     ScoreGrid::Cells cells;
     // Every text is asked of the game state when the cell is painted or read.

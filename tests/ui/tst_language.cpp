@@ -16,6 +16,7 @@
 #include "ui/Main.h"
 #include "ui/NewGame.h"
 #include "ui/Startup.h"
+#include "ui/Summary.h"
 
 namespace {
 
@@ -119,6 +120,11 @@ private slots:
         QString status;
         QTRY_VERIFY(translated.contains(status = w->PlayerMessage->text()));
         QCOMPARE(english.contains(status), QString(expected.Language) == "en");
+        // The standings speak it too, their headings and their title.
+        const QString heading = SummaryCellText(w->State(), 3, 0);
+        QCOMPARE(heading, QCoreApplication::translate("TSummaryForm", "Grand Total"));
+        QCOMPARE(heading == "Grand Total", QString(expected.Language) == "en");
+        QCOMPARE(w->SummaryForm()->windowTitle() == "Series Summary", QString(expected.Language) == "en");
     }
 
     // The language chosen in the options wins over the desktop's at the next start.
