@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Games Won</source>
-        <translation>Gewonnene Spiele</translation>
+        <translation>Siege</translation>
     </message>
     <message>
         <source>Roll</source>

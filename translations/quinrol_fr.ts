@@ -1457,11 +1457,11 @@
     </message>
     <message>
         <source>Game Total</source>
-        <translation>Total des parties</translation>
+        <translation>Points</translation>
     </message>
     <message>
         <source>Bonus Total</source>
-        <translation>Total des primes</translation>
+        <translation>Primes</translation>
     </message>
     <message>
         <source>Grand Total</source>
@@ -1469,7 +1469,7 @@
     </message>
     <message>
         <source>Games Won</source>
-        <translation>Parties gagnées</translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Roll</source>
