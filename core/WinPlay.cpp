@@ -9,6 +9,7 @@
 #include <memory>
 #include <mutex>
 #include <numeric>
+#include <span>
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
@@ -156,7 +157,7 @@ const std::array<std::vector<std::int16_t>, RollCount>& SubKeeps()
 }
 
 // Mass on keeps rolled out: every die not kept shows each face with 1/6.
-void RollOut(std::vector<double>& mass)
+void RollOut(std::span<double> mass)
 {
     const KeepSpace& keeps = Keeps();
     for (int k = 0; k < FirstRoll; ++k) {
@@ -455,16 +456,6 @@ void PerfectTurn(const Entries& e, const std::vector<double>& values, std::vecto
     const KeepSpace& keeps = Keeps();
     std::array<double, KeepCount> mass{};
     mass[0] = 1.0;
-    const auto rollOut = [&] {
-        for (int k = 0; k < FirstRoll; ++k) {
-            const double m = mass[k];
-            if (m == 0.0)
-                continue;
-            mass[k] = 0.0;
-            for (int f = 0; f < 6; ++f)
-                mass[keeps.Add[k][f]] += m / 6.0;
-        }
-    };
     const auto keepBest = [&](const TurnStages::Stage& stage) {
         // The best keep each keep allows, itself included (of equal values the larger).
         std::array<std::int16_t, KeepCount> arg{};
@@ -481,11 +472,11 @@ void PerfectTurn(const Entries& e, const std::vector<double>& values, std::vecto
             kept[arg[FirstRoll + r]] += mass[FirstRoll + r];
         mass = kept;
     };
-    rollOut();
+    RollOut(mass);
     keepBest(t.Before2);
-    rollOut();
+    RollOut(mass);
     keepBest(t.Before3);
-    rollOut();
+    RollOut(mass);
     // Equal pairs of next state and gain are one outcome.
     std::array<std::pair<std::uint64_t, double>, RollCount> items{};
     int n = 0;
