@@ -23,18 +23,24 @@ enum { ChoiceColumn, ExpectedColumn, LossColumn };
 
 } // namespace
 
-QTreeWidget* MakeChoiceList(QWidget* parent, const char* name, const QString& spoken)
+QTreeWidget* MakeTreeList(QWidget* parent, const char* name, const QString& spoken, const QStringList& headings)
 {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(name);
     list->setAccessibleName(spoken);
-    list->setColumnCount(ColumnCount);
+    list->setColumnCount(static_cast<int>(headings.size()));
+    list->setHeaderLabels(headings);
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    return list;
+}
+
+QTreeWidget* MakeChoiceList(QWidget* parent, const char* name, const QString& spoken)
+{
     QStringList labels;
     for (const char* column : Columns)
         labels << QCoreApplication::translate("ChoiceList", column);
-    list->setHeaderLabels(labels);
-    list->setRootIsDecorated(false);
-    list->setUniformRowHeights(true);
+    QTreeWidget* list = MakeTreeList(parent, name, spoken, labels);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setFocusPolicy(Qt::NoFocus);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include <QString>
+#include <QStringList>
 
 #include "core/PerfectPlay.h"
 #include "core/Rules.h"
@@ -9,6 +10,9 @@
 class QTreeWidget;
 class QWidget;
 
+// A list of rows with the given column headings, named `name` and read as `spoken`,
+// without the tree's decoration and with rows of one height.
+QTreeWidget* MakeTreeList(QWidget* parent, const char* name, const QString& spoken, const QStringList& headings);
 // The list of every choice of a situation, best first, as the Coach window and the
 // review show it: the choice in words, its expected final score and what it loses
 // against the best ("best", "-0.18", "tie"). It scrolls; it takes no focus of its own.

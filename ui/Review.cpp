@@ -37,17 +37,11 @@ QString Points(double value)
 
 QTreeWidget* MakeList(QWidget* parent, const char* name, const QString& spoken)
 {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(name);
-    list->setAccessibleName(spoken);
-    list->setColumnCount(ColumnCount);
     QStringList labels;
     for (const char* column : Columns)
         labels << TReviewForm::tr(column);
-    list->setHeaderLabels(labels);
-    list->setRootIsDecorated(false);
+    QTreeWidget* list = MakeTreeList(parent, name, spoken, labels);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
-    list->setUniformRowHeights(true);
     QHeaderView* h = list->header();
     h->setStretchLastSection(false);
     for (int c = 0; c < ColumnCount; ++c)
