@@ -99,6 +99,18 @@ def press(node):
         pass
 
 
+def stop(children):
+    """Ends the processes started, the last first: politely, then by force."""
+    for child in reversed(children):
+        if child.poll() is None:
+            child.send_signal(signal.SIGTERM)
+            try:
+                child.wait(5)
+            except subprocess.TimeoutExpired:
+                child.kill()
+                child.wait()
+
+
 def start_display(tmp):
     read_end, write_end = os.pipe()
     xvfb = subprocess.Popen(
@@ -289,14 +301,7 @@ def main(program_dir):
                 check(not dice or wait_for(lambda: any(", hint: " in h for h in heard), 5),
                       "the dice announced the hint")
     finally:
-        for child in reversed(children):
-            if child.poll() is None:
-                child.send_signal(signal.SIGTERM)
-                try:
-                    child.wait(5)
-                except subprocess.TimeoutExpired:
-                    child.kill()
-                    child.wait()
+        stop(children)
         shutil.rmtree(tmp, ignore_errors=True)
 
 

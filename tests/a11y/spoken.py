@@ -12,7 +12,6 @@ Nothing of the user's is read or written.
 import os
 import re
 import shutil
-import signal
 import struct
 import subprocess
 import sys
@@ -20,18 +19,7 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from screenreader import session_bus_call, start_display  # noqa: E402
-
-FACES = ["one", "two", "three", "four", "five", "six"]
-failures = []
-
-
-def check(condition, what):
-    print(("ok:   " if condition else "FAIL: ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
+from screenreader import FACES, check, failures, session_bus_call, start_display, stop  # noqa: E402
 
 class Speech:
     """The utterances the speech server wrote, one a line, read as they come."""
@@ -296,14 +284,7 @@ def main(program_dir):
                   "\"The winner is %s with %d\"" % (winner, total))
         print("      Orca spoke:\n        " + "\n        ".join(speech.text().splitlines()), flush=True)
     finally:
-        for child in reversed(children):
-            if child.poll() is None:
-                child.send_signal(signal.SIGTERM)
-                try:
-                    child.wait(5)
-                except subprocess.TimeoutExpired:
-                    child.kill()
-                    child.wait()
+        stop(children)
         shutil.rmtree(tmp, ignore_errors=True)
 
 
