@@ -9,10 +9,8 @@
 #include <functional>
 
 #include <QAbstractButton>
-#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QTemporaryDir>
 
 #include "data/PlayerRoster.h"
@@ -22,11 +20,9 @@
 #include "ui/Main.h"
 #include "ui/MainWindowFixture.h"
 #include "ui/ManualClock.h"
-#include "ui/NewGame.h"
 #include "ui/UnsavedStats.h"
 #include "ui/UserInput.h"
 
-using ui_test::DoubleClickRow;
 using ui_test::ReadAll;
 using ui_test::WhenOpen;
 
@@ -119,14 +115,7 @@ class TestUnsavedStats : public QObject {
     // started is run once the series is under way.
     void PlaySeries(int games, const std::function<void()>& started = {})
     {
-        WhenOpen<TNewGameForm>([games](TNewGameForm* d) {
-            while (d->InactivePlayers->count() > 0)
-                DoubleClickRow(d->InactivePlayers, 0);
-            while (d->NoOfGames->value() > games)
-                QTest::keyClick(d->NoOfGames, Qt::Key_Down);
-            QTest::mouseClick(d->OkButton, Qt::LeftButton);
-        });
-        W->NewGameItem->trigger();
+        ui_test::StartThroughDialog(W, games);
         GameState& s = P->State();
         QCOMPARE(s.NumberOfGames(), int16(games));
         if (started)
