@@ -226,4 +226,27 @@ void BM_ChanceError(benchmark::State& state)
 }
 BENCHMARK(BM_ChanceError)->Arg(13)->Arg(10)->Arg(7)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
+// The exact finals of every sheet a turn can end on, for the chance of each choice of
+// the turn: range(0) lines left at the start of the turn (13: the empty sheet). Peak
+// memory is that of the whole process so far.
+void BM_TurnEnds(benchmark::State& state)
+{
+    const PerfectTable& table = Table();
+    const int left = static_cast<int>(state.range(0));
+    const Decisions d = Sample(std::min(left, LineCount - 1), 4);
+    std::size_t i = 0;
+    double slowest = 0.0;
+    for (auto _ : state) {
+        ForgetExactFinals();
+        const auto t0 = std::chrono::steady_clock::now();
+        const TurnEnds ends = ExactTurnEnds(table, left == LineCount ? ScoreSheet() : d.Own[i].Sheet);
+        benchmark::DoNotOptimize(ends.Finals.size());
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        i = (i + 1) % d.Own.size();
+    }
+    state.counters["slowest ms"] = slowest;
+    state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+}
+BENCHMARK(BM_TurnEnds)->Arg(13)->Arg(11)->Arg(10)->Arg(7)->Arg(4)->Iterations(2)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -5,11 +5,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <deque>
+#include <exception>
+#include <limits>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <numeric>
 #include <span>
+#include <stdexcept>
 #include <thread>
 #include <type_traits>
 #include <unordered_map>
@@ -655,6 +659,237 @@ std::vector<double> KnownExactGains(const PerfectTable& table, const Key& start,
     return gains;
 }
 
+// ---------------------------------------------------------------- the sheets after a turn
+
+// The points still to come from one state, from Low on, in single precision.
+struct Remaining {
+    int Low = 0;
+    std::vector<float> P;
+};
+
+// The capped upper sums that the upper lines of `lines` (a mask of the six), filled with
+// any dice, can make from `from`.
+std::uint64_t UpperSumsFrom(int from, int lines)
+{
+    std::uint64_t reach = std::uint64_t{1} << from;
+    for (int line = 0; line <= Sixes; ++line) {
+        if (!((lines >> line) & 1))
+            continue;
+        std::uint64_t next = 0;
+        for (int u = 0; u < 64; ++u)
+            if ((reach >> u) & 1)
+                for (int k = 0; k <= 5; ++k)
+                    next |= std::uint64_t{1} << std::min(UpperCap, u + k * (line + 1));
+        reach = next;
+    }
+    return reach;
+}
+
+constexpr std::size_t CodeSpace = std::size_t{1} << 20;   // every Key::Code()
+
+// Every state, carried as one (Canonical), of a sheet that has the lines of `start`
+// filled and `filled` lines in all, in the order of their lines filled.
+std::vector<Key> StatesBeyond(const Key& start, int filled)
+{
+    std::vector<Key> out;
+    std::vector<bool> seen(CodeSpace, false);
+    const int open = FullMask & ~start.Mask;
+    const bool quinrolSet = start.Mask & QuinrolBit;
+    // Every subset of the open lines of the size that makes `filled`, from the smallest.
+    std::vector<int> adds;
+    for (int add = open;; add = (add - 1) & open) {
+        if (std::popcount(static_cast<unsigned>(add | start.Mask)) == filled)
+            adds.push_back(add);
+        if (add == 0)
+            break;
+    }
+    std::reverse(adds.begin(), adds.end());
+    for (const int add : adds) {
+        const int mask = start.Mask | add;
+        const std::uint64_t sums = UpperSumsFrom(start.Upper, add & 63);
+        const int from50 = quinrolSet ? start.Holds50 : 0;
+        const int to50 = quinrolSet ? start.Holds50 : ((mask & QuinrolBit) ? 1 : 0);
+        for (int holds50 = from50; holds50 <= to50; ++holds50)
+            for (int u = 0; u < 64; ++u) {
+                if (!((sums >> u) & 1))
+                    continue;
+                Key k;
+                k.Mask = mask;
+                k.Holds50 = holds50;
+                k.Upper = (mask & 63) == 63 ? UpperCap : u;
+                k = Canonical(k);
+                if (!seen[k.Code()]) {
+                    seen[k.Code()] = true;
+                    out.push_back(k);
+                }
+            }
+    }
+    return out;
+}
+
+// The states a turn from `start` can end on (Canonical), each once.
+std::vector<Key> EndsOf(const PerfectTable& table, const Key& start)
+{
+    std::vector<Key> ends;
+    const Entries e(start, table.Rule());
+    std::vector<bool> seen(CodeSpace, false);
+    for (int r = 0; r < RollCount; ++r)
+        for (int i = 0; i < e.Count; ++i) {
+            const Key k = Canonical(e.Next[r][i]);
+            if (!seen[k.Code()]) {
+                seen[k.Code()] = true;
+                ends.push_back(k);
+            }
+        }
+    return ends;
+}
+
+// Chances below this at the far ends of a state's distribution are moved onto the
+// nearest figure kept: over a whole game they shift a chance to win by less than a
+// millionth.
+constexpr double EndsNegligible = 1e-9;
+
+using RemainingByState = std::unordered_map<std::uint32_t, Remaining>;
+
+// The points a perfect player still gains from every state of `targets` (states in
+// which a turn from `start` can end, or beyond), exactly: worked out backward, one
+// number of filled lines at a time from the full sheet, over every state a sheet with
+// the lines of `start` can reach; each state's distribution is that of the outcomes
+// of its turn, each moved on by the distribution of the state it leads to. The states
+// with at least keepLeft lines left go to *keep as well. Empty when stopped.
+RemainingByState ExactRemaining(const PerfectTable& table, const Key& start, const std::vector<Key>& targets,
+                                const std::atomic<bool>* stop, RemainingByState* keep = nullptr, int keepLeft = LineCount)
+{
+    RemainingByState out;
+    if (targets.empty())
+        return out;
+    const std::vector<double>& values = TableValues(table);
+    const int threads = static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 1u, 4u));
+    std::vector<std::int32_t> where(CodeSpace, -1);   // state code -> its place in `after`
+    std::vector<Remaining> after;                      // the level of one more line filled
+    std::vector<Key> afterStates;                      // its states
+    const int last = targets.front().Left();
+    for (int left = 1; left <= last; ++left) {
+        const std::vector<Key> level = left == last ? targets : StatesBeyond(start, LineCount - left);
+        std::vector<Remaining> here(level.size());
+        // The states of the level come in the order of their lines filled (as numbers),
+        // and a state of the level after is last wanted by the largest of those with one
+        // of its own lines empty: it is let go once that one is done, so that not the
+        // whole of two levels is held at once.
+        std::vector<std::pair<int, std::int32_t>> lastWanted;   // (mask, place in after), by mask
+        if (left < last) {
+            for (std::size_t j = 0; j < afterStates.size(); ++j) {
+                const int own = afterStates[j].Mask & ~start.Mask;
+                lastWanted.emplace_back(afterStates[j].Mask & ~(own & -own), static_cast<std::int32_t>(j));
+            }
+            std::sort(lastWanted.begin(), lastWanted.end());
+        }
+        std::size_t let = 0;
+        constexpr std::size_t Chunk = 1024;
+        std::atomic<bool> stopped{false};
+        std::mutex failedLock;
+        std::exception_ptr failed;
+        for (std::size_t from = 0; from < level.size() && !stopped; from += Chunk) {
+        const std::size_t to = std::min(level.size(), from + Chunk);
+        std::atomic<std::size_t> at{from};
+        SideBySide(to - from < 64 ? 1 : threads, [&](int) {
+            std::vector<Step> steps;
+            std::vector<double> sum;
+            static const Remaining done{0, {1.0f}};
+            const auto next = [&](const Step& s) -> const Remaining& {
+                if ((s.Next & FullMask) == FullMask)
+                    return done;
+                const std::int32_t j = where[s.Next];
+                if (j < 0)
+                    throw std::logic_error("a state after a turn was not worked out");
+                return after[static_cast<std::size_t>(j)];
+            };
+            for (std::size_t i = at++; i < to; i = at++) {
+                if (stop && *stop) {
+                    stopped = true;
+                    return;
+                }
+                try {
+                    PerfectTurn(Entries(level[i], table.Rule()), values, steps);
+                    int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+                    for (const Step& s : steps) {
+                        const Remaining& n = next(s);
+                        low = std::min(low, s.Gain + n.Low);
+                        high = std::max(high, s.Gain + n.Low + static_cast<int>(n.P.size()));
+                    }
+                    sum.assign(static_cast<std::size_t>(high - low), 0.0);
+                    for (const Step& s : steps) {
+                        const Remaining& n = next(s);
+                        double* into = sum.data() + (s.Gain + n.Low - low);
+                        for (std::size_t x = 0; x < n.P.size(); ++x)
+                            into[x] += s.P * n.P[x];
+                    }
+                    // The far ends, up to a negligible chance each, onto the nearest figure kept.
+                    std::size_t a = 0, b = sum.size();
+                    double cut = 0.0;
+                    while (a + 1 < b && cut + sum[a] <= EndsNegligible)
+                        cut += sum[a++];
+                    sum[a] += cut;
+                    cut = 0.0;
+                    while (b > a + 1 && cut + sum[b - 1] <= EndsNegligible)
+                        cut += sum[--b];
+                    sum[b - 1] += cut;
+                    here[i].Low = low + static_cast<int>(a);
+                    here[i].P.assign(sum.begin() + static_cast<std::ptrdiff_t>(a),
+                                     sum.begin() + static_cast<std::ptrdiff_t>(b));
+                } catch (...) {
+                    std::lock_guard<std::mutex> hold(failedLock);
+                    failed = std::current_exception();
+                    stopped = true;
+                    return;
+                }
+            }
+        });
+        if (to < level.size())
+            for (; let < lastWanted.size() && lastWanted[let].first < level[to].Mask; ++let)
+                std::vector<float>().swap(after[static_cast<std::size_t>(lastWanted[let].second)].P);
+        }
+        if (failed)
+            std::rethrow_exception(failed);
+        if (stopped)
+            return {};
+        for (std::size_t i = 0; i < level.size(); ++i) {
+            where[level[i].Code()] = static_cast<std::int32_t>(i);
+            if (keep && left >= keepLeft)
+                keep->emplace(level[i].Code(), here[i]);
+        }
+        after = std::move(here);
+        afterStates = level;
+    }
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        out.emplace(targets[i].Code(), std::move(after[i]));
+    return out;
+}
+
+ScoreDistribution InDouble(const Remaining& r)
+{
+    ScoreDistribution d;
+    d.Low = r.Low;
+    d.P.assign(r.P.begin(), r.P.end());
+    const double sum = std::accumulate(d.P.begin(), d.P.end(), 0.0);
+    for (double& p : d.P)
+        p /= sum;
+    return d;
+}
+
+// The turns of the first two turns of a game end on the states of one or two lines
+// filled (and so on those of one or two lines more): they are worked out once, from the
+// empty sheet, and kept for the run. Later turns keep their ends for a while.
+constexpr int EarlyLeft = LineCount - 2;
+std::mutex EndsLock;
+struct KnownEnds {
+    const double* Table = nullptr;
+    RemainingByState Early;                         // every state of EarlyLeft lines left or more
+    std::deque<std::pair<std::uint32_t, TurnEnds>> Recent;   // newest last
+};
+KnownEnds EndsKnown;
+constexpr std::size_t RecentEnds = 4;
+
 // The sum of two independent distributions.
 ScoreDistribution Sum(const ScoreDistribution& a, const ScoreDistribution& b)
 {
@@ -761,10 +996,12 @@ double ShareAt(const std::vector<Cumulative>& others, int f)
 
 WinTable MakeWinTable(const WinSituation& w, const PerfectTable& table)
 {
-    // The games still to come after this one add the same spread to every player; the
-    // others' finals take it twice, once for them and once for this player.
+    // The games still to come after this one add to every player's series total: exactly
+    // by their spread when it is given, else by a normal of their variance, which the
+    // others' finals then take twice, once for them and once for this player.
+    const bool exactLater = w.GamesAfter > 0 && !w.Later.P.empty();
     double noise = 0.0;
-    if (w.GamesAfter > 0) {
+    if (w.GamesAfter > 0 && !exactLater) {
         const double mean = table.ExpectedScore();
         const double second = SecondMoment(SecondMoments(table), Key{});
         noise = 2.0 * w.GamesAfter * (second - mean * mean);
@@ -772,7 +1009,7 @@ WinTable MakeWinTable(const WinSituation& w, const PerfectTable& table)
     std::vector<ScoreDistribution> spread;
     spread.reserve(w.Others.size());
     for (const ScoreDistribution& o : w.Others)
-        spread.push_back(AddNoise(o, noise));
+        spread.push_back(exactLater ? Sum(o, w.Later) : AddNoise(o, noise));
     std::vector<Cumulative> others;
     int low = 0, high = 0;
     bool first = true;
@@ -791,7 +1028,21 @@ WinTable MakeWinTable(const WinSituation& w, const PerfectTable& table)
     t.Low = low - 1;
     for (int f = t.Low; f <= high + 1; ++f)
         t.W.push_back(ShareAt(others, f + w.SeriesBefore));
-    return t;
+    if (!exactLater)
+        return t;
+    // This player's own games to come: his chance with a final f of this game is that of
+    // f and each total of those games together.
+    const ScoreDistribution& later = w.Later;
+    WinTable withLater;
+    withLater.Low = t.Low - (later.Low + static_cast<int>(later.P.size()) - 1);
+    const int top = t.Low + static_cast<int>(t.W.size()) - 1 - later.Low;
+    for (int f = withLater.Low; f <= top; ++f) {
+        double c = 0.0;
+        for (std::size_t i = 0; i < later.P.size(); ++i)
+            c += later.P[i] * t(f + later.Low + static_cast<int>(i));
+        withLater.W.push_back(c);
+    }
+    return withLater;
 }
 
 // ---------------------------------------------------------------- playing to win
@@ -865,13 +1116,19 @@ constexpr int ChoiceExactLines = 4;
 // finals of a state are worked out once for all the outcomes that reach it.
 class AfterTurn {
 public:
-    AfterTurn(const PerfectTable& table, const WinTable& w) : Table(table), Win(w) {}
+    // ends: the exact finals of the states after the turn, or nullptr.
+    AfterTurn(const PerfectTable& table, const WinTable& w, const TurnEnds* ends) : Table(table), Win(w), Ends(ends) {}
 
     double Chance(const Key& next, int total)
     {
         auto found = Finals.find(next.Code());
-        if (found == Finals.end())
-            found = Finals.emplace(next.Code(), FinalsFrom(Table, next, 0, ChoiceExactLines)).first;
+        if (found == Finals.end()) {
+            const ScoreDistribution* exact = nullptr;
+            if (Ends)
+                if (const auto e = Ends->Finals.find(Canonical(next).Code()); e != Ends->Finals.end())
+                    exact = &e->second;
+            found = Finals.emplace(next.Code(), exact ? *exact : FinalsFrom(Table, next, 0, ChoiceExactLines)).first;
+        }
         const ScoreDistribution& d = found->second;
         double c = 0.0;
         for (std::size_t i = 0; i < d.P.size(); ++i)
@@ -890,6 +1147,7 @@ public:
 private:
     const PerfectTable& Table;
     const WinTable& Win;
+    const TurnEnds* Ends;
     std::unordered_map<std::uint32_t, ScoreDistribution> Finals;
 };
 
@@ -981,7 +1239,8 @@ double WinChanceAtTurnStart(const PerfectTable& table, const WinSituation& w)
 }
 
 std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituation& w, int16 rollCount,
-                                     const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices)
+                                     const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices,
+                                     const TurnEnds* ends)
 {
     std::vector<double> out;
     Key key;
@@ -1018,7 +1277,7 @@ std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituati
     // Before the last turns: perfect play after the choice.
     const Entries e(key, table.Rule());
     const auto perfect = PerfectValues(e, values);
-    AfterTurn after(table, win);
+    AfterTurn after(table, win, ends && ends->Start == Canonical(key).Code() ? ends : nullptr);
     for (const PerfectChoice& c : choices) {
         if (c.Score) {
             const int i = static_cast<int>(std::find(e.Line.begin(), e.Line.begin() + e.Count, c.Line) - e.Line.begin());
@@ -1041,20 +1300,6 @@ bool WinPlayPrepared(const PerfectTable& table)
     return !table.Empty() && PreparedFor.load() == TableValues(table).data();
 }
 
-bool ChoicesNeedPreparation(const std::vector<Standing>& players, int gamesAfter, const ScoreSheet& own)
-{
-    // The others' finals are approximated beyond ExactLines, and so are the games still
-    // to come; before the last turns the states after the turn, beyond four lines.
-    if (gamesAfter > 0)
-        return true;
-    Key key;
-    for (const Standing& s : players)
-        if (KeyOf(s.Sheet, key) && key.Left() > ExactLines)
-            return true;
-    key = Key{};
-    return !KeyOf(own, key) || key.Left() > 5;
-}
-
 ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop)
 {
     Key key;
@@ -1069,10 +1314,128 @@ ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet
     return d;
 }
 
+TurnEnds ExactTurnEnds(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop)
+{
+    TurnEnds out;
+    Key key;
+    if (table.Empty() || !KeyOf(sheet, key) || key.Full())
+        return out;
+    key = Canonical(key);
+    const double* data = TableValues(table).data();
+    const std::vector<Key> ends = EndsOf(table, key);
+    const auto fill = [&](const RemainingByState& from) {
+        for (const Key& k : ends)
+            if (const auto found = from.find(k.Code()); found != from.end())
+                out.Finals.emplace(k.Code(), InDouble(found->second));
+        out.Start = key.Code();
+    };
+    if (ends.front().Full()) {
+        for (const Key& k : ends)
+            out.Finals.emplace(k.Code(), ScoreDistribution{0, {1.0}, true});
+        out.Start = key.Code();
+        return out;
+    }
+    const bool early = ends.front().Left() >= EarlyLeft;
+    {
+        std::lock_guard<std::mutex> hold(EndsLock);
+        if (EndsKnown.Table != data)
+            EndsKnown = KnownEnds{data, {}, {}};
+        if (early && !EndsKnown.Early.empty()) {
+            fill(EndsKnown.Early);
+            return out;
+        }
+        for (const auto& [code, known] : EndsKnown.Recent)
+            if (code == key.Code())
+                return known;
+    }
+    if (early) {
+        RemainingByState kept;
+        if (ExactRemaining(table, Key{}, EndsOf(table, Key{}), stop, &kept, EarlyLeft).empty())
+            return out;   // stopped
+        fill(kept);
+        std::lock_guard<std::mutex> hold(EndsLock);
+        if (EndsKnown.Table == data)
+            EndsKnown.Early = std::move(kept);
+        return out;
+    }
+    const RemainingByState found = ExactRemaining(table, key, ends, stop);
+    if (found.empty())
+        return out;   // stopped
+    fill(found);
+    std::lock_guard<std::mutex> hold(EndsLock);
+    if (EndsKnown.Table == data) {
+        EndsKnown.Recent.emplace_back(key.Code(), out);
+        if (EndsKnown.Recent.size() > RecentEnds)
+            EndsKnown.Recent.pop_front();
+    }
+    return out;
+}
+
+bool TurnEnds::From(const ScoreSheet& sheet) const
+{
+    Key key;
+    return !Finals.empty() && KeyOf(sheet, key) && Canonical(key).Code() == Start;
+}
+
+const ScoreDistribution* TurnEnds::After(const ScoreSheet& sheet) const
+{
+    Key key;
+    if (!KeyOf(sheet, key))
+        return nullptr;
+    const auto found = Finals.find(Canonical(key).Code());
+    return found == Finals.end() ? nullptr : &found->second;
+}
+
 void ForgetExactFinals()
 {
-    std::lock_guard<std::mutex> hold(GainsLock);
-    Known = KnownGains{};
+    {
+        std::lock_guard<std::mutex> hold(GainsLock);
+        Known = KnownGains{};
+    }
+    std::lock_guard<std::mutex> hold(EndsLock);
+    EndsKnown = KnownEnds{};
+}
+
+ScoreDistribution GamesToCome(const PerfectTable& table, int games, const std::atomic<bool>* stop)
+{
+    ScoreDistribution later;
+    if (games <= 0) {
+        later.P = {1.0};
+        return later;
+    }
+    const ScoreDistribution one = ExactFinals(table, ScoreSheet(), stop);
+    if (one.P.empty())
+        return later;   // stopped
+    later = one;
+    for (int g = 1; g < games; ++g)
+        later = Sum(later, one);
+    return later;
+}
+
+WinSituation ExactWinSituation(const PerfectTable& table, const std::vector<Standing>& players, std::size_t own,
+                               int gamesAfter, const std::atomic<bool>* stop)
+{
+    WinSituation w;
+    if (table.Empty() || own >= players.size())
+        return w;
+    w.Sheet = players[own].Sheet;
+    w.SeriesBefore = players[own].SeriesBefore;
+    w.GamesAfter = std::max(0, gamesAfter);
+    if (w.GamesAfter > 0) {
+        w.Later = GamesToCome(table, w.GamesAfter, stop);
+        if (w.Later.P.empty())
+            return {};   // stopped
+    }
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        if (p == own)
+            continue;
+        ScoreDistribution d = ExactFinals(table, players[p].Sheet, stop);
+        if (stop && *stop)
+            return {};
+        d.Low += players[p].SeriesBefore;
+        w.Others.push_back(std::move(d));
+    }
+    return w;
 }
 
 StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter,
@@ -1084,12 +1447,9 @@ StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<
     // What the games still to come after this one add to each player's series total.
     ScoreDistribution later;
     if (gamesAfter > 0) {
-        const ScoreDistribution one = ExactFinals(table, ScoreSheet(), stop);
-        if (one.P.empty())
+        later = GamesToCome(table, gamesAfter, stop);
+        if (later.P.empty())
             return out;   // stopped
-        later = one;
-        for (int g = 1; g < gamesAfter; ++g)
-            later = Sum(later, one);
     }
     std::vector<ScoreDistribution> game, series;
     for (const Standing& s : players) {

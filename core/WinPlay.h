@@ -1,5 +1,7 @@
 #pragma once
 #include <atomic>
+#include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 #include "core/PerfectPlay.h"
@@ -47,6 +49,9 @@ struct WinSituation {
     int SeriesBefore = 0;                    // his series total of the games before it
     std::vector<ScoreDistribution> Others;   // the others' final series totals
     int GamesAfter = 0;                      // games of the series still to come after this one
+    // What one player adds to his series total over those games, exactly (GamesToCome);
+    // empty: approximated by a normal of its variance.
+    ScoreDistribution Later;
 };
 
 // The others' finals as WinSituation wants them: each one's final of the game in
@@ -61,12 +66,18 @@ double WinChanceAtTurnStart(const PerfectTable& table, const WinSituation& w);
 // maximises his chance exactly.
 constexpr int WinTurns = 3;
 
+struct TurnEnds;
+
 // The chance to win of every choice in `choices` (as RankChoices lists them for
-// sheet, rollCount and faces), in the same order: exactly with the best play to win
-// after it over the player's last WinTurns turns; before them with perfect play after
-// it. Empty when the call makes no sense (as for RankChoices).
+// sheet, rollCount and faces), in the same order: with the best play to win after it
+// over the player's last WinTurns turns; before them with perfect play after it. Exact
+// against the distributions of w over the last turns; before them only with `ends`, the
+// exact finals of the sheets this turn can end on (ExactTurnEnds of w.Sheet), and else
+// approximated by the normal distribution of the sheets after the turn beyond four lines
+// left. Empty when the call makes no sense (as for RankChoices).
 std::vector<double> ChoiceWinChances(const PerfectTable& table, const WinSituation& w, int16 rollCount,
-                                     const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices);
+                                     const std::array<int16, 6>& faces, const std::vector<PerfectChoice>& choices,
+                                     const TurnEnds* ends = nullptr);
 
 // Works out, once for a table, what the approximations need: the variance of perfect
 // play from every turn state (about as long as building the table). The functions here
@@ -89,7 +100,25 @@ struct Standing {
 // with five lines left a few milliseconds; the figures of the sheets asked for lately
 // are kept. Setting *stop ends the work early with an empty distribution.
 ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop = nullptr);
-// Forgets the figures ExactFinals keeps (for measuring its time).
+// The finals of every sheet on which a turn from one sheet can end (the points still to
+// come from there, each followed by perfect play), exactly: what ChoiceWinChances needs
+// to give every choice its chance exactly before the player's last turns.
+struct TurnEnds {
+    std::uint32_t Start = 0;                                      // the state of the sheet the turn starts from
+    std::unordered_map<std::uint32_t, ScoreDistribution> Finals;   // by the state the turn ends on
+    bool Empty() const { return Finals.empty(); }
+    bool From(const ScoreSheet& sheet) const;                     // these are the ends of a turn from sheet
+    // The points still to come after the turn ended on `sheet`; nullptr when the turn
+    // cannot end there.
+    const ScoreDistribution* After(const ScoreSheet& sheet) const;
+};
+// Worked out backward, from the full sheet, over every sheet that the lines still empty
+// can reach: for the first two turns of a game once for the run, from the empty sheet
+// (some seconds); later turns take less than a second, and with seven lines left a few
+// milliseconds. The ends of the last few turns asked for are kept. Setting *stop ends
+// the work early with nothing.
+TurnEnds ExactTurnEnds(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop = nullptr);
+// Forgets the figures ExactFinals and ExactTurnEnds keep (for measuring their time).
 void ForgetExactFinals();
 
 // The chance of each player to win the game in play and to win the series, all of them
@@ -101,10 +130,20 @@ struct StandingChances {
     std::vector<double> Game;
     std::vector<double> Series;
 };
+// The exact spread of the points one player adds over `games` whole games of perfect
+// play (the certain 0 for none): from the exact final of the empty sheet (ExactFinals).
+// Empty when stopped.
+ScoreDistribution GamesToCome(const PerfectTable& table, int games, const std::atomic<bool>* stop = nullptr);
+
+// The situation of the player `own` of `players` (in their order) with every
+// distribution exact: the others' finals by ExactFinals, their series totals before
+// this game added, and the games still to come by GamesToCome. As slow as ExactFinals
+// early in a game: work it out away from a window. Stopped: no others.
+WinSituation ExactWinSituation(const PerfectTable& table, const std::vector<Standing>& players, std::size_t own,
+                               int gamesAfter, const std::atomic<bool>* stop = nullptr);
+
 StandingChances ChancesAsTheyStand(const PerfectTable& table, const std::vector<Standing>& players, int gamesAfter,
                                    const std::atomic<bool>* stop = nullptr);
-// Whether ChoiceWinChances for the player of `own` among them needs PrepareWinPlay first.
-bool ChoicesNeedPreparation(const std::vector<Standing>& players, int gamesAfter, const ScoreSheet& own);
 
 // Memory the moment table for the approximations holds, in bytes (0 before its first use).
 std::size_t WinPlayBytes();

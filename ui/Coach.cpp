@@ -84,13 +84,13 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);
-    connect(&Perfect, &TCoachTable::ChancesReady, this, [this] {
+    connect(&Perfect, &TCoachTable::ChoicesReady, this, [this] {
         if (ChancesPending && Perfect.Table())
-            ShowChances(*Perfect.Table());
+            ShowChances();
     });
     connect(&Perfect, &TCoachTable::StandingsReady, this, [this] {
         if (StandingsPending && Perfect.Table())
-            ShowChances(*Perfect.Table());
+            ShowChances();
     });
 }
 
@@ -181,7 +181,7 @@ void TCoachForm::Finish(const PerfectTable& table)
     Board.ShowHintMarks(MarksOf(best, Asked.ReRollMode));
     Board.Speech().Say(GameSpeech::HintWords(ranked, Asked.Faces, *sheet));
     Ranked = ranked;
-    ShowChances(table);
+    ShowChances();
 }
 
 QString TCoachForm::WithChoiceNote(const QString& players) const
@@ -191,7 +191,7 @@ QString TCoachForm::WithChoiceNote(const QString& players) const
         .arg(players);
 }
 
-void TCoachForm::ShowChances(const PerfectTable& table)
+void TCoachForm::ShowChances()
 {
     // Against others only: each choice's chance to win, and each player's as it stands.
     ChancesPending = false;
@@ -207,21 +207,23 @@ void TCoachForm::ShowChances(const PerfectTable& table)
         return;
     const std::vector<Standing> standings = StandingsOf(State);
     const int after = State.NumberOfGames() - State.Game();
-    const bool need = ChoicesNeedPreparation(standings, after, *sheet);
-    if (!Perfect.RequestChances(need)) {
-        ChancesPending = true;
-        Chances->setText(tr("Chance to win: the coach is still working it out..."));
-        for (int i = 0; i < BestChoices->topLevelItemCount(); ++i)
-            BestChoices->topLevelItem(i)->setText(ChanceColumn, QStringLiteral("..."));
-        return;
-    }
-    const std::vector<double> chances =
-        ChoiceWinChances(table, WinSituationOf(State, table), State.RollCount(), Asked.Faces, Ranked);
-    for (int i = 0; i < BestChoices->topLevelItemCount() && i < static_cast<int>(chances.size()); ++i) {
+    // Worked out away from the window, exactly, as it takes some seconds early in a game.
+    std::size_t own = 0;
+    for (int i = 1, k = 0; i <= State.NumberOfPlayers(); ++i)
+        if (const TPlayerData* p = State.Players()[i].Player) {
+            if (p == State.PlayerToMove())
+                own = static_cast<std::size_t>(k);
+            ++k;
+        }
+    const std::vector<double>* chances = Perfect.ChoiceChances(standings, own, after, State.RollCount(), Asked.Faces);
+    for (int i = 0; i < BestChoices->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = BestChoices->topLevelItem(i);
-        row->setText(ChanceColumn, ChanceToWinText(chances[i]));
+        row->setText(ChanceColumn, !chances ? QStringLiteral("...")
+                                   : i < static_cast<int>(chances->size()) ? ChanceToWinText((*chances)[static_cast<std::size_t>(i)])
+                                                                           : QString());
         row->setTextAlignment(ChanceColumn, Qt::AlignRight | Qt::AlignVCenter);
     }
+    ChancesPending = !chances;
     // Each player's chance at the start of this turn, all playing perfectly from there:
     // worked out away from the window, as it takes a moment early in a game.
     const StandingChances* c = Perfect.StandingsChances(standings, after);

@@ -44,7 +44,7 @@ private:
     void ShowFailure();   // the table cannot be had: the window says why
     // Against others: the chance to win of each choice and each player (or "..." while
     // what it needs is worked out).
-    void ShowChances(const PerfectTable& table);
+    void ShowChances();
     // The line of the players' chances followed by what a choice's chance means.
     QString WithChoiceNote(const QString& players) const;
     void ShowBeside();

@@ -46,6 +46,7 @@ TCoachTable::~TCoachTable()
         std::lock_guard<std::mutex> hold(StandingsLock);
         StopChances = true;
         SupersededWork = true;
+        SupersededChoices = true;
     }
     StandingsWake.notify_all();
     if (ChanceWorker.joinable())
@@ -63,6 +64,11 @@ bool TCoachTable::Asked::operator==(const Asked& other) const
             !(Players[i].Sheet == other.Players[i].Sheet))
             return false;
     return true;
+}
+
+bool TCoachTable::ChoicesAsked::operator==(const ChoicesAsked& other) const
+{
+    return Own == other.Own && RollCount == other.RollCount && Faces == other.Faces && Standings == other.Standings;
 }
 
 const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>& players, int gamesAfter)
@@ -83,28 +89,72 @@ const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>
         SupersededWork = true;     // and the one it works on is no longer wanted
     }
     StandingsWake.notify_one();
-    if (!StandingsWorker.joinable()) {
-        StandingsWorker = std::thread([this, table] {
-            for (;;) {
-                Asked work;
-                {
-                    std::unique_lock<std::mutex> hold(StandingsLock);
-                    StandingsWake.wait(hold, [this] { return StopChances || Next; });
-                    if (StopChances)
-                        return;
-                    work = std::move(*Next);
-                    Next.reset();
-                    SupersededWork = false;
-                }
-                // The players' finals worked out before a stop are kept for the next.
-                StandingChances chances = ChancesAsTheyStand(*table, work.Players, work.GamesAfter, &SupersededWork);
+    StartWorker(table);
+    return nullptr;
+}
+
+const std::vector<double>* TCoachTable::ChoiceChances(const std::vector<Standing>& players, std::size_t own,
+                                                      int gamesAfter, int16 rollCount, const DiceFaces& faces)
+{
+    const PerfectTable* table = Request();
+    if (!table)
+        return nullptr;   // Ready() follows
+    const ChoicesAsked asked{{players, gamesAfter}, own, rollCount, faces};
+    for (const auto& [known, chances] : KnownChoices)
+        if (known == asked)
+            return &chances;
+    if (WorkingChoices && *WorkingChoices == asked)
+        return nullptr;
+    // Other dice on the same sheets let the work in hand go on: what it works out for the
+    // sheets serves the new dice too.
+    const bool sameSheets = WorkingChoices && WorkingChoices->Own == own && WorkingChoices->Standings == asked.Standings;
+    WorkingChoices = asked;
+    {
+        std::lock_guard<std::mutex> hold(StandingsLock);
+        NextChoices = asked;
+        if (!sameSheets)
+            SupersededChoices = true;
+    }
+    StandingsWake.notify_one();
+    StartWorker(table);
+    return nullptr;
+}
+
+void TCoachTable::StartWorker(const PerfectTable* table)
+{
+    if (StandingsWorker.joinable())
+        return;
+    // One worker for both: the standings first, as the choices need the same finals.
+    StandingsWorker = std::thread([this, table] {
+        for (;;) {
+            std::optional<Asked> standings;
+            std::optional<ChoicesAsked> choices;
+            {
+                std::unique_lock<std::mutex> hold(StandingsLock);
+                StandingsWake.wait(hold, [this] { return StopChances || Next || NextChoices; });
                 if (StopChances)
                     return;
-                if (chances.Game.empty() && !work.Players.empty())
+                if (Next) {
+                    standings = std::move(*Next);
+                    Next.reset();
+                    SupersededWork = false;
+                } else {
+                    choices = std::move(*NextChoices);
+                    NextChoices.reset();
+                    SupersededChoices = false;
+                }
+            }
+            if (standings) {
+                // The players' finals worked out before a stop are kept for the next.
+                StandingChances chances =
+                    ChancesAsTheyStand(*table, standings->Players, standings->GamesAfter, &SupersededWork);
+                if (StopChances)
+                    return;
+                if (chances.Game.empty() && !standings->Players.empty())
                     continue;   // superseded
                 QMetaObject::invokeMethod(
                     this,
-                    [this, work, chances = std::move(chances)] {
+                    [this, work = *standings, chances = std::move(chances)] {
                         if (Working && *Working == work)
                             Working.reset();
                         Known.emplace_back(work, chances);
@@ -113,10 +163,32 @@ const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>
                         emit StandingsReady();
                     },
                     Qt::QueuedConnection);
+                continue;
             }
-        });
-    }
-    return nullptr;
+            const Asked& players = choices->Standings;
+            const WinSituation w =
+                ExactWinSituation(*table, players.Players, choices->Own, players.GamesAfter, &SupersededChoices);
+            const TurnEnds ends = ExactTurnEnds(*table, w.Sheet, &SupersededChoices);
+            if (StopChances)
+                return;
+            if (SupersededChoices || (w.Others.empty() && players.Players.size() > 1))
+                continue;   // superseded
+            const std::vector<PerfectChoice> ranked = RankChoices(*table, w.Sheet, choices->RollCount, choices->Faces);
+            std::vector<double> chances =
+                ChoiceWinChances(*table, w, choices->RollCount, choices->Faces, ranked, ends.Empty() ? nullptr : &ends);
+            QMetaObject::invokeMethod(
+                this,
+                [this, work = *choices, chances = std::move(chances)] {
+                    if (WorkingChoices && *WorkingChoices == work)
+                        WorkingChoices.reset();
+                    KnownChoices.emplace_back(work, chances);
+                    if (KnownChoices.size() > 8)
+                        KnownChoices.pop_front();
+                    emit ChoicesReady();
+                },
+                Qt::QueuedConnection);
+        }
+    });
 }
 
 const PerfectTable* TCoachTable::RequestChances(bool need)

@@ -72,6 +72,15 @@ public:
     // StandingsReady() follows. The figures of the last few standings are kept.
     const StandingChances* StandingsChances(const std::vector<Standing>& players, int gamesAfter);
 
+    // The chance to win of every choice of the player `own` of `players` after roll
+    // rollCount with `faces` (ChoiceWinChances, in the order of RankChoices), exactly at
+    // every stage of a game (ExactWinSituation, ExactTurnEnds), worked out on the same
+    // worker thread after the standings: the figures once they are known, or nullptr;
+    // asking for choices not yet known starts their work (of several asked for
+    // meanwhile, the latest) and ChoicesReady() follows.
+    const std::vector<double>* ChoiceChances(const std::vector<Standing>& players, std::size_t own, int gamesAfter,
+                                             int16 rollCount, const DiceFaces& faces);
+
     // PerfectSource: what a perfect computer player asks for.
     const PerfectTable* PerfectPlayTable() override { return Request(); }
     bool PerfectPlayFailed() const override { return Failed(); }
@@ -81,6 +90,7 @@ signals:
     void Ready();
     void ChancesReady();
     void StandingsReady();
+    void ChoicesReady();
 
 private:
     struct Link;
@@ -106,9 +116,22 @@ private:
     };
     std::deque<std::pair<Asked, StandingChances>> Known;   // newest last
     std::optional<Asked> Working;                           // the latest sent to the worker, not back yet
-    std::mutex StandingsLock;                               // guards Next
+    // The choices' chances: the same for the situation of one player's dice.
+    struct ChoicesAsked {
+        Asked Standings;
+        std::size_t Own = 0;
+        int16 RollCount = 0;
+        DiceFaces Faces{};
+        bool operator==(const ChoicesAsked& other) const;
+    };
+    std::deque<std::pair<ChoicesAsked, std::vector<double>>> KnownChoices;   // newest last
+    std::optional<ChoicesAsked> WorkingChoices;
+    std::mutex StandingsLock;                               // guards Next and NextChoices
     std::condition_variable StandingsWake;
     std::optional<Asked> Next;                              // for the worker to take
-    std::atomic<bool> SupersededWork{false};                // stops the worker's work in hand
+    std::optional<ChoicesAsked> NextChoices;                // for the worker to take after Next
+    std::atomic<bool> SupersededWork{false};                // stops the worker's standings in hand
+    std::atomic<bool> SupersededChoices{false};             // stops the worker's choices in hand
     std::thread StandingsWorker;
+    void StartWorker(const PerfectTable* table);
 };

@@ -355,6 +355,94 @@ private slots:
         QVERIFY(ChancesAsTheyStand(Table(), {{Entered({{Aces, 1}}), 0}, {ScoreSheet(), 0}}, 0, &stop).Game.empty());
     }
 
+    // The finals after a turn, worked out backward over every sheet, are those carried
+    // forward from each sheet the turn can end on: at the start of a game (worked out
+    // once for the run), on its second turn, in its middle and near its end.
+    void turnEndsAreTheFinalsCarriedForward_data()
+    {
+        QTest::addColumn<ScoreSheet>("start");
+        QTest::addColumn<ScoreSheet>("end");   // a sheet the turn can end on
+        QTest::newRow("first turn") << ScoreSheet() << Entered({{Sixes, 18}});
+        QTest::newRow("second turn") << Entered({{Chance, 22}}) << Entered({{Chance, 22}, {QuinrolLine, 50}});
+        const ScoreSheet middle = Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}, {Fours, 12}});
+        QTest::newRow("nine lines left") << middle << Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}, {Fours, 12}, {Fives, 20}});
+        QTest::newRow("four lines left")
+            << Filled({{Fours, -1}, {Sixes, -1}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}})
+            << Filled({{Fours, -1}, {Sixes, 24}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}});
+    }
+    void turnEndsAreTheFinalsCarriedForward()
+    {
+        QFETCH(ScoreSheet, start);
+        QFETCH(ScoreSheet, end);
+        const TurnEnds ends = ExactTurnEnds(Table(), start);
+        QVERIFY(ends.From(start));
+        QVERIFY(!ends.From(end));
+        QVERIFY(!ends.After(start));   // no turn ends where it started
+        const ScoreDistribution* after = ends.After(end);
+        QVERIFY(after);
+        const ScoreDistribution forward = ExactFinals(Table(), end);
+        const int total = GameTotal(end);
+        double worst = 0.0;
+        for (int r = std::min(after->Low, forward.Low - total);
+             r < std::max(after->Low + static_cast<int>(after->P.size()), forward.Low - total + static_cast<int>(forward.P.size())); ++r)
+            worst = std::max(worst, std::abs(after->At(r) - forward.At(total + r)));
+        QVERIFY2(worst < 1e-6, qPrintable(QString::number(worst)));
+        QVERIFY(std::abs(after->Mean() + total - Table().ExpectedFinal(end)) < 1e-3);
+    }
+
+    void turnEndsStop()
+    {
+        const std::atomic<bool> stop{true};
+        QVERIFY(ExactTurnEnds(Table(), Entered({{Aces, 3}, {Twos, 2}, {Chance, 17}}), &stop).Empty());
+        QVERIFY(ExactTurnEnds(Table(), Filled({})).Empty());   // a full sheet has no turn
+    }
+
+    // Every choice's chance, exactly at any stage and in a series: scoring a line has the
+    // chance that the standings give the sheets it makes, and keeping dice the chance of
+    // the lines perfect play enters on every roll they can bring.
+    void choiceChancesAreExactInTheMiddleOfASeries()
+    {
+        const ScoreSheet own = Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}});   // 10 lines left
+        const ScoreSheet other = Entered({{Twos, 6}, {Sixes, 24}, {SmallStraight, 30}, {Chance, 19}});
+        constexpr int gamesAfter = 1;
+        const WinSituation w = ExactWinSituation(Table(), {{own, 230}, {other, 250}}, 0, gamesAfter);
+        QCOMPARE(w.Others.size(), std::size_t(1));
+        const TurnEnds ends = ExactTurnEnds(Table(), own);
+        const auto scoreChances = [&](const DiceFaces& faces) {
+            const std::vector<PerfectChoice> lines = RankChoices(Table(), own, 3, faces);
+            return std::pair{lines, ChoiceWinChances(Table(), w, 3, faces, lines, &ends)};
+        };
+        const DiceFaces faces = Faces("3-3-4-5-6");
+        const auto [lines, chances] = scoreChances(faces);
+        QCOMPARE(chances.size(), lines.size());
+        for (std::size_t i : {std::size_t(0), lines.size() / 2, lines.size() - 1}) {
+            ScoreSheet made = own;
+            DiceTally t;
+            AnalyseRoll(t, faces, made, 4, 3, nullptr);
+            made.Entries[lines[i].Line] = DiceScore(t, made, lines[i].Line, true);
+            const StandingChances s = ChancesAsTheyStand(Table(), {{made, 230}, {other, 250}}, gamesAfter);
+            QVERIFY2(std::abs(chances[i] - s.Series[0]) < 1e-6,
+                     qPrintable(QString("line %1: %2, standings %3").arg(lines[i].Line).arg(chances[i]).arg(s.Series[0])));
+        }
+        // Keeping 4 5 6 before the third roll: every pair of faces of the two dice rolled.
+        const std::vector<PerfectChoice> keeps = RankChoices(Table(), own, 2, faces);
+        const auto keep = std::find_if(keeps.begin(), keeps.end(), [](const PerfectChoice& c) {
+            return !c.Score && c.ReRoll[1] && c.ReRoll[2] && !c.ReRoll[3] && !c.ReRoll[4] && !c.ReRoll[5];
+        });
+        QVERIFY(keep != keeps.end());
+        const std::vector<double> kept = ChoiceWinChances(Table(), w, 2, faces, keeps, &ends);
+        double expected = 0.0;
+        for (int a = 1; a <= 6; ++a)
+            for (int b = 1; b <= 6; ++b) {
+                DiceFaces rolled = faces;
+                rolled[1] = static_cast<int16>(a);
+                rolled[2] = static_cast<int16>(b);
+                expected += scoreChances(rolled).second.front() / 36.0;
+            }
+        QVERIFY2(std::abs(kept[static_cast<std::size_t>(keep - keeps.begin())] - expected) < 1e-9,
+                 qPrintable(QString("%1 %2").arg(kept[static_cast<std::size_t>(keep - keeps.begin())]).arg(expected)));
+    }
+
     // In a series the totals of the games before count: a lead carried in.
     void seriesTotalsCount()
     {

@@ -688,7 +688,11 @@ private slots:
         QVERIFY(RollAndWait());
         Key(W, Qt::Key_H);
         QVERIFY(TableReady());
-        QVERIFY(QTest::qWaitFor([&] { return !C->Chances->text().isEmpty() && !C->Chances->text().contains("working"); }, 120000));
+        // Both are worked out away from the window: "..." shows meanwhile.
+        QVERIFY(QTest::qWaitFor([&] {
+            return !C->Chances->text().isEmpty() && !C->Chances->text().contains("working") &&
+                   C->BestChoices->topLevelItemCount() > 0 && C->BestChoices->topLevelItem(0)->text(3) != "...";
+        }, 120000));
         // Keeping 5 5 4 4 is best on average (235.75) and wins six times in seven; the 21 on
         // Chance now (234.00) wins for certain.
         QTreeWidget* list = C->BestChoices;
