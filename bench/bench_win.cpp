@@ -127,8 +127,9 @@ void BM_StandingsChances(benchmark::State& state)
 }
 BENCHMARK(BM_StandingsChances)->Arg(13)->Arg(12)->Arg(10)->Arg(7)->Arg(4)->Iterations(4)->Unit(benchmark::kMillisecond);
 
-// A perfect player's final played out from `sheet`, the moves those of RankChoices.
-int PlayedOut(const PerfectTable& table, ScoreSheet sheet, std::mt19937& rng)
+// A perfect player's final played out from `sheet`, the moves those of RankChoices;
+// with `dice` after roll `first` of the turn in play, or from the start of a turn.
+int PlayedOut(const PerfectTable& table, ScoreSheet sheet, std::mt19937& rng, DiceFaces dice = {}, int16 first = 0)
 {
     std::uniform_int_distribution<int> face(1, 6);
     for (int16 turn = 1;; ++turn) {
@@ -137,10 +138,11 @@ int PlayedOut(const PerfectTable& table, ScoreSheet sheet, std::mt19937& rng)
             full = full && LineFilled(sheet, line);
         if (full)
             return GameTotal(sheet);
-        DiceFaces dice{};
-        for (int die = 1; die <= 5; ++die)
-            dice[die] = static_cast<int16>(face(rng));
-        for (int16 roll = 1;; ++roll) {
+        if (first == 0)
+            for (int die = 1; die <= 5; ++die)
+                dice[die] = static_cast<int16>(face(rng));
+        for (int16 roll = std::max<int16>(first, 1);; ++roll) {
+            first = 0;
             const PerfectChoice best = RankChoices(table, sheet, roll, dice).front();
             if (best.Score) {
                 DiceTally t;
@@ -248,5 +250,74 @@ void BM_TurnEnds(benchmark::State& state)
     state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
 }
 BENCHMARK(BM_TurnEnds)->Arg(13)->Arg(11)->Arg(10)->Arg(7)->Arg(4)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// How far each choice's chance to win after the first roll of a turn, worked out
+// exactly (the finals of every sheet the turn can end on, the other's exact final),
+// lies from the normal approximation used before ("normal pp", mean and largest over
+// the choices of 4 decisions, in percentage points), and, for the best choice of the
+// first decision, from 40,000 games played out move by move after it, against as many
+// of the other's ("played pp", with its standard error "played se"). range(0): own lines
+// left, the other's one fewer (13: the other after his first turn too).
+void BM_ChoiceChanceError(benchmark::State& state)
+{
+    const PerfectTable& table = Table();
+    const int left = static_cast<int>(state.range(0));
+    const Decisions d = Sample(std::min(left, LineCount - 1), 4);
+    PrepareWinPlay(table);
+    double worst = 0.0, sum = 0.0, played = 0.0, se = 0.0;
+    int count = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < d.Own.size(); ++i) {
+            const Situation& s = d.Own[i];
+            const ScoreSheet own = left == LineCount ? ScoreSheet() : s.Sheet;
+            const ScoreSheet other = d.Opponent[i];
+            const std::vector<PerfectChoice> ranked = RankChoices(table, own, 1, s.Dice);
+            const WinSituation exact = ExactWinSituation(table, {{own, 0}, {other, 0}}, 0, 0);
+            const TurnEnds ends = ExactTurnEnds(table, own);
+            const std::vector<double> chances = ChoiceWinChances(table, exact, 1, s.Dice, ranked, &ends);
+            WinSituation approximate;
+            approximate.Sheet = own;
+            approximate.Others = {SeriesFinals(table, other, 0)};
+            const std::vector<double> before = ChoiceWinChances(table, approximate, 1, s.Dice, ranked);
+            for (std::size_t c = 0; c < chances.size(); ++c) {
+                worst = std::max(worst, std::abs(chances[c] - before[c]));
+                sum += std::abs(chances[c] - before[c]);
+                ++count;
+            }
+            if (i != 0)
+                continue;
+            constexpr int Games = 40000;
+            std::mt19937 rng(static_cast<unsigned>(200 + left));
+            std::uniform_int_distribution<int> face(1, 6);
+            double won = 0.0;
+            for (int g = 0; g < Games; ++g) {
+                DiceFaces dice = s.Dice;
+                ScoreSheet mine = own;
+                int final = 0;
+                if (ranked.front().Score) {
+                    DiceTally t;
+                    AnalyseRoll(t, dice, mine, static_cast<int16>(14 - left), 1, nullptr);
+                    mine.Entries[ranked.front().Line] = DiceScore(t, mine, ranked.front().Line, true);
+                    final = PlayedOut(table, mine, rng);
+                } else {
+                    for (int die = 1; die <= 5; ++die)
+                        if (ranked.front().ReRoll[die])
+                            dice[die] = static_cast<int16>(face(rng));
+                    final = PlayedOut(table, mine, rng, dice, 2);
+                }
+                const int theirs = PlayedOut(table, other, rng);
+                won += final > theirs ? 1.0 : final == theirs ? 0.5 : 0.0;
+            }
+            const double share = won / Games;
+            played = std::abs(share - chances.front());
+            se = std::sqrt(chances.front() * (1 - chances.front()) / Games);
+        }
+    }
+    state.counters["normal mean pp"] = count ? 100.0 * sum / count : 0.0;
+    state.counters["normal worst pp"] = 100.0 * worst;
+    state.counters["played pp"] = 100.0 * played;
+    state.counters["played se pp"] = 100.0 * se;
+}
+BENCHMARK(BM_ChoiceChanceError)->Arg(13)->Arg(10)->Arg(7)->Arg(5)->Iterations(1)->Unit(benchmark::kSecond);
 
 } // namespace

@@ -634,6 +634,8 @@ struct KnownGains {
 KnownGains Known;
 constexpr std::size_t KnownLimit = 48;
 
+bool EarlyGains(const double* table, const Key& key, std::vector<double>& gains);
+
 std::vector<double> KnownExactGains(const PerfectTable& table, const Key& start, const std::atomic<bool>* stop)
 {
     const Key key = Canonical(start);
@@ -645,6 +647,8 @@ std::vector<double> KnownExactGains(const PerfectTable& table, const Key& start,
         if (const auto found = Known.Gains.find(key.Code()); found != Known.Gains.end())
             return found->second;
     }
+    if (std::vector<double> early; EarlyGains(data, key, early))
+        return early;
     std::vector<double> gains = ExactGains<float>(table, key, stop);
     if (gains.empty())
         return gains;
@@ -877,9 +881,9 @@ ScoreDistribution InDouble(const Remaining& r)
     return d;
 }
 
-// The turns of the first two turns of a game end on the states of one or two lines
-// filled (and so on those of one or two lines more): they are worked out once, from the
-// empty sheet, and kept for the run. Later turns keep their ends for a while.
+// The first two turns of a game end on the states of one or two lines filled: these,
+// and the empty sheet, are worked out once and kept for the run; they serve the exact
+// finals of those sheets too (ExactFinals). Later turns keep their ends for a while.
 constexpr int EarlyLeft = LineCount - 2;
 std::mutex EndsLock;
 struct KnownEnds {
@@ -889,6 +893,24 @@ struct KnownEnds {
 };
 KnownEnds EndsKnown;
 constexpr std::size_t RecentEnds = 4;
+
+// The points still to come from `key` (indexed from 0), when the work for the first
+// turns of a game holds them.
+bool EarlyGains(const double* table, const Key& key, std::vector<double>& gains)
+{
+    if (key.Left() < EarlyLeft)
+        return false;
+    std::lock_guard<std::mutex> hold(EndsLock);
+    if (EndsKnown.Table != table)
+        return false;
+    const auto found = EndsKnown.Early.find(key.Code());
+    if (found == EndsKnown.Early.end())
+        return false;
+    const ScoreDistribution d = InDouble(found->second);
+    gains.assign(static_cast<std::size_t>(d.Low), 0.0);
+    gains.insert(gains.end(), d.P.begin(), d.P.end());
+    return true;
+}
 
 // The sum of two independent distributions.
 ScoreDistribution Sum(const ScoreDistribution& a, const ScoreDistribution& b)
@@ -1350,7 +1372,7 @@ TurnEnds ExactTurnEnds(const PerfectTable& table, const ScoreSheet& sheet, const
     }
     if (early) {
         RemainingByState kept;
-        if (ExactRemaining(table, Key{}, EndsOf(table, Key{}), stop, &kept, EarlyLeft).empty())
+        if (ExactRemaining(table, Key{}, {Key{}}, stop, &kept, EarlyLeft).empty())
             return out;   // stopped
         fill(kept);
         std::lock_guard<std::mutex> hold(EndsLock);

@@ -124,7 +124,8 @@ void TCoachTable::StartWorker(const PerfectTable* table)
 {
     if (StandingsWorker.joinable())
         return;
-    // One worker for both: the standings first, as the choices need the same finals.
+    // One worker for both: the choices first, as early in a game their work serves the
+    // standings too.
     StandingsWorker = std::thread([this, table] {
         for (;;) {
             std::optional<Asked> standings;
@@ -134,14 +135,14 @@ void TCoachTable::StartWorker(const PerfectTable* table)
                 StandingsWake.wait(hold, [this] { return StopChances || Next || NextChoices; });
                 if (StopChances)
                     return;
-                if (Next) {
-                    standings = std::move(*Next);
-                    Next.reset();
-                    SupersededWork = false;
-                } else {
+                if (NextChoices) {
                     choices = std::move(*NextChoices);
                     NextChoices.reset();
                     SupersededChoices = false;
+                } else {
+                    standings = std::move(*Next);
+                    Next.reset();
+                    SupersededWork = false;
                 }
             }
             if (standings) {
@@ -165,10 +166,13 @@ void TCoachTable::StartWorker(const PerfectTable* table)
                     Qt::QueuedConnection);
                 continue;
             }
+            // The ends first: early in a game, their work gives the players' finals too.
             const Asked& players = choices->Standings;
+            const TurnEnds ends = choices->Own < players.Players.size()
+                                      ? ExactTurnEnds(*table, players.Players[choices->Own].Sheet, &SupersededChoices)
+                                      : TurnEnds{};
             const WinSituation w =
                 ExactWinSituation(*table, players.Players, choices->Own, players.GamesAfter, &SupersededChoices);
-            const TurnEnds ends = ExactTurnEnds(*table, w.Sheet, &SupersededChoices);
             if (StopChances)
                 return;
             if (SupersededChoices || (w.Others.empty() && players.Players.size() > 1))

@@ -75,7 +75,7 @@ public:
     // The chance to win of every choice of the player `own` of `players` after roll
     // rollCount with `faces` (ChoiceWinChances, in the order of RankChoices), exactly at
     // every stage of a game (ExactWinSituation, ExactTurnEnds), worked out on the same
-    // worker thread after the standings: the figures once they are known, or nullptr;
+    // worker thread, before the standings: the figures once they are known, or nullptr;
     // asking for choices not yet known starts their work (of several asked for
     // meanwhile, the latest) and ChoicesReady() follows.
     const std::vector<double>* ChoiceChances(const std::vector<Standing>& players, std::size_t own, int gamesAfter,
@@ -129,7 +129,7 @@ private:
     std::mutex StandingsLock;                               // guards Next and NextChoices
     std::condition_variable StandingsWake;
     std::optional<Asked> Next;                              // for the worker to take
-    std::optional<ChoicesAsked> NextChoices;                // for the worker to take after Next
+    std::optional<ChoicesAsked> NextChoices;                // for the worker to take before Next
     std::atomic<bool> SupersededWork{false};                // stops the worker's standings in hand
     std::atomic<bool> SupersededChoices{false};             // stops the worker's choices in hand
     std::thread StandingsWorker;

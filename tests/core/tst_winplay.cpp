@@ -374,13 +374,15 @@ private slots:
     {
         QFETCH(ScoreSheet, start);
         QFETCH(ScoreSheet, end);
+        // Carried forward before the work for the first turns, which then serves it too.
+        ForgetExactFinals();
+        const ScoreDistribution forward = ExactFinals(Table(), end);
         const TurnEnds ends = ExactTurnEnds(Table(), start);
         QVERIFY(ends.From(start));
         QVERIFY(!ends.From(end));
         QVERIFY(!ends.After(start));   // no turn ends where it started
         const ScoreDistribution* after = ends.After(end);
         QVERIFY(after);
-        const ScoreDistribution forward = ExactFinals(Table(), end);
         const int total = GameTotal(end);
         double worst = 0.0;
         for (int r = std::min(after->Low, forward.Low - total);
@@ -388,6 +390,17 @@ private slots:
             worst = std::max(worst, std::abs(after->At(r) - forward.At(total + r)));
         QVERIFY2(worst < 1e-6, qPrintable(QString::number(worst)));
         QVERIFY(std::abs(after->Mean() + total - Table().ExpectedFinal(end)) < 1e-3);
+        // Early in a game the same work gives the exact finals of the sheets.
+        int filled = 0;
+        for (int line = 0; line < LineCount; ++line)
+            filled += LineFilled(end, line) ? 1 : 0;
+        if (filled <= 2) {
+            const ScoreDistribution served = ExactFinals(Table(), end);
+            QCOMPARE(served.Low, forward.Low);
+            for (std::size_t i = 0; i < served.P.size(); ++i)
+                QVERIFY(std::abs(served.P[i] - forward.At(served.Low + static_cast<int>(i))) < 1e-6);
+            QVERIFY(std::abs(ExactFinals(Table(), ScoreSheet()).Mean() - Table().ExpectedScore()) < 1e-3);
+        }
     }
 
     void turnEndsStop()
