@@ -351,10 +351,6 @@
         <translation>%1 Erwartete Endsumme: die Endsumme, die das Spiel nach dieser Wahl im Durchschnitt erreicht, mit perfektem Spiel bis zum Schluss; daneben die Punkte, die eine Wahl gegenüber der besten verliert.</translation>
     </message>
     <message>
-        <source>Chance to win: the coach is still working it out...</source>
-        <translation>Siegchance: Der Trainer berechnet sie noch...</translation>
-    </message>
-    <message>
         <source>Chance to win the game as the sheets stand: %1.</source>
         <translation>Siegchance im Spiel beim jetzigen Stand der Blätter: %1.</translation>
     </message>

@@ -351,10 +351,6 @@
         <translation>%1 Score final attendu&#xa0;: le total général que la partie atteint en moyenne après ce choix, avec un jeu parfait jusqu&apos;au bout&#xa0;; à côté, les points qu&apos;un choix perd par rapport au meilleur.</translation>
     </message>
     <message>
-        <source>Chance to win: the coach is still working it out...</source>
-        <translation>Chance de gagner&#xa0;: l&apos;entraîneur la calcule encore...</translation>
-    </message>
-    <message>
         <source>Chance to win the game as the sheets stand: %1.</source>
         <translation>Chance de gagner la partie selon les feuilles actuelles&#xa0;: %1.</translation>
     </message>
