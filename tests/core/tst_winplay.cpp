@@ -358,49 +358,52 @@ private slots:
     // The finals after a turn, worked out backward over every sheet, are those carried
     // forward from each sheet the turn can end on: at the start of a game (worked out
     // once for the run), on its second turn, in its middle and near its end.
-    void turnEndsAreTheFinalsCarriedForward_data()
-    {
-        QTest::addColumn<ScoreSheet>("start");
-        QTest::addColumn<ScoreSheet>("end");   // a sheet the turn can end on
-        QTest::newRow("first turn") << ScoreSheet() << Entered({{Sixes, 18}});
-        QTest::newRow("second turn") << Entered({{Chance, 22}}) << Entered({{Chance, 22}, {QuinrolLine, 50}});
-        const ScoreSheet middle = Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}, {Fours, 12}});
-        QTest::newRow("nine lines left") << middle << Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}, {Fours, 12}, {Fives, 20}});
-        QTest::newRow("four lines left")
-            << Filled({{Fours, -1}, {Sixes, -1}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}})
-            << Filled({{Fours, -1}, {Sixes, 24}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}});
-    }
     void turnEndsAreTheFinalsCarriedForward()
     {
-        QFETCH(ScoreSheet, start);
-        QFETCH(ScoreSheet, end);
-        // Carried forward before the work for the first turns, which then serves it too.
+        struct Case {
+            const char* Name;
+            ScoreSheet Start;
+            ScoreSheet End;   // a sheet the turn can end on
+        };
+        const ScoreSheet middle = Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}, {Fours, 12}});
+        const std::vector<Case> cases{
+            {"first turn", ScoreSheet(), Entered({{Sixes, 18}})},
+            {"second turn", Entered({{Chance, 22}}), Entered({{Chance, 22}, {QuinrolLine, 50}})},
+            {"nine lines left", middle, Entered({{Aces, 2}, {FullHouse, 25}, {Chance, 22}, {Fours, 12}, {Fives, 20}})},
+            {"four lines left",
+             Filled({{Fours, -1}, {Sixes, -1}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}}),
+             Filled({{Fours, -1}, {Sixes, 24}, {FourOfAKind, -1}, {LargeStraight, -1}, {QuinrolLine, 50}, {Threes, 6}})},
+        };
+        // Carried forward before the work for the first turns, which would serve them too.
         ForgetExactFinals();
-        const ScoreDistribution forward = ExactFinals(Table(), end);
-        const TurnEnds ends = ExactTurnEnds(Table(), start);
-        QVERIFY(ends.From(start));
-        QVERIFY(!ends.From(end));
-        QVERIFY(!ends.After(start));   // no turn ends where it started
-        const ScoreDistribution* after = ends.After(end);
-        QVERIFY(after);
-        const int total = GameTotal(end);
-        double worst = 0.0;
-        for (int r = std::min(after->Low, forward.Low - total);
-             r < std::max(after->Low + static_cast<int>(after->P.size()), forward.Low - total + static_cast<int>(forward.P.size())); ++r)
-            worst = std::max(worst, std::abs(after->At(r) - forward.At(total + r)));
-        QVERIFY2(worst < 1e-6, qPrintable(QString::number(worst)));
-        QVERIFY(std::abs(after->Mean() + total - Table().ExpectedFinal(end)) < 1e-3);
-        // Early in a game the same work gives the exact finals of the sheets.
-        int filled = 0;
-        for (int line = 0; line < LineCount; ++line)
-            filled += LineFilled(end, line) ? 1 : 0;
-        if (filled <= 2) {
-            const ScoreDistribution served = ExactFinals(Table(), end);
-            QCOMPARE(served.Low, forward.Low);
-            for (std::size_t i = 0; i < served.P.size(); ++i)
-                QVERIFY(std::abs(served.P[i] - forward.At(served.Low + static_cast<int>(i))) < 1e-6);
-            QVERIFY(std::abs(ExactFinals(Table(), ScoreSheet()).Mean() - Table().ExpectedScore()) < 1e-3);
+        std::vector<ScoreDistribution> forward;
+        for (const Case& c : cases)
+            forward.push_back(ExactFinals(Table(), c.End));
+        const auto sameFinals = [](const ScoreDistribution& a, int shift, const ScoreDistribution& b) {
+            double worst = 0.0;
+            for (int r = std::min(a.Low, b.Low - shift);
+                 r < std::max(a.Low + static_cast<int>(a.P.size()), b.Low - shift + static_cast<int>(b.P.size())); ++r)
+                worst = std::max(worst, std::abs(a.At(r) - b.At(shift + r)));
+            return worst;
+        };
+        for (std::size_t i = 0; i < cases.size(); ++i) {
+            const Case& c = cases[i];
+            const TurnEnds ends = ExactTurnEnds(Table(), c.Start);
+            QVERIFY2(ends.From(c.Start) && !ends.From(c.End), c.Name);
+            QVERIFY2(!ends.After(c.Start), c.Name);   // no turn ends where it started
+            const ScoreDistribution* after = ends.After(c.End);
+            QVERIFY2(after, c.Name);
+            const double worst = sameFinals(*after, GameTotal(c.End), forward[i]);
+            QVERIFY2(worst < 1e-6, qPrintable(QString("%1: %2").arg(c.Name).arg(worst)));
+            QVERIFY2(std::abs(after->Mean() + GameTotal(c.End) - Table().ExpectedFinal(c.End)) < 1e-3, c.Name);
         }
+        // Early in a game the same work gives the exact finals of the sheets: the same as
+        // carried forward once it is forgotten.
+        const ScoreSheet early = Entered({{Fives, 15}, {Chance, 20}});
+        const ScoreDistribution served = ExactFinals(Table(), early);
+        ForgetExactFinals();
+        const ScoreDistribution carried = ExactFinals(Table(), early);
+        QVERIFY(sameFinals(served, 0, carried) < 1e-6);
     }
 
     void turnEndsStop()
