@@ -103,27 +103,36 @@ void BM_WinChances(benchmark::State& state)
 }
 BENCHMARK(BM_WinChances)->Arg(ExactLines)->Arg(ExactLines + 1)->Unit(benchmark::kMillisecond);
 
+// Runs work() once an iteration from nothing kept (ForgetExactFinals), and counts the
+// slowest run and the peak memory of the whole process so far.
+template <typename Work>
+void FromNothing(benchmark::State& state, const Work& work)
+{
+    double slowest = 0.0;
+    for (auto _ : state) {
+        ForgetExactFinals();
+        const auto t0 = std::chrono::steady_clock::now();
+        work();
+        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    state.counters["slowest ms"] = slowest;
+    state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+}
+
 // The chance to win of two players as the standings show it, worked out exactly from
-// nothing kept: range(0) lines left for both (13: both sheets empty). Peak memory is
-// that of the whole process so far.
+// nothing kept: range(0) lines left for both (13: both sheets empty).
 void BM_StandingsChances(benchmark::State& state)
 {
     const PerfectTable& table = Table();
     const int left = static_cast<int>(state.range(0));
     const Decisions d = Sample(std::min(left, LineCount - 1), 12);
     std::size_t i = 0;
-    double slowest = 0.0;
-    for (auto _ : state) {
-        ForgetExactFinals();
-        const auto t0 = std::chrono::steady_clock::now();
+    FromNothing(state, [&] {
         const std::vector<Standing> two{{left == LineCount ? ScoreSheet() : d.Own[i].Sheet, 0},
                                         {left == LineCount ? ScoreSheet() : d.Own[i + 1].Sheet, 0}};
         benchmark::DoNotOptimize(ChancesAsTheyStand(table, two, 0));
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         i = i + 3 < d.Own.size() ? i + 2 : 0;
-    }
-    state.counters["slowest ms"] = slowest;
-    state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+    });
 }
 BENCHMARK(BM_StandingsChances)->Arg(13)->Arg(12)->Arg(10)->Arg(7)->Arg(4)->Iterations(4)->Unit(benchmark::kMillisecond);
 
@@ -229,25 +238,19 @@ void BM_ChanceError(benchmark::State& state)
 BENCHMARK(BM_ChanceError)->Arg(13)->Arg(10)->Arg(7)->Arg(4)->Iterations(1)->Unit(benchmark::kSecond);
 
 // The exact finals of every sheet a turn can end on, for the chance of each choice of
-// the turn: range(0) lines left at the start of the turn (13: the empty sheet). Peak
-// memory is that of the whole process so far.
+// the turn, from nothing kept: range(0) lines left at the start of the turn (13: the
+// empty sheet).
 void BM_TurnEnds(benchmark::State& state)
 {
     const PerfectTable& table = Table();
     const int left = static_cast<int>(state.range(0));
     const Decisions d = Sample(std::min(left, LineCount - 1), 4);
     std::size_t i = 0;
-    double slowest = 0.0;
-    for (auto _ : state) {
-        ForgetExactFinals();
-        const auto t0 = std::chrono::steady_clock::now();
+    FromNothing(state, [&] {
         const TurnEnds ends = ExactTurnEnds(table, left == LineCount ? ScoreSheet() : d.Own[i].Sheet);
         benchmark::DoNotOptimize(ends.Finals.size());
-        slowest = std::max(slowest, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
         i = (i + 1) % d.Own.size();
-    }
-    state.counters["slowest ms"] = slowest;
-    state.counters["peak MB"] = static_cast<double>(PeakKilobytes()) / 1024.0;
+    });
 }
 BENCHMARK(BM_TurnEnds)->Arg(13)->Arg(11)->Arg(10)->Arg(7)->Arg(4)->Iterations(2)->Unit(benchmark::kMillisecond);
 
