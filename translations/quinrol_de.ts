@@ -370,6 +370,10 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Chance to win: there is not enough memory to work it out.</source>
+        <translation>Siegchance: Für die Berechnung reicht der Speicher nicht.</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTable</name>

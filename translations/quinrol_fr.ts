@@ -370,6 +370,10 @@
         <source>%1 %2</source>
         <translation>%1 %2</translation>
     </message>
+    <message>
+        <source>Chance to win: there is not enough memory to work it out.</source>
+        <translation>Chance de gagner&#xa0;: la mémoire ne suffit pas pour la calculer.</translation>
+    </message>
 </context>
 <context>
     <name>TCoachTable</name>

@@ -232,6 +232,10 @@ void TCoachForm::ShowChances()
         Chances->setText(WithChoiceNote(tr("Chance to win the game as the sheets stand: the coach is still working it out...")));
         return;
     }
+    if (c->Game.empty()) {
+        Chances->setText(tr("Chance to win: there is not enough memory to work it out."));
+        return;
+    }
     QStringList game, series;
     for (int i = 1, k = 0; i <= State.NumberOfPlayers(); ++i) {
         const TPlayerData* p = State.Players()[i].Player;

@@ -147,12 +147,16 @@ void TCoachTable::StartWorker(const PerfectTable* table)
             }
             if (standings) {
                 // The players' finals worked out before a stop are kept for the next.
-                StandingChances chances =
-                    ChancesAsTheyStand(*table, standings->Players, standings->GamesAfter, &SupersededWork);
+                StandingChances chances;
+                try {
+                    chances = ChancesAsTheyStand(*table, standings->Players, standings->GamesAfter, &SupersededWork);
+                    if (chances.Game.empty() && !standings->Players.empty() && !StopChances)
+                        continue;   // superseded
+                } catch (const std::bad_alloc&) {
+                    chances = {};   // no figures: too little memory for the work
+                }
                 if (StopChances)
                     return;
-                if (chances.Game.empty() && !standings->Players.empty())
-                    continue;   // superseded
                 QMetaObject::invokeMethod(
                     this,
                     [this, work = *standings, chances = std::move(chances)] {
@@ -166,20 +170,27 @@ void TCoachTable::StartWorker(const PerfectTable* table)
                     Qt::QueuedConnection);
                 continue;
             }
-            // The ends first: early in a game, their work gives the players' finals too.
-            const Asked& players = choices->Standings;
-            const TurnEnds ends = choices->Own < players.Players.size()
-                                      ? ExactTurnEnds(*table, players.Players[choices->Own].Sheet, &SupersededChoices)
-                                      : TurnEnds{};
-            const WinSituation w =
-                ExactWinSituation(*table, players.Players, choices->Own, players.GamesAfter, &SupersededChoices);
+            std::vector<double> chances;
+            try {
+                // The ends first: early in a game, their work gives the players' finals too.
+                const Asked& players = choices->Standings;
+                const TurnEnds ends = choices->Own < players.Players.size()
+                                          ? ExactTurnEnds(*table, players.Players[choices->Own].Sheet, &SupersededChoices)
+                                          : TurnEnds{};
+                const WinSituation w =
+                    ExactWinSituation(*table, players.Players, choices->Own, players.GamesAfter, &SupersededChoices);
+                if (StopChances)
+                    return;
+                if (SupersededChoices || (w.Others.empty() && players.Players.size() > 1))
+                    continue;   // superseded
+                const std::vector<PerfectChoice> ranked = RankChoices(*table, w.Sheet, choices->RollCount, choices->Faces);
+                chances = ChoiceWinChances(*table, w, choices->RollCount, choices->Faces, ranked,
+                                           ends.Empty() ? nullptr : &ends);
+            } catch (const std::bad_alloc&) {
+                chances.clear();   // no figures: too little memory for the work
+            }
             if (StopChances)
                 return;
-            if (SupersededChoices || (w.Others.empty() && players.Players.size() > 1))
-                continue;   // superseded
-            const std::vector<PerfectChoice> ranked = RankChoices(*table, w.Sheet, choices->RollCount, choices->Faces);
-            std::vector<double> chances =
-                ChoiceWinChances(*table, w, choices->RollCount, choices->Faces, ranked, ends.Empty() ? nullptr : &ends);
             QMetaObject::invokeMethod(
                 this,
                 [this, work = *choices, chances = std::move(chances)] {
