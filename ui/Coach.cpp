@@ -76,11 +76,9 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     layout->addWidget(Note);
     layout->addWidget(Meaning);
     CloseButton = AddCloseButtonRow(this, layout);
-    // The list of choices takes what the window grows by.
-    resize(400, 400);
-    setMinimumSize(400, 400);
-    // Made larger, its text grows with it.
-    TextGrowsWithWindow(this, QSize(400, 400), fitNote);
+    // The list of choices takes what the window grows by; made larger, its text grows
+    // with it. Never smaller than its texts need at its width, at any font.
+    TextGrowsWithWholeWindow(this, QSize(400, 400), fitNote);
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);

@@ -221,16 +221,27 @@ namespace {
 
 class TextGrower : public QObject {
 public:
-    TextGrower(QWidget* window, QSize design, std::function<void()> refit)
-        : QObject(window), Window(window), Design(design), DesignFont(window->font()), Refit(std::move(refit))
+    TextGrower(QWidget* window, QSize design, std::function<void()> refit, bool whole)
+        : QObject(window), Window(window), Design(design), DesignFont(window->font()), Refit(std::move(refit)),
+          Whole(whole)
     {
+        if (Whole) {
+            // A font larger than the design's makes the design that much larger.
+            const double growth = FontGrowth(DesignFont);
+            Design = QSize(static_cast<int>(std::lround(design.width() * growth)),
+                           static_cast<int>(std::lround(design.height() * growth)));
+            window->setMinimumSize(Design);
+            window->resize(Design);
+        }
         window->installEventFilter(this);
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == Window && event->type() == QEvent::Resize) {
+        if (watched != Window)
+            return false;
+        if (event->type() == QEvent::Resize) {
             const double growth = GrowthOf(Window->size(), Design);
             if (std::abs(growth - Applied) > 0.01) {
                 Applied = growth;
@@ -239,14 +250,44 @@ protected:
                     Refit();
             }
         }
+        if (Whole && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+            KeepWhole();
         return false;
     }
 
 private:
+    // The window holds what its layout needs at its width, word-wrapped texts at their
+    // height for it: where that is more, the window grows to it, and the design (its
+    // least size) by as much at the text's present growth, so the text stays as large.
+    void KeepWhole()
+    {
+        QLayout* layout = Window->layout();
+        if (!layout || Fitting)
+            return;
+        Fitting = true;
+        // The width it has, or its least where the window system made it narrower.
+        const auto atGrowth = [this](int length) { return static_cast<int>(std::ceil(length / Applied)); };
+        QSize design(std::max(Design.width(), atGrowth(layout->totalMinimumSize().width())), Design.height());
+        const int width = std::max(Window->width(), design.width());
+        const int need = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width)
+                                                     : layout->totalMinimumSize().height();
+        design.setHeight(std::max(design.height(), atGrowth(need)));
+        if (design != Design) {
+            Design = design;
+            Window->setMinimumSize(Design);
+        }
+        const QSize size = Window->size().expandedTo(QSize(width, need)).expandedTo(Design);
+        if (size != Window->size())
+            Window->resize(size);
+        Fitting = false;
+    }
+
     QWidget* Window;
     QSize Design;
     QFont DesignFont;
     std::function<void()> Refit;
+    bool Whole;
+    bool Fitting = false;
     double Applied = 1.0;
 };
 
@@ -254,7 +295,12 @@ private:
 
 void TextGrowsWithWindow(QWidget* window, QSize design, std::function<void()> refit)
 {
-    new TextGrower(window, design, std::move(refit));
+    new TextGrower(window, design, std::move(refit), false);
+}
+
+void TextGrowsWithWholeWindow(QWidget* window, QSize design, std::function<void()> refit)
+{
+    new TextGrower(window, design, std::move(refit), true);
 }
 
 void GrowWithFont(QWidget* dialog)

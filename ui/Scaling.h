@@ -58,6 +58,11 @@ private:
 // grows by the smaller of the two ratios, as the board's does; `refit` follows each
 // change of the font, for sizes worked out from it.
 void TextGrowsWithWindow(QWidget* window, QSize design, std::function<void()> refit = {});
+// The same for a window laid out by its layout that is never smaller than the layout
+// needs: its design (and least size) is as many times larger as the window's font is
+// than the design's, as the board's is, and larger where the layout needs more at the
+// window's width (a word-wrapped text taking more lines); the window opens at its design.
+void TextGrowsWithWholeWindow(QWidget* window, QSize design, std::function<void()> refit = {});
 
 // The pixel size of the font the windows are designed for.
 inline constexpr int DesignFontPixels = 11;

@@ -743,6 +743,68 @@ private slots:
         QVERIFY(summary->OKButton->geometry().top() > summary->SeriesSummary->geometry().bottom());
     }
 
+    // At a larger desktop font the list of choices and the note under it once lay three
+    // pixels over one another, and the window could be made smaller than its texts: at
+    // every font size and every size the window can be given, with a hint shown (its
+    // choices listed, its long note, against another player each one's chances), no
+    // control lies over another or is cut.
+    void theCoachWindowLaysOutAtEveryFontSize_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<bool>("against");
+        for (int pixels : {9, 13, 17, 20})
+            for (bool against : {false, true})
+                QTest::addRow("%d px, %s", pixels, against ? "against another" : "alone") << pixels << against;
+    }
+    void theCoachWindowLaysOutAtEveryFontSize()
+    {
+        QFETCH(int, pixels);
+        QFETCH(bool, against);
+        const QFont before = QApplication::font();
+        const auto restore = qScopeGuard([&] { QApplication::setFont(before); });
+        QFont font = before;
+        font.setPixelSize(pixels);
+        QApplication::setFont(font);
+        QVERIFY(Run.OpenMainWindow(Dir, 2027));
+        W = Run.Main();
+        P = &Run.Program();
+        S = &P->State();
+        C = W->CoachForm();
+        ScriptedDice rolls;
+        const auto ownDice = qScopeGuard([&] { S->UseDice(nullptr); });
+        if (against) {
+            // The last turn, with only Chance left against a total to beat.
+            QVERIFY(StartAnnAndBobThroughTheOrder());
+            for (int i = 1; i <= 2; ++i)
+                S->Players()[i].Player->Sheets[1].Entries = {3, 6, 9, 12, 15, 18, 20, 0, 25, 30, 40, 0, 20};
+            S->PlayerToMove()->Sheets[1].Entries[Chance] = EmptyEntry;
+            GameStateSetup::SetTurn(*S, 13, S->CurrentPlayer());
+            rolls.Then({6, 5, 4, 2, 1});
+            S->UseDice(&rolls);
+        } else {
+            StartAlone();
+        }
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] { return C->BestChoices->topLevelItemCount() > 1; }, 5000));
+        if (against)   // every chance worked out
+            QVERIFY(QTest::qWaitFor([&] { return C->Chances->text().size() > 100 && !C->Chances->text().contains("...") &&
+                                                 C->BestChoices->topLevelItem(0)->text(3) != "..."; }, 120000));
+        QVERIFY(QTest::qWaitForWindowExposed(C));
+        const QSize first = C->size();
+        QStringList faults;
+        // As it opens, as small as it goes, wide and low, narrow and tall, and larger.
+        for (const QSize size : {first, QSize(1, 1), QSize(first.width() * 2, 1), QSize(1, first.height() * 2),
+                                 first * 3 / 2}) {
+            C->resize(size);
+            QApplication::processEvents();
+            for (const QString& f : ui_test::WindowLayoutFaults(C))
+                faults << QString("%1 x %2: %3").arg(C->width()).arg(C->height()).arg(f);
+        }
+        QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
+    }
+
     void f1InTheCoachWindowsOpensTheirHelp()
     {
         THelpForm* help = W->HelpForm();
