@@ -804,8 +804,8 @@ RemainingByState ExactRemaining(const PerfectTable& table, const Key& start, con
                 if ((s.Next & FullMask) == FullMask)
                     return done;
                 const std::int32_t j = where[s.Next];
-                if (j < 0)
-                    throw std::logic_error("a state after a turn was not worked out");
+                if (j < 0 || after[static_cast<std::size_t>(j)].P.empty())
+                    throw std::logic_error("a state after a turn was not worked out or let go too soon");
                 return after[static_cast<std::size_t>(j)];
             };
             for (std::size_t i = at++; i < to; i = at++) {
