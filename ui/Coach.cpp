@@ -78,7 +78,7 @@ TCoachForm::TCoachForm(GameState& state, TCoachTable& table, TQuinrolForm& board
     CloseButton = AddCloseButtonRow(this, layout);
     // The list of choices takes what the window grows by; made larger, its text grows
     // with it. Never smaller than its texts need at its width, at any font.
-    TextGrowsWithWholeWindow(this, QSize(400, 400), fitNote);
+    TextGrowsWithWindow(this, QSize(400, 400), LeastSize::Design, fitNote);
 
     AddHelpKey(this, HelpContext, std::move(help));
     connect(&Perfect, &TCoachTable::Ready, this, &TCoachForm::TableReady);

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -29,6 +31,25 @@ const char* const Columns[] = {QT_TRANSLATE_NOOP("TReviewForm", "Turn"),
                                QT_TRANSLATE_NOOP("TReviewForm", "Points lost")};
 constexpr int ColumnCount = static_cast<int>(std::size(Columns));
 enum Column { TurnColumn, RollColumn, DiceColumn, MoveColumn, PerfectColumn, LostColumn };
+
+// The designed widths of the boxes of the player and the game.
+constexpr int PlayerBoxWidth = 150;
+constexpr int GameBoxWidth = 120;
+
+// A box is as wide as its design, or as its longest item where that is wider, so it reads
+// its choice whole however narrow the window (a least width set on a control is what the
+// layout keeps it to, whatever its text).
+void FitBox(QComboBox* box, int design)
+{
+    int text = 0;
+    for (int i = 0; i < box->count(); ++i)
+        text = std::max(text, box->fontMetrics().horizontalAdvance(box->itemText(i)));
+    QStyleOptionComboBox option;
+    option.initFrom(box);
+    const QSize needed =
+        box->style()->sizeFromContents(QStyle::CT_ComboBox, &option, QSize(text, box->fontMetrics().height()), box);
+    box->setMinimumWidth(std::max({design, needed.width(), box->sizeHint().width()}));
+}
 
 QString Points(double value)
 {
@@ -88,12 +109,12 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     auto* playerLabel = new QLabel(tr("Pl&ayer:"), this);
     PlayerBox = new QComboBox(this);
     PlayerBox->setObjectName("PlayerBox");
-    PlayerBox->setMinimumWidth(150);
+    PlayerBox->setMinimumWidth(PlayerBoxWidth);
     playerLabel->setBuddy(PlayerBox);
     auto* gameLabel = new QLabel(tr("&Game:"), this);
     GameBox = new QComboBox(this);
     GameBox->setObjectName("GameBox");
-    GameBox->setMinimumWidth(120);
+    GameBox->setMinimumWidth(GameBoxWidth);
     gameLabel->setBuddy(GameBox);
     top->addWidget(playerLabel);
     top->addWidget(PlayerBox);
@@ -131,8 +152,11 @@ TReviewForm::TReviewForm(const GameState& state, TCoachTable& table, HelpLink he
     layout->addWidget(Choices);
     CloseButton = AddCloseButtonRow(this, layout);
     resize(660, 600);
-    // Made larger, its text grows with it.
-    TextGrowsWithWindow(this, QSize(660, 600));
+    // Made larger, its text grows with it; never smaller than its texts need at its width.
+    TextGrowsWithWindow(this, QSize(660, 600), LeastSize::Layout, [this] {
+        FitBox(PlayerBox, PlayerBoxWidth);
+        FitBox(GameBox, GameBoxWidth);
+    });
 
     connect(PlayerBox, &QComboBox::activated, this, [this] {
         Chosen = NoneChosen;
@@ -245,6 +269,8 @@ void TReviewForm::FillBoxes(const TPlayerData* player, int16 game)
     }
     PlayerBox->setEnabled(players.size() > 1);
     GameBox->setEnabled(games.size() > 1);
+    FitBox(PlayerBox, PlayerBoxWidth);
+    FitBox(GameBox, GameBoxWidth);
 }
 
 void TReviewForm::Refresh()

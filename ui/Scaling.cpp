@@ -221,15 +221,15 @@ namespace {
 
 class TextGrower : public QObject {
 public:
-    TextGrower(QWidget* window, QSize design, std::function<void()> refit, bool whole)
-        : QObject(window), Window(window), Design(design), DesignFont(window->font()), Refit(std::move(refit)),
-          Whole(whole)
+    TextGrower(QWidget* window, QSize design, LeastSize least, std::function<void()> refit)
+        : QObject(window), Window(window), Design(design), DesignFont(window->font()), Refit(std::move(refit))
     {
-        if (Whole) {
+        if (least == LeastSize::Design) {
             // A font larger than the design's makes the design that much larger.
             const double growth = FontGrowth(DesignFont);
             Design = QSize(static_cast<int>(std::lround(design.width() * growth)),
                            static_cast<int>(std::lround(design.height() * growth)));
+            Floor = Design;
             window->setMinimumSize(Design);
             window->resize(Design);
         }
@@ -250,33 +250,33 @@ protected:
                     Refit();
             }
         }
-        if (Whole && (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest))
+        if (event->type() == QEvent::Resize || event->type() == QEvent::LayoutRequest)
             KeepWhole();
         return false;
     }
 
 private:
     // The window holds what its layout needs at its width, word-wrapped texts at their
-    // height for it: where that is more, the window grows to it, and the design (its
-    // least size) by as much at the text's present growth, so the text stays as large.
+    // height for it: where that is more, the window grows to it. Its least size is that
+    // need at the text's present growth (or its floor where larger), and the design grows
+    // to it, so that the text does not grow with the window it made larger.
     void KeepWhole()
     {
         QLayout* layout = Window->layout();
         if (!layout || Fitting)
             return;
         Fitting = true;
-        // The width it has, or its least where the window system made it narrower.
         const auto atGrowth = [this](int length) { return static_cast<int>(std::ceil(length / Applied)); };
-        QSize design(std::max(Design.width(), atGrowth(layout->totalMinimumSize().width())), Design.height());
-        const int width = std::max(Window->width(), design.width());
+        const int leastWidth = std::max(Floor.width(), atGrowth(layout->totalMinimumSize().width()));
+        // The width it has, or its least where the window system made it narrower.
+        const int width = std::max(Window->width(), leastWidth);
         const int need = layout->hasHeightForWidth() ? layout->totalMinimumHeightForWidth(width)
                                                      : layout->totalMinimumSize().height();
-        design.setHeight(std::max(design.height(), atGrowth(need)));
-        if (design != Design) {
-            Design = design;
-            Window->setMinimumSize(Design);
-        }
-        const QSize size = Window->size().expandedTo(QSize(width, need)).expandedTo(Design);
+        const QSize least(leastWidth, std::max(Floor.height(), atGrowth(need)));
+        Design = Design.expandedTo(least);
+        if (Window->minimumSize() != least)
+            Window->setMinimumSize(least);
+        const QSize size = Window->size().expandedTo(QSize(width, need)).expandedTo(least);
         if (size != Window->size())
             Window->resize(size);
         Fitting = false;
@@ -286,21 +286,16 @@ private:
     QSize Design;
     QFont DesignFont;
     std::function<void()> Refit;
-    bool Whole;
+    QSize Floor{0, 0};   // the least size whatever the layout needs
     bool Fitting = false;
     double Applied = 1.0;
 };
 
 } // namespace
 
-void TextGrowsWithWindow(QWidget* window, QSize design, std::function<void()> refit)
+void TextGrowsWithWindow(QWidget* window, QSize design, LeastSize least, std::function<void()> refit)
 {
-    new TextGrower(window, design, std::move(refit), false);
-}
-
-void TextGrowsWithWholeWindow(QWidget* window, QSize design, std::function<void()> refit)
-{
-    new TextGrower(window, design, std::move(refit), true);
+    new TextGrower(window, design, least, std::move(refit));
 }
 
 void GrowWithFont(QWidget* dialog)

@@ -53,16 +53,23 @@ private:
     QPoint Offset;
 };
 
+// How small a window laid out by its layout can be made: never smaller than the layout
+// needs at the window's width, a word-wrapped text taking as many lines as it needs
+// there (a window's least size otherwise leaves them out), and
+enum class LeastSize {
+    // nor smaller than its design, made as many times larger as the window's font is
+    // than the design's (as the board's is); the window opens at it.
+    Design,
+    // no more than that.
+    Layout,
+};
 // The text of a resizable window grows with it: made larger than its design size, the
 // window's font (that of every control in it that does not set a size of its own)
 // grows by the smaller of the two ratios, as the board's does; `refit` follows each
-// change of the font, for sizes worked out from it.
-void TextGrowsWithWindow(QWidget* window, QSize design, std::function<void()> refit = {});
-// The same for a window laid out by its layout that is never smaller than the layout
-// needs: its design (and least size) is as many times larger as the window's font is
-// than the design's, as the board's is, and larger where the layout needs more at the
-// window's width (a word-wrapped text taking more lines); the window opens at its design.
-void TextGrowsWithWholeWindow(QWidget* window, QSize design, std::function<void()> refit = {});
+// change of the font, for sizes worked out from it. The window keeps the least size
+// given; where its layout needs more than the design, the design grows by as much, so
+// that the text does not grow with the window its texts made larger.
+void TextGrowsWithWindow(QWidget* window, QSize design, LeastSize least, std::function<void()> refit = {});
 
 // The pixel size of the font the windows are designed for.
 inline constexpr int DesignFontPixels = 11;

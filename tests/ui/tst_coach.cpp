@@ -122,6 +122,22 @@ Board BoardOf(const GameState& s)
     return {SituationOf(s), s.Commands(), s.PendingCall(), s.SelectedDice(), s.Decisions().size()};
 }
 
+// The layout faults of a window as it is, as small as it goes, wide and low, narrow and
+// tall, and half as large again, each named with the window's size.
+QStringList FaultsAtEverySize(QWidget* window)
+{
+    const QSize first = window->size();
+    QStringList faults;
+    for (const QSize size : {first, QSize(1, 1), QSize(first.width() * 2, 1), QSize(1, first.height() * 2),
+                             first * 3 / 2}) {
+        window->resize(size);
+        QApplication::processEvents();
+        for (const QString& f : ui_test::WindowLayoutFaults(window))
+            faults << QString("%1 x %2: %3").arg(window->width()).arg(window->height()).arg(f);
+    }
+    return faults;
+}
+
 // The first choice of the list whose text its column cuts short to "...", at the
 // window's size as it is.
 QString CutChoice(const QTreeWidget* list)
@@ -743,12 +759,12 @@ private slots:
         QVERIFY(summary->OKButton->geometry().top() > summary->SeriesSummary->geometry().bottom());
     }
 
-    // At a larger desktop font the list of choices and the note under it once lay three
-    // pixels over one another, and the window could be made smaller than its texts: at
-    // every font size and every size the window can be given, with a hint shown (its
-    // choices listed, its long note, against another player each one's chances), no
-    // control lies over another or is cut.
-    void theCoachWindowLaysOutAtEveryFontSize_data()
+    // At a larger desktop font the Coach's list of choices and the note under it once lay
+    // over one another, and the Coach and Review windows could be made smaller than their
+    // texts need: at every font size and every size they can be given, with a hint shown
+    // (its choices listed, its long note, against another player each one's chances) and
+    // a decision chosen in the review, no control lies over another or is cut.
+    void theCoachWindowsLayOutAtEveryFontSize_data()
     {
         QTest::addColumn<int>("pixels");
         QTest::addColumn<bool>("against");
@@ -756,7 +772,7 @@ private slots:
             for (bool against : {false, true})
                 QTest::addRow("%d px, %s", pixels, against ? "against another" : "alone") << pixels << against;
     }
-    void theCoachWindowLaysOutAtEveryFontSize()
+    void theCoachWindowsLayOutAtEveryFontSize()
     {
         QFETCH(int, pixels);
         QFETCH(bool, against);
@@ -792,15 +808,19 @@ private slots:
             QVERIFY(QTest::qWaitFor([&] { return C->Chances->text().size() > 100 && !C->Chances->text().contains("...") &&
                                                  C->BestChoices->topLevelItem(0)->text(3) != "..."; }, 120000));
         QVERIFY(QTest::qWaitForWindowExposed(C));
-        const QSize first = C->size();
-        QStringList faults;
-        // As it opens, as small as it goes, wide and low, narrow and tall, and larger.
-        for (const QSize size : {first, QSize(1, 1), QSize(first.width() * 2, 1), QSize(1, first.height() * 2),
-                                 first * 3 / 2}) {
-            C->resize(size);
-            QApplication::processEvents();
-            for (const QString& f : ui_test::WindowLayoutFaults(C))
-                faults << QString("%1 x %2: %3").arg(C->width()).arg(C->height()).arg(f);
+        QStringList faults = FaultsAtEverySize(C);
+        if (!against) {
+            // The review of the game, a decision chosen: its choices listed under their line.
+            DoubleClickCell(W->LowerScores, 6, 1);
+            QVERIFY(QTest::qWaitFor([&] { return S->Turn() == 2; }, 5000));
+            W->ReviewItem->trigger();
+            R = W->ReviewForm();
+            QVERIFY(QTest::qWaitForWindowExposed(R));
+            QVERIFY(QTest::qWaitFor([&] { return !R->Decisions->topLevelItem(0)->text(5).isEmpty(); }, 5000));
+            QTreeWidget* list = R->Decisions;
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+            QVERIFY(R->Choices->topLevelItemCount() > 1);
+            faults << FaultsAtEverySize(R);
         }
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join("\n")));
     }
