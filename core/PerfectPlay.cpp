@@ -56,7 +56,7 @@ const KeepSpace& Keeps()
 
 // ---------------------------------------------------------------- points of the rolls
 
-std::uint64_t Fnv(const void* data, std::size_t n, std::uint64_t h = 14695981039346656037ull)
+std::uint64_t Fnv(const void* data, std::size_t n, std::uint64_t h)
 {
     const auto* p = static_cast<const unsigned char*>(data);
     for (std::size_t i = 0; i < n; ++i) {
@@ -595,37 +595,62 @@ struct FileDescriptor {
 
 } // namespace
 
-bool PerfectTable::Save(const std::string& path) const
+namespace perfect_detail {
+
+bool ReplaceFile(const std::string& path, const std::vector<std::pair<const void*, std::size_t>>& parts)
 {
-    if (Values.empty())
-        return false;
     // Only a regular file of that name is replaced: a folder, a device, a pipe or a
     // link the user put there stays.
     struct stat old{};
     if (::lstat(path.c_str(), &old) == 0 && !S_ISREG(old.st_mode))
         return false;
-    const FileHeader header = HeaderFor(RuleUsed);
-    std::uint64_t sum = Fnv(&header, sizeof header);
-    sum = Fnv(Values.data(), Values.size() * sizeof(double), sum);
-
     // The temporary file's name is the program's own: what stands there is what a
     // killed save left. It is made anew, never opened through a link or a pipe.
-    const std::string temp = TemporaryPath(path);
+    const std::string temp = path + ".tmp";
     ::unlink(temp.c_str());
     bool ok = false;
     {
         FileDescriptor f{::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
         if (f.Fd < 0)
             return false;
-        ok = WriteAll(f.Fd, &header, sizeof header) &&
-             WriteAll(f.Fd, Values.data(), Values.size() * sizeof(double)) && WriteAll(f.Fd, &sum, sizeof sum) &&
-             ::fsync(f.Fd) == 0;
+        ok = true;
+        for (const auto& [data, size] : parts)
+            ok = ok && WriteAll(f.Fd, data, size);
+        ok = ok && ::fsync(f.Fd) == 0;
         ok = ::close(std::exchange(f.Fd, -1)) == 0 && ok;
     }
     ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok)
         ::unlink(temp.c_str());
     return ok;
+}
+
+std::optional<std::vector<char>> ReadRegularFile(const std::string& path, std::size_t most)
+{
+    // Opening never waits (a pipe with no writer would keep it waiting for good), and
+    // only a regular file is read.
+    FileDescriptor f{::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC)};
+    struct stat info{};
+    if (f.Fd < 0 || ::fstat(f.Fd, &info) != 0 || !S_ISREG(info.st_mode) ||
+        static_cast<std::uint64_t>(info.st_size) > most)
+        return std::nullopt;
+    std::vector<char> bytes(static_cast<std::size_t>(info.st_size));
+    char more = 0;
+    if (ReadAll(f.Fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()) || ReadAll(f.Fd, &more, 1) != 0)
+        return std::nullopt;   // changed while read
+    return bytes;
+}
+
+} // namespace perfect_detail
+
+bool PerfectTable::Save(const std::string& path) const
+{
+    if (Values.empty())
+        return false;
+    const FileHeader header = HeaderFor(RuleUsed);
+    std::uint64_t sum = Fnv(&header, sizeof header);
+    sum = Fnv(Values.data(), Values.size() * sizeof(double), sum);
+    return ReplaceFile(path, {{&header, sizeof header}, {Values.data(), Values.size() * sizeof(double)}, {&sum, sizeof sum}});
 }
 
 std::optional<PerfectTable> PerfectTable::Load(const std::string& path, JokerRule rule)

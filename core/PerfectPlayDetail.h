@@ -4,7 +4,10 @@
 // states and the two passes that make a roll stage (see PerfectPlay.cpp).
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "core/PerfectPlay.h"
@@ -153,5 +156,16 @@ void ExpectationPass(double* a, int w, int stride = MaxWidth);
 void BestKeepPass(double* a, int w, int stride = MaxWidth);
 // The expected points still to come of every turn state, as Layout() places them.
 const std::vector<double>& TableValues(const PerfectTable& table);
+
+// FNV-1a of n bytes, going on from h.
+std::uint64_t Fnv(const void* data, std::size_t n, std::uint64_t h = 14695981039346656037ull);
+// Writes the parts one after the other to path through a temporary file beside it
+// (path + ".tmp"), so a file already there is replaced only once the new one is
+// complete. False when it cannot, and when what stands at path is not a regular file
+// (it is left as it is).
+bool ReplaceFile(const std::string& path, const std::vector<std::pair<const void*, std::size_t>>& parts);
+// The whole of a regular file of at most `most` bytes; nothing for anything else (a
+// folder, a pipe, a device: never waited on), for a larger file, and when it cannot be read.
+std::optional<std::vector<char>> ReadRegularFile(const std::string& path, std::size_t most);
 
 } // namespace perfect_detail

@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <exception>
 #include <limits>
@@ -1334,6 +1335,171 @@ ScoreDistribution ExactFinals(const PerfectTable& table, const ScoreSheet& sheet
     else
         d.P = KnownExactGains(table, key, stop);
     return d;
+}
+
+namespace {
+
+// The file of the figures for the first turns, little-endian as the machine writes it
+// (the marker tells):
+//   8 bytes  "QNRLFRST"
+//   uint32   0x01020304 byte-order marker
+//   uint32   format version
+//   uint64   fingerprint (FNV-1a) of the perfect-play table's values they come from
+//   uint32   number of states
+//   uint32   0
+//   per state: uint32 state code, int32 lowest points, uint32 count, count floats
+//   uint64   checksum (FNV-1a) of everything before it
+constexpr char FirstTurnsMagic[8] = {'Q', 'N', 'R', 'L', 'F', 'R', 'S', 'T'};
+constexpr std::uint32_t FirstTurnsVersion = 1;
+
+struct FirstTurnsHeader {
+    char Magic[8];
+    std::uint32_t ByteOrder;
+    std::uint32_t Version;
+    std::uint64_t Table;
+    std::uint32_t Count;
+    std::uint32_t Zero;
+};
+static_assert(sizeof(FirstTurnsHeader) == 32);
+
+std::uint64_t TableFingerprint(const std::vector<double>& values)
+{
+    static std::mutex lock;
+    static const double* of = nullptr;
+    static std::uint64_t print = 0;
+    std::lock_guard<std::mutex> hold(lock);
+    if (of != values.data()) {
+        print = Fnv(values.data(), values.size() * sizeof(double));
+        of = values.data();
+    }
+    return print;
+}
+
+// The states the first turns of a game hold (the empty sheet, one and two lines filled).
+std::vector<Key> FirstTurnStates()
+{
+    std::vector<Key> states{Key{}};
+    for (int filled = 1; LineCount - filled >= EarlyLeft; ++filled) {
+        const std::vector<Key> level = StatesBeyond(Key{}, filled);
+        states.insert(states.end(), level.begin(), level.end());
+    }
+    return states;
+}
+
+} // namespace
+
+bool FirstTurnsKnown(const PerfectTable& table)
+{
+    if (table.Empty())
+        return false;
+    std::lock_guard<std::mutex> hold(EndsLock);
+    return EndsKnown.Table == TableValues(table).data() && !EndsKnown.Early.empty();
+}
+
+bool SaveFirstTurns(const PerfectTable& table, const std::string& path)
+{
+    if (table.Empty())
+        return false;
+    const std::vector<double>& values = TableValues(table);
+    std::vector<char> body;
+    {
+        std::lock_guard<std::mutex> hold(EndsLock);
+        if (EndsKnown.Table != values.data() || EndsKnown.Early.empty())
+            return false;
+        // In the order of the states, so that the same figures make the same file.
+        std::vector<std::uint32_t> codes;
+        for (const auto& [code, r] : EndsKnown.Early)
+            codes.push_back(code);
+        std::sort(codes.begin(), codes.end());
+        const auto put = [&body](const void* data, std::size_t n) {
+            body.insert(body.end(), static_cast<const char*>(data), static_cast<const char*>(data) + n);
+        };
+        for (const std::uint32_t code : codes) {
+            const Remaining& r = EndsKnown.Early.at(code);
+            const std::int32_t low = r.Low;
+            const auto count = static_cast<std::uint32_t>(r.P.size());
+            put(&code, sizeof code);
+            put(&low, sizeof low);
+            put(&count, sizeof count);
+            put(r.P.data(), r.P.size() * sizeof(float));
+        }
+    }
+    FirstTurnsHeader header{};
+    std::memcpy(header.Magic, FirstTurnsMagic, sizeof header.Magic);
+    header.ByteOrder = 0x01020304u;
+    header.Version = FirstTurnsVersion;
+    header.Table = TableFingerprint(values);
+    {
+        std::lock_guard<std::mutex> hold(EndsLock);
+        header.Count = static_cast<std::uint32_t>(EndsKnown.Early.size());
+    }
+    std::uint64_t sum = Fnv(&header, sizeof header);
+    sum = Fnv(body.data(), body.size(), sum);
+    return ReplaceFile(path, {{&header, sizeof header}, {body.data(), body.size()}, {&sum, sizeof sum}});
+}
+
+bool LoadFirstTurns(const PerfectTable& table, const std::string& path)
+{
+    if (table.Empty())
+        return false;
+    const std::optional<std::vector<char>> bytes = ReadRegularFile(path, std::size_t{64} << 20);
+    if (!bytes || bytes->size() < sizeof(FirstTurnsHeader) + sizeof(std::uint64_t))
+        return false;
+    const std::vector<double>& values = TableValues(table);
+    const std::vector<Key> states = FirstTurnStates();
+    FirstTurnsHeader header{};
+    std::memcpy(&header, bytes->data(), sizeof header);
+    if (std::memcmp(header.Magic, FirstTurnsMagic, sizeof header.Magic) != 0 || header.ByteOrder != 0x01020304u ||
+        header.Version != FirstTurnsVersion || header.Table != TableFingerprint(values) || header.Zero != 0 ||
+        header.Count != states.size())
+        return false;
+    const std::size_t end = bytes->size() - sizeof(std::uint64_t);
+    std::uint64_t stored = 0;
+    std::memcpy(&stored, bytes->data() + end, sizeof stored);
+    if (Fnv(bytes->data(), end) != stored)
+        return false;
+    // Exactly the states of the first turns, each once, each a distribution of points
+    // still to come.
+    std::vector<bool> wanted(CodeSpace, false);
+    for (const Key& k : states)
+        wanted[k.Code()] = true;
+    RemainingByState read;
+    std::size_t at = sizeof header;
+    const auto take = [&](void* into, std::size_t n) {
+        if (end - at < n)
+            return false;
+        std::memcpy(into, bytes->data() + at, n);
+        at += n;
+        return true;
+    };
+    for (std::uint32_t i = 0; i < header.Count; ++i) {
+        std::uint32_t code = 0, count = 0;
+        std::int32_t low = 0;
+        if (!take(&code, sizeof code) || !take(&low, sizeof low) || !take(&count, sizeof count) || code >= CodeSpace ||
+            !wanted[code] || read.count(code) || low < 0 || low > 2000 || count == 0 || count > 4000)
+            return false;
+        Remaining r;
+        r.Low = low;
+        r.P.resize(count);
+        if (!take(r.P.data(), count * sizeof(float)))
+            return false;
+        double sum = 0.0;
+        for (const float p : r.P) {
+            if (!(p >= 0.0f && p <= 1.0f))
+                return false;
+            sum += p;
+        }
+        if (std::abs(sum - 1.0) > 1e-3)
+            return false;
+        read.emplace(code, std::move(r));
+    }
+    if (at != end)
+        return false;
+    std::lock_guard<std::mutex> hold(EndsLock);
+    if (EndsKnown.Table != values.data())
+        EndsKnown = KnownEnds{values.data(), {}, {}};
+    EndsKnown.Early = std::move(read);
+    return true;
 }
 
 TurnEnds ExactTurnEnds(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop)

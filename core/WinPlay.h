@@ -1,6 +1,7 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
@@ -118,6 +119,15 @@ struct TurnEnds {
 // milliseconds. The ends of the last few turns asked for are kept. Setting *stop ends
 // the work early with nothing.
 TurnEnds ExactTurnEnds(const PerfectTable& table, const ScoreSheet& sheet, const std::atomic<bool>* stop = nullptr);
+// The figures ExactTurnEnds works out once for the first two turns of a game, kept in
+// a file so that a later run need not work them out again (some seconds and a few
+// hundred MB for that moment). Save writes them, once known, through a temporary file
+// beside path (path + ".tmp"); false when they are not known or it cannot. Load takes
+// them only from a regular file that holds exactly such figures for this table (any
+// other gives false and changes nothing).
+bool FirstTurnsKnown(const PerfectTable& table);
+bool SaveFirstTurns(const PerfectTable& table, const std::string& path);
+bool LoadFirstTurns(const PerfectTable& table, const std::string& path);
 // Forgets the figures ExactFinals and ExactTurnEnds keep (for measuring their time).
 void ForgetExactFinals();
 

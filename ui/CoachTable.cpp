@@ -126,7 +126,11 @@ void TCoachTable::StartWorker(const PerfectTable* table)
         return;
     // One worker for both: the choices first, as early in a game their work serves the
     // standings too.
-    StandingsWorker = std::thread([this, table] {
+    const std::string firstTurns = QFile::encodeName(FirstTurnsPath()).toStdString();
+    StandingsWorker = std::thread([this, table, firstTurns] {
+        // The figures for the first turns, when an earlier run kept them.
+        if (!FirstTurnsKnown(*table))
+            LoadFirstTurns(*table, firstTurns);
         for (;;) {
             std::optional<Asked> standings;
             std::optional<ChoicesAsked> choices;
@@ -174,9 +178,13 @@ void TCoachTable::StartWorker(const PerfectTable* table)
             try {
                 // The ends first: early in a game, their work gives the players' finals too.
                 const Asked& players = choices->Standings;
+                const bool knewFirstTurns = FirstTurnsKnown(*table);
                 const TurnEnds ends = choices->Own < players.Players.size()
                                           ? ExactTurnEnds(*table, players.Players[choices->Own].Sheet, &SupersededChoices)
                                           : TurnEnds{};
+                // Kept for the next run; a folder that cannot be written only costs it the work.
+                if (!knewFirstTurns && FirstTurnsKnown(*table))
+                    SaveFirstTurns(*table, firstTurns);
                 const WinSituation w =
                     ExactWinSituation(*table, players.Players, choices->Own, players.GamesAfter, &SupersededChoices);
                 if (StopChances)

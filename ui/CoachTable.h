@@ -52,6 +52,10 @@ public:
 
     QString CachePath() const { return Folder + CacheFileName(); }
     static QString CacheFileName() { return QStringLiteral("PerfectPlay.dat"); }
+    // Where the exact figures for the first turns of a game are kept once worked out
+    // (SaveFirstTurns), for the chances to win of a later run.
+    QString FirstTurnsPath() const { return Folder + FirstTurnsFileName(); }
+    static QString FirstTurnsFileName() { return QStringLiteral("FirstTurns.dat"); }
 
     // How the worker gets the table from the cache file's path: by default read from
     // it, or built (stopped through the control when asked) and saved there. Tests put

@@ -61,6 +61,7 @@ std::unique_ptr<RunningProgram> StartProgram(const QString& programDir, const QS
     RemoveLeftoverTemporary(TemporaryFileFor(WindowPlaces::WindowPlacesPath(folder)));
     RemoveLeftoverTemporary(QFile::decodeName(
         PerfectTable::TemporaryPath(QFile::encodeName(folder + TCoachTable::CacheFileName()).toStdString()).c_str()));
+    RemoveLeftoverTemporary(folder + TCoachTable::FirstTurnsFileName() + QStringLiteral(".tmp"));
 
     running->Program = std::make_unique<QuinrolProgram>(programDir, dataDir);
     // Without the lock another copy may start on the same files: the player file is

@@ -2,6 +2,7 @@
 // another way: by enumerating every roll of every die as it falls.
 #include <QtTest>
 
+#include <cstring>
 #include <functional>
 #include <map>
 #include <random>
@@ -63,6 +64,16 @@ int PlayedOut(ScoreSheet sheet, std::mt19937& rng)
                     dice[d] = static_cast<int16>(face(rng));
         }
     }
+}
+
+// The largest difference between the chances of a and of b shifted by `shift` points.
+double LargestDifference(const ScoreDistribution& a, int shift, const ScoreDistribution& b)
+{
+    double worst = 0.0;
+    for (int r = std::min(a.Low, b.Low - shift);
+         r < std::max(a.Low + static_cast<int>(a.P.size()), b.Low - shift + static_cast<int>(b.P.size())); ++r)
+        worst = std::max(worst, std::abs(a.At(r) - b.At(shift + r)));
+    return worst;
 }
 
 ScoreDistribution Certain(int points)
@@ -379,13 +390,6 @@ private slots:
         std::vector<ScoreDistribution> forward;
         for (const Case& c : cases)
             forward.push_back(ExactFinals(Table(), c.End));
-        const auto sameFinals = [](const ScoreDistribution& a, int shift, const ScoreDistribution& b) {
-            double worst = 0.0;
-            for (int r = std::min(a.Low, b.Low - shift);
-                 r < std::max(a.Low + static_cast<int>(a.P.size()), b.Low - shift + static_cast<int>(b.P.size())); ++r)
-                worst = std::max(worst, std::abs(a.At(r) - b.At(shift + r)));
-            return worst;
-        };
         for (std::size_t i = 0; i < cases.size(); ++i) {
             const Case& c = cases[i];
             const TurnEnds ends = ExactTurnEnds(Table(), c.Start);
@@ -393,17 +397,81 @@ private slots:
             QVERIFY2(!ends.After(c.Start), c.Name);   // no turn ends where it started
             const ScoreDistribution* after = ends.After(c.End);
             QVERIFY2(after, c.Name);
-            const double worst = sameFinals(*after, GameTotal(c.End), forward[i]);
+            const double worst = LargestDifference(*after, GameTotal(c.End), forward[i]);
             QVERIFY2(worst < 1e-6, qPrintable(QString("%1: %2").arg(c.Name).arg(worst)));
             QVERIFY2(std::abs(after->Mean() + GameTotal(c.End) - Table().ExpectedFinal(c.End)) < 1e-3, c.Name);
         }
-        // Early in a game the same work gives the exact finals of the sheets: the same as
-        // carried forward once it is forgotten.
+    }
+
+    // The figures for the first turns, kept in a file, serve a later run, and so the
+    // finals of those sheets; anything but exactly such a file for this table is refused.
+    void firstTurnsKeptInAFile()
+    {
+        QVERIFY(!ExactTurnEnds(Table(), ScoreSheet()).Empty());   // worked out, or kept from before
+        QTemporaryDir dir;
+        const std::string path = QFile::encodeName(dir.filePath("FirstTurns.dat")).toStdString();
+        QVERIFY(SaveFirstTurns(Table(), path));
+        QFile saved(QFile::decodeName(path.c_str()));
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray good = saved.readAll();
+        saved.close();
+
+        ForgetExactFinals();
+        QVERIFY(!FirstTurnsKnown(Table()));
+        const std::string none = path + ".none";
+        QVERIFY(!SaveFirstTurns(Table(), none));   // nothing known, nothing written
+        QVERIFY(!QFile::exists(QFile::decodeName(none.c_str())));
+        QVERIFY(LoadFirstTurns(Table(), path));
+        QVERIFY(FirstTurnsKnown(Table()));
         const ScoreSheet early = Entered({{Fives, 15}, {Chance, 20}});
         const ScoreDistribution served = ExactFinals(Table(), early);
         ForgetExactFinals();
-        const ScoreDistribution carried = ExactFinals(Table(), early);
-        QVERIFY(sameFinals(served, 0, carried) < 1e-6);
+        const ScoreDistribution carried = ExactFinals(Table(), early);   // carried forward
+        QVERIFY(LargestDifference(served, 0, carried) < 1e-6);
+
+        // The file's checksum is FNV-1a over all before its last eight bytes.
+        const auto withChecksum = [](QByteArray b) {
+            std::uint64_t h = 14695981039346656037ull;
+            for (int i = 0; i < b.size() - 8; ++i) {
+                h ^= static_cast<unsigned char>(b[i]);
+                h *= 1099511628211ull;
+            }
+            std::memcpy(b.data() + b.size() - 8, &h, 8);
+            return b;
+        };
+        QByteArray changed = good;
+        changed[changed.size() / 2] = static_cast<char>(changed[changed.size() / 2] ^ 0x40);
+        QByteArray otherTable = good;
+        otherTable[16] = static_cast<char>(otherTable[16] ^ 1);   // the table's fingerprint
+        QByteArray beyondOne = good;
+        const float two = 2.0f;
+        std::memcpy(beyondOne.data() + 32 + 12, &two, sizeof two);   // the first state's first chance
+        const std::vector<std::pair<const char*, QByteArray>> refused{
+            {"a byte changed", changed},
+            {"cut short", good.left(good.size() - 100)},
+            {"a byte more", good + 'x'},
+            {"empty", QByteArray()},
+            {"another table's figures", withChecksum(otherTable)},
+            {"a chance beyond one", withChecksum(beyondOne)},
+        };
+        const std::string other = path + ".other";
+        for (const auto& [name, bytes] : refused) {
+            QFile f(QFile::decodeName(other.c_str()));
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(bytes);
+            f.close();
+            QVERIFY2(!LoadFirstTurns(Table(), other), name);
+            QVERIFY2(!FirstTurnsKnown(Table()), name);
+        }
+        // A folder in its place is neither read nor replaced.
+        const QString kept = QFile::decodeName(path.c_str());
+        QFile::remove(QFile::decodeName(other.c_str()));
+        QVERIFY(QFile::rename(kept, QFile::decodeName(other.c_str())));
+        QVERIFY(QDir().mkdir(kept));
+        QVERIFY(!LoadFirstTurns(Table(), path));
+        QVERIFY(LoadFirstTurns(Table(), other));   // the good file, moved
+        QVERIFY(!SaveFirstTurns(Table(), path));
+        QVERIFY(QFileInfo(kept).isDir());
     }
 
     void turnEndsStop()

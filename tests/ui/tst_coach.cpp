@@ -729,6 +729,33 @@ private slots:
         QVERIFY(C->Chances->text().contains(name + " "));
     }
 
+    // The exact figures for the first turns of a game are worked out once and kept beside
+    // the table's file for the next run: a damaged file there is refused and replaced.
+    void theFirstTurnsAreKeptForTheNextRun()
+    {
+        ForgetExactFinals();   // as at the start of a run
+        const QString path = P->Coach().FirstTurnsPath();
+        const QByteArray damaged("not the figures of the first turns");
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(damaged);
+        }
+        QVERIFY(StartAnnAndBobThroughTheOrder());
+        QVERIFY(RollAndWait());
+        Key(W, Qt::Key_H);
+        QVERIFY(TableReady());
+        QVERIFY(QTest::qWaitFor([&] {
+            return C->BestChoices->topLevelItemCount() > 0 && C->BestChoices->topLevelItem(0)->text(3).endsWith("%");
+        }, 240000));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() != damaged);
+        QVERIFY(!QFile::exists(path + ".tmp"));
+        ForgetExactFinals();
+        QVERIFY(LoadFirstTurns(*P->Coach().Table(), QFile::encodeName(path).toStdString()));
+    }
+
     void theSummaryOffersNoReviewWithoutDecisions()
     {
         P->Roster().AddPlayer("Ann", false);
