@@ -259,11 +259,12 @@ private slots:
         QByteArray damaged = AnnAndBob;
         damaged.replace("\n[Bob]", QByteArray("\n\0[Bob]", 7));
         QVERIFY(WriteAll(data + "Players.dat", damaged));
-        const QStringList leftovers = {"Players.dat.quinrol-tmp", "Options.dat.quinrol-tmp", "PerfectPlay.dat.tmp"};
+        const QStringList leftovers = {"Players.dat.quinrol-tmp", "Options.dat.quinrol-tmp", "PerfectPlay.dat.tmp",
+                                       "FirstTurns.dat.tmp"};
         for (const QString& name : leftovers)
             QVERIFY(WriteAll(data + name, "half a file"));
         const QStringList usersOwn = {"Players.dat.notes", "Players.dat.backup", "Players.dat.2023v1",
-                                      "Options.dat.x7Qk2Z", "PerfectPlay.dat.old"};
+                                      "Options.dat.x7Qk2Z", "PerfectPlay.dat.old", "FirstTurns.dat.old"};
         for (const QString& name : usersOwn)
             QVERIFY(WriteAll(data + name, "the user's own"));
         {
