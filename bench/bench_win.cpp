@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <random>
 #include <vector>
 
@@ -253,6 +254,26 @@ void BM_TurnEnds(benchmark::State& state)
     });
 }
 BENCHMARK(BM_TurnEnds)->Arg(13)->Arg(11)->Arg(10)->Arg(7)->Arg(4)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+// The figures for the first turns of a game read back from their file, as a later run
+// does in place of working them out (BM_TurnEnds/13).
+void BM_FirstTurnsFile(benchmark::State& state)
+{
+    const PerfectTable& table = Table();
+    benchmark::DoNotOptimize(ExactTurnEnds(table, ScoreSheet()).Finals.size());
+    const std::string path = "/tmp/quinrol-bench-FirstTurns.dat";
+    if (!SaveFirstTurns(table, path)) {
+        state.SkipWithError("cannot write the file");
+        return;
+    }
+    for (auto _ : state) {
+        ForgetExactFinals();
+        if (!LoadFirstTurns(table, path))
+            state.SkipWithError("the file was refused");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_FirstTurnsFile)->Unit(benchmark::kMillisecond);
 
 // How far each choice's chance to win after the first roll of a turn, worked out
 // exactly (the finals of every sheet the turn can end on, the other's exact final),
