@@ -692,12 +692,27 @@ std::uint64_t UpperSumsFrom(int from, int lines)
 
 constexpr std::size_t CodeSpace = std::size_t{1} << 20;   // every Key::Code()
 
+// States each once: a state is added to `out` only the first time it comes.
+class StatesOnce {
+public:
+    void Add(const Key& k)
+    {
+        if (!Seen[k.Code()]) {
+            Seen[k.Code()] = true;
+            Out.push_back(k);
+        }
+    }
+    std::vector<Key> Out;
+
+private:
+    std::vector<bool> Seen = std::vector<bool>(CodeSpace, false);
+};
+
 // Every state, carried as one (Canonical), of a sheet that has the lines of `start`
 // filled and `filled` lines in all, in the order of their lines filled.
 std::vector<Key> StatesBeyond(const Key& start, int filled)
 {
-    std::vector<Key> out;
-    std::vector<bool> seen(CodeSpace, false);
+    StatesOnce out;
     const int open = FullMask & ~start.Mask;
     const bool quinrolSet = start.Mask & QuinrolBit;
     // Every subset of the open lines of the size that makes `filled`, from the smallest.
@@ -722,31 +737,21 @@ std::vector<Key> StatesBeyond(const Key& start, int filled)
                 k.Mask = mask;
                 k.Holds50 = holds50;
                 k.Upper = (mask & 63) == 63 ? UpperCap : u;
-                k = Canonical(k);
-                if (!seen[k.Code()]) {
-                    seen[k.Code()] = true;
-                    out.push_back(k);
-                }
+                out.Add(Canonical(k));
             }
     }
-    return out;
+    return out.Out;
 }
 
 // The states a turn from `start` can end on (Canonical), each once.
 std::vector<Key> EndsOf(const PerfectTable& table, const Key& start)
 {
-    std::vector<Key> ends;
+    StatesOnce ends;
     const Entries e(start, table.Rule());
-    std::vector<bool> seen(CodeSpace, false);
     for (int r = 0; r < RollCount; ++r)
-        for (int i = 0; i < e.Count; ++i) {
-            const Key k = Canonical(e.Next[r][i]);
-            if (!seen[k.Code()]) {
-                seen[k.Code()] = true;
-                ends.push_back(k);
-            }
-        }
-    return ends;
+        for (int i = 0; i < e.Count; ++i)
+            ends.Add(Canonical(e.Next[r][i]));
+    return ends.Out;
 }
 
 // Chances below this at the far ends of a state's distribution are moved onto the
@@ -773,6 +778,44 @@ RemainingByState ExactRemaining(const PerfectTable& table, const Key& start, con
     std::vector<std::int32_t> where(CodeSpace, -1);   // state code -> its place in `after`
     std::vector<Remaining> after;                      // the level of one more line filled
     std::vector<Key> afterStates;                      // its states
+    static const Remaining done{0, {1.0f}};
+    const auto next = [&](const Step& s) -> const Remaining& {
+        if ((s.Next & FullMask) == FullMask)
+            return done;
+        const std::int32_t j = where[s.Next];
+        if (j < 0 || after[static_cast<std::size_t>(j)].P.empty())
+            throw std::logic_error("a state after a turn was not worked out or let go too soon");
+        return after[static_cast<std::size_t>(j)];
+    };
+    // One state: the outcomes of its turn, each moved on by the distribution after it.
+    const auto solve = [&](const Key& state, std::vector<Step>& steps, std::vector<double>& sum, Remaining& into) {
+        PerfectTurn(Entries(state, table.Rule()), values, steps);
+        int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
+        for (const Step& s : steps) {
+            const Remaining& n = next(s);
+            low = std::min(low, s.Gain + n.Low);
+            high = std::max(high, s.Gain + n.Low + static_cast<int>(n.P.size()));
+        }
+        sum.assign(static_cast<std::size_t>(high - low), 0.0);
+        for (const Step& s : steps) {
+            const Remaining& n = next(s);
+            double* to = sum.data() + (s.Gain + n.Low - low);
+            for (std::size_t x = 0; x < n.P.size(); ++x)
+                to[x] += s.P * n.P[x];
+        }
+        // The far ends, up to a negligible chance each, onto the nearest figure kept.
+        std::size_t a = 0, b = sum.size();
+        double cut = 0.0;
+        while (a + 1 < b && cut + sum[a] <= EndsNegligible)
+            cut += sum[a++];
+        sum[a] += cut;
+        cut = 0.0;
+        while (b > a + 1 && cut + sum[b - 1] <= EndsNegligible)
+            cut += sum[--b];
+        sum[b - 1] += cut;
+        into.Low = low + static_cast<int>(a);
+        into.P.assign(sum.begin() + static_cast<std::ptrdiff_t>(a), sum.begin() + static_cast<std::ptrdiff_t>(b));
+    };
     const int last = targets.front().Left();
     for (int left = 1; left <= last; ++left) {
         const std::vector<Key> level = left == last ? targets : StatesBeyond(start, LineCount - left);
@@ -795,64 +838,29 @@ RemainingByState ExactRemaining(const PerfectTable& table, const Key& start, con
         std::mutex failedLock;
         std::exception_ptr failed;
         for (std::size_t from = 0; from < level.size() && !stopped; from += Chunk) {
-        const std::size_t to = std::min(level.size(), from + Chunk);
-        std::atomic<std::size_t> at{from};
-        SideBySide(to - from < 64 ? 1 : threads, [&](int) {
-            std::vector<Step> steps;
-            std::vector<double> sum;
-            static const Remaining done{0, {1.0f}};
-            const auto next = [&](const Step& s) -> const Remaining& {
-                if ((s.Next & FullMask) == FullMask)
-                    return done;
-                const std::int32_t j = where[s.Next];
-                if (j < 0 || after[static_cast<std::size_t>(j)].P.empty())
-                    throw std::logic_error("a state after a turn was not worked out or let go too soon");
-                return after[static_cast<std::size_t>(j)];
-            };
-            for (std::size_t i = at++; i < to; i = at++) {
-                if (stop && *stop) {
-                    stopped = true;
-                    return;
-                }
-                try {
-                    PerfectTurn(Entries(level[i], table.Rule()), values, steps);
-                    int low = std::numeric_limits<int>::max(), high = std::numeric_limits<int>::min();
-                    for (const Step& s : steps) {
-                        const Remaining& n = next(s);
-                        low = std::min(low, s.Gain + n.Low);
-                        high = std::max(high, s.Gain + n.Low + static_cast<int>(n.P.size()));
+            const std::size_t to = std::min(level.size(), from + Chunk);
+            std::atomic<std::size_t> at{from};
+            SideBySide(to - from < 64 ? 1 : threads, [&](int) {
+                std::vector<Step> steps;
+                std::vector<double> sum;
+                for (std::size_t i = at++; i < to; i = at++) {
+                    if (stop && *stop) {
+                        stopped = true;
+                        return;
                     }
-                    sum.assign(static_cast<std::size_t>(high - low), 0.0);
-                    for (const Step& s : steps) {
-                        const Remaining& n = next(s);
-                        double* into = sum.data() + (s.Gain + n.Low - low);
-                        for (std::size_t x = 0; x < n.P.size(); ++x)
-                            into[x] += s.P * n.P[x];
+                    try {
+                        solve(level[i], steps, sum, here[i]);
+                    } catch (...) {
+                        std::lock_guard<std::mutex> hold(failedLock);
+                        failed = std::current_exception();
+                        stopped = true;
+                        return;
                     }
-                    // The far ends, up to a negligible chance each, onto the nearest figure kept.
-                    std::size_t a = 0, b = sum.size();
-                    double cut = 0.0;
-                    while (a + 1 < b && cut + sum[a] <= EndsNegligible)
-                        cut += sum[a++];
-                    sum[a] += cut;
-                    cut = 0.0;
-                    while (b > a + 1 && cut + sum[b - 1] <= EndsNegligible)
-                        cut += sum[--b];
-                    sum[b - 1] += cut;
-                    here[i].Low = low + static_cast<int>(a);
-                    here[i].P.assign(sum.begin() + static_cast<std::ptrdiff_t>(a),
-                                     sum.begin() + static_cast<std::ptrdiff_t>(b));
-                } catch (...) {
-                    std::lock_guard<std::mutex> hold(failedLock);
-                    failed = std::current_exception();
-                    stopped = true;
-                    return;
                 }
-            }
-        });
-        if (to < level.size())
-            for (; let < lastWanted.size() && lastWanted[let].first < level[to].Mask; ++let)
-                std::vector<float>().swap(after[static_cast<std::size_t>(lastWanted[let].second)].P);
+            });
+            if (to < level.size())
+                for (; let < lastWanted.size() && lastWanted[let].first < level[to].Mask; ++let)
+                    std::vector<float>().swap(after[static_cast<std::size_t>(lastWanted[let].second)].P);
         }
         if (failed)
             std::rethrow_exception(failed);
@@ -1401,6 +1409,7 @@ bool SaveFirstTurns(const PerfectTable& table, const std::string& path)
     if (table.Empty())
         return false;
     const std::vector<double>& values = TableValues(table);
+    FirstTurnsHeader header{};
     std::vector<char> body;
     {
         std::lock_guard<std::mutex> hold(EndsLock);
@@ -1414,6 +1423,7 @@ bool SaveFirstTurns(const PerfectTable& table, const std::string& path)
         const auto put = [&body](const void* data, std::size_t n) {
             body.insert(body.end(), static_cast<const char*>(data), static_cast<const char*>(data) + n);
         };
+        header.Count = static_cast<std::uint32_t>(codes.size());
         for (const std::uint32_t code : codes) {
             const Remaining& r = EndsKnown.Early.at(code);
             const std::int32_t low = r.Low;
@@ -1424,15 +1434,10 @@ bool SaveFirstTurns(const PerfectTable& table, const std::string& path)
             put(r.P.data(), r.P.size() * sizeof(float));
         }
     }
-    FirstTurnsHeader header{};
     std::memcpy(header.Magic, FirstTurnsMagic, sizeof header.Magic);
     header.ByteOrder = 0x01020304u;
     header.Version = FirstTurnsVersion;
     header.Table = TableFingerprint(values);
-    {
-        std::lock_guard<std::mutex> hold(EndsLock);
-        header.Count = static_cast<std::uint32_t>(EndsKnown.Early.size());
-    }
     std::uint64_t sum = Fnv(&header, sizeof header);
     sum = Fnv(body.data(), body.size(), sum);
     return ReplaceFile(path, {{&header, sizeof header}, {body.data(), body.size()}, {&sum, sizeof sum}});
