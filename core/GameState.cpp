@@ -751,6 +751,18 @@ std::vector<Standing> StandingsOf(const GameState& s)
     return out;
 }
 
+std::size_t StandingOfPlayerToMove(const GameState& s)
+{
+    std::size_t k = 0;
+    for (int i = 1; i <= s.NumberOfPlayers(); ++i)
+        if (const TPlayerData* p = s.Players()[i].Player) {
+            if (p == s.PlayerToMove())
+                return k;
+            ++k;
+        }
+    return k;
+}
+
 WinSituation WinSituationOf(const GameState& s, const PerfectTable& table)
 {
     WinSituation w;

@@ -350,5 +350,7 @@ private:
 // The players of the series in turn order as they stand: each one's sheet of the game in
 // play (of the last game once the series is over) and his series total before it.
 std::vector<Standing> StandingsOf(const GameState& s);
+// The place of the player to move in StandingsOf (its size when nobody is to move).
+std::size_t StandingOfPlayerToMove(const GameState& s);
 // The player to move among the others, for his chance to win.
 WinSituation WinSituationOf(const GameState& s, const PerfectTable& table);

@@ -206,14 +206,8 @@ void TCoachForm::ShowChances()
     const std::vector<Standing> standings = StandingsOf(State);
     const int after = State.NumberOfGames() - State.Game();
     // Worked out away from the window, exactly, as it takes some seconds early in a game.
-    std::size_t own = 0;
-    for (int i = 1, k = 0; i <= State.NumberOfPlayers(); ++i)
-        if (const TPlayerData* p = State.Players()[i].Player) {
-            if (p == State.PlayerToMove())
-                own = static_cast<std::size_t>(k);
-            ++k;
-        }
-    const std::vector<double>* chances = Perfect.ChoiceChances(standings, own, after, State.RollCount(), Asked.Faces);
+    const std::vector<double>* chances =
+        Perfect.ChoiceChances(standings, StandingOfPlayerToMove(State), after, State.RollCount(), Asked.Faces);
     for (int i = 0; i < BestChoices->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = BestChoices->topLevelItem(i);
         row->setText(ChanceColumn, !chances ? QStringLiteral("...")

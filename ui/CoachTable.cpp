@@ -55,6 +55,29 @@ TCoachTable::~TCoachTable()
         StandingsWorker.join();
 }
 
+namespace {
+
+// The figures kept for what was asked, newest last: those of `asked`, or nullptr.
+template <typename Ask, typename Figures>
+const Figures* Find(const std::deque<std::pair<Ask, Figures>>& known, const Ask& asked)
+{
+    for (const auto& [k, figures] : known)
+        if (k == asked)
+            return &figures;
+    return nullptr;
+}
+
+// Keeps the figures of the last few things asked.
+template <typename Ask, typename Figures>
+void Keep(std::deque<std::pair<Ask, Figures>>& known, const Ask& asked, Figures figures)
+{
+    known.emplace_back(asked, std::move(figures));
+    if (known.size() > 8)
+        known.pop_front();
+}
+
+} // namespace
+
 bool TCoachTable::Asked::operator==(const Asked& other) const
 {
     if (GamesAfter != other.GamesAfter || Players.size() != other.Players.size())
@@ -77,9 +100,8 @@ const StandingChances* TCoachTable::StandingsChances(const std::vector<Standing>
     if (!table)
         return nullptr;   // Ready() follows
     const Asked asked{players, gamesAfter};
-    for (const auto& [known, chances] : Known)
-        if (known == asked)
-            return &chances;
+    if (const StandingChances* known = Find(Known, asked))
+        return known;
     if (Working && *Working == asked)
         return nullptr;
     Working = asked;
@@ -100,9 +122,8 @@ const std::vector<double>* TCoachTable::ChoiceChances(const std::vector<Standing
     if (!table)
         return nullptr;   // Ready() follows
     const ChoicesAsked asked{{players, gamesAfter}, own, rollCount, faces};
-    for (const auto& [known, chances] : KnownChoices)
-        if (known == asked)
-            return &chances;
+    if (const std::vector<double>* known = Find(KnownChoices, asked))
+        return known;
     if (WorkingChoices && *WorkingChoices == asked)
         return nullptr;
     // Other dice on the same sheets let the work in hand go on: what it works out for the
@@ -166,9 +187,7 @@ void TCoachTable::StartWorker(const PerfectTable* table)
                     [this, work = *standings, chances = std::move(chances)] {
                         if (Working && *Working == work)
                             Working.reset();
-                        Known.emplace_back(work, chances);
-                        if (Known.size() > 8)
-                            Known.pop_front();
+                        Keep(Known, work, chances);
                         emit StandingsReady();
                     },
                     Qt::QueuedConnection);
@@ -204,9 +223,7 @@ void TCoachTable::StartWorker(const PerfectTable* table)
                 [this, work = *choices, chances = std::move(chances)] {
                     if (WorkingChoices && *WorkingChoices == work)
                         WorkingChoices.reset();
-                    KnownChoices.emplace_back(work, chances);
-                    if (KnownChoices.size() > 8)
-                        KnownChoices.pop_front();
+                    Keep(KnownChoices, work, chances);
                     emit ChoicesReady();
                 },
                 Qt::QueuedConnection);
